@@ -1,0 +1,7 @@
+#include "cli/cli.h"
+
+namespace talvera::cli {
+
+int Main(int, char**) { return 64; }
+
+}  // namespace talvera::cli

@@ -1,0 +1,127 @@
+#include "convert/conversion_job.h"
+
+#include <array>
+
+#include "convert/asset_collection.h"
+#include "convert/conversion_run.h"
+#include "convert/cp932.h"
+#include "convert/pre_passes.h"
+#include "convert/project_preparation.h"
+#include "convert/scenario_translation.h"
+#include "convert/text_file.h"
+#include "convert/work_folder.h"
+#include "engine/engine_files.h"
+#include "image/fill_colour_table.h"
+
+namespace talvera {
+
+namespace {
+
+constexpr int kStagePauseMilliseconds = 500;
+
+StageOutcome StartRun(ConversionRun& run) {
+    run.host.WriteErrorLog({});
+    run.errorLogTouched = false;
+    run.host.SetConvertCommand(false, SJIS("処理中"));
+    return StageOutcome::Continue;
+}
+
+StageOutcome LoadScriptLines(ConversionRun& run) {
+    const fs::path script = ToFsPath(run.settings.inputPath);
+    if (!ReadAllLines(script, run.scriptLines)) return run.StopQuietly(script);
+    run.inputFolder = InputFolderOf(run.settings.inputPath, run.settings.inputFileName);
+    return StageOutcome::Continue;
+}
+
+StageOutcome RewriteEngineConfigStage(ConversionRun& run) {
+    return RewriteEngineConfig(run) ? StageOutcome::Continue : StageOutcome::Stopped;
+}
+
+StageOutcome WriteAboutScenarioStage(ConversionRun& run) {
+    return WriteAboutScenario(run) ? StageOutcome::Continue : StageOutcome::Stopped;
+}
+
+StageOutcome WriteFillImagesStage(ConversionRun& run) {
+    WriteFillImages(run.settings.projectFolder, run.translation.fillColours);
+    return StageOutcome::Continue;
+}
+
+// Deletes the working files and reports every counter that got another variable name.
+StageOutcome CleanUp(ConversionRun& run) {
+    DeletePath(run.PreparedScriptPath());
+    DeletePath(run.TaggedScriptPath());
+    for (const CounterEntry& counter : run.inventory.Counters()) {
+        if (counter.name == counter.variableName) continue;
+        run.AppendToErrorLog(SJIS("修正：変数名(") + counter.name + SJIS(")を(") +
+                             counter.variableName + SJIS(")に変換しました") + "\r\n");
+    }
+    return StageOutcome::Continue;
+}
+
+StageOutcome Complete(ConversionRun& run) {
+    run.host.SetStatus({});
+    run.host.ShowMessage(SJIS("変換処理が終了しました。") + "\n" + SJIS("フォルダ「") +
+                         run.settings.projectFolder + SJIS("」に出力しました。"));
+    run.host.SetConvertCommand(true, SJIS("処理開始"));
+    if (run.errorLogTouched) run.host.ShowTab(7);
+    return StageOutcome::Continue;
+}
+
+struct Stage {
+    StageOutcome (*step)(ConversionRun&);
+    bool pauseAfter;
+};
+
+// The fixed order of a run. Every step sets its own status texts.
+constexpr std::array<Stage, 23> kStages = {{
+    {StartRun, false},                  // 1
+    {CheckInputScript, false},          // 2
+    {CheckOutputFolder, false},         // 3
+    {RemoveOldProjectFolder, false},    // 4
+    {CreateProjectFolder, false},       // 5
+    {CopyTemplate, false},              // 6
+    {LoadScriptLines, false},           // 7
+    {CollectBackgrounds, true},         // 8
+    {CollectCharacterImages, true},     // 9
+    {CollectBackgroundMusic, true},     // 10
+    {CollectMidiMusic, true},           // 11
+    {CollectSoundEffects, true},        // 12
+    {CollectScreenImages, true},        // 13
+    {CollectScreenSounds, true},        // 14
+    {TagPageBreaks, true},              // 15
+    {PlaceChoiceWaits, true},           // 16
+    {FindLayerMaximum, true},           // 17
+    {TranslateScenario, true},          // 18
+    {RewriteEngineConfigStage, true},   // 19
+    {WriteAboutScenarioStage, false},   // 20
+    {WriteFillImagesStage, false},      // 21
+    {CleanUp, false},                   // 22
+    {Complete, false},                  // 23
+}};
+
+}  // namespace
+
+ConversionJob::ConversionJob(JobHost& host, std::string programFolder, Clock& clock)
+    : host_(host), programFolder_(std::move(programFolder)), clock_(clock) {}
+
+ConversionJob::ConversionJob(JobHost& host)
+    : ConversionJob(host, ProgramFolder(), [&]() -> Clock& {
+          static SystemClock clock;
+          return clock;
+      }()) {}
+
+JobOutcome ConversionJob::Run() {
+    ConversionRun run(host_, clock_, programFolder_);
+    const WorkFolder workFolder;
+    run.workFolder = workFolder.Path();
+    for (const Stage& stage : kStages) {
+        if (stage.step(run) == StageOutcome::Stopped) {
+            return run.stoppedQuietly ? JobOutcome::StoppedQuietly
+                                      : JobOutcome::StoppedWithMessage;
+        }
+        if (stage.pauseAfter) host_.Pause(kStagePauseMilliseconds);
+    }
+    return JobOutcome::Completed;
+}
+
+}  // namespace talvera

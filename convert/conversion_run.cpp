@@ -1,0 +1,61 @@
+#include "convert/conversion_run.h"
+
+#include "convert/cp932.h"
+
+namespace talvera {
+
+ConversionRun::ConversionRun(JobHost& host, Clock& clock, std::string programFolder)
+    : host(host),
+      clock(clock),
+      settings(host.Settings()),
+      inventory(host.Inventory()),
+      programFolder(std::move(programFolder)) {}
+
+void ConversionRun::AppendToErrorLog(std::string_view text) {
+    host.AppendErrorLog(std::string(text));
+    errorLogTouched = true;
+}
+
+StageOutcome ConversionRun::StopQuietly(const fs::path& unopenedFile) {
+    const std::u8string name = unopenedFile.u8string();
+    host.ReportUnopenedFile(std::string(name.begin(), name.end()));
+    host.SetConvertCommand(true, SJIS("処理開始"));
+    host.SetStatus({});
+    stoppedQuietly = true;
+    return StageOutcome::Stopped;
+}
+
+StageOutcome ConversionRun::StopWithMessage(const std::string& message) {
+    host.EndRun(message);
+    return StageOutcome::Stopped;
+}
+
+fs::path ConversionRun::ProjectFile(std::string_view relative) const {
+    return ToFsPath(settings.projectFolder) / fs::path(std::string(relative));
+}
+
+fs::path ConversionRun::SystemFile(std::string_view name) const {
+    return ToFsPath(programFolder) / "system" / fs::path(std::string(name));
+}
+
+TranslationContext ConversionRun::MakeTranslationContext(LineSink& output) {
+    return TranslationContext{settings, inventory, inputFolder, maximumLayerCount, translation,
+                              output};
+}
+
+std::string InputFolderOf(std::string_view inputPath, std::string_view inputFileName) {
+    if (inputFileName.empty()) return std::string(inputPath);
+    if (inputPath.size() >= inputFileName.size() &&
+        inputPath.substr(inputPath.size() - inputFileName.size()) == inputFileName) {
+        const std::size_t cut = inputPath.size() - inputFileName.size();
+        // The name must start on a character boundary of the path.
+        if (cp932::Find(inputPath, inputFileName, cut) == cut) {
+            return std::string(inputPath.substr(0, cut));
+        }
+    }
+    const std::size_t first = cp932::Find(inputPath, inputFileName);
+    if (first == std::string_view::npos) return std::string(inputPath);
+    return std::string(inputPath.substr(0, first));
+}
+
+}  // namespace talvera

@@ -1,0 +1,56 @@
+// The state of one conversion, handed to every stage.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "convert/file_system.h"
+#include "convert/job_host.h"
+#include "translate/translation_context.h"
+
+namespace talvera {
+
+enum class StageOutcome { Continue, Stopped };
+
+struct ConversionRun {
+    ConversionRun(JobHost& host, Clock& clock, std::string programFolder);
+
+    JobHost& host;
+    Clock& clock;
+    ConversionSettings& settings;
+    ScriptInventory& inventory;
+
+    std::string programFolder;  // folder of the program, ending with the separator
+    std::string inputFolder;    // folder of the input script, ending with the separator
+    fs::path workFolder;        // private folder of this run for the working files
+    std::vector<std::string> scriptLines;
+    int maximumLayerCount = 0;
+    TranslationState translation;
+    bool errorLogTouched = false;
+    bool stoppedQuietly = false;
+
+    // Appends a correction (ending with CR LF) to the error log.
+    void AppendToErrorLog(std::string_view text);
+    // Ends the run without a message because a file could not be opened.
+    StageOutcome StopQuietly(const fs::path& unopenedFile);
+    // Ends the run with a message box.
+    StageOutcome StopWithMessage(const std::string& message);
+
+    // A file of the project folder; relative is written with "/" between folders.
+    fs::path ProjectFile(std::string_view relative) const;
+    // A file of the "system" folder beside the program (header and footer files).
+    fs::path SystemFile(std::string_view name) const;
+    // The working files of this run.
+    fs::path TaggedScriptPath() const { return workFolder / "tmp2.txt"; }
+    fs::path PreparedScriptPath() const { return workFolder / "tmp.txt"; }
+
+    TranslationContext MakeTranslationContext(LineSink& output);
+};
+
+// The folder of the input script: the input path cut before the input file name that ends
+// it (before its first occurrence when it does not end the path); the whole path when the
+// name does not occur in it.
+std::string InputFolderOf(std::string_view inputPath, std::string_view inputFileName);
+
+}  // namespace talvera

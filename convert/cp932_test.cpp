@@ -1,0 +1,88 @@
+#include "convert/cp932.h"
+
+#include <gtest/gtest.h>
+
+#include "testsupport/test_support.h"
+
+namespace talvera {
+namespace {
+
+using testing::Sj;
+
+// "ソ" is 0x83 0x5C: its trail byte is a backslash. "ポ" is 0x83 0x7C: its trail byte is "|".
+// "表" is 0x95 0x5C. "ー" 0x81 0x5B has the trail byte "[". "＠" 0x81 0x97.
+
+TEST(Cp932, FindNeverStartsOnATrailByte) {
+    const std::string text = Sj("ソ\\");
+    EXPECT_EQ(cp932::Find(text, "\\"), 2u);
+    EXPECT_EQ(cp932::Find(Sj("ポイント"), "|"), std::string::npos);
+    EXPECT_EQ(cp932::Find(Sj("ー["), "["), 2u);
+    EXPECT_FALSE(cp932::Contains(Sj("表"), "\\"));
+    EXPECT_TRUE(cp932::Contains(Sj("表\\"), "\\"));
+    EXPECT_EQ(cp932::Find("abc", ""), std::string::npos);
+}
+
+TEST(Cp932, FindFromAPosition) {
+    EXPECT_EQ(cp932::Find("a.b.c", ".", 2), 3u);
+    EXPECT_EQ(cp932::Find("a.b.c", ".", 4), std::string::npos);
+}
+
+TEST(Cp932, ReplaceAllIsCharacterAwareAndNotOverlapping) {
+    EXPECT_EQ(cp932::ReplaceAll(Sj("ソa\\b\\"), "\\", "_"), Sj("ソa_b_"));
+    EXPECT_EQ(cp932::ReplaceAll("aaaa", "aa", "b"), "bb");
+    EXPECT_EQ(cp932::ReplaceAll("x.png y.png", ".png", ".bmp"), "x.bmp y.bmp");
+    EXPECT_EQ(cp932::ReplaceAll("abc", "", "x"), "abc");
+    EXPECT_EQ(cp932::RemoveAll("a;b;c;", ";"), "abc");
+}
+
+TEST(Cp932, FirstAndLastChar) {
+    struct Case {
+        std::string text;
+        std::string first;
+        std::string last;
+    };
+    const Case cases[] = {
+        {"", "", ""},
+        {"a", "a", "a"},
+        {Sj("あいう"), Sj("あ"), Sj("う")},
+        {Sj("abcソ"), "a", Sj("ソ")},
+        {Sj("ソabc@"), Sj("ソ"), "@"},
+        {std::string("\x81"), "\x81", "\x81"},
+        {std::string("a\x81"), "a", "\x81"},  // a lead byte at the very end stands alone
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(cp932::FirstChar(c.text), c.first) << testing::U(c.text);
+        EXPECT_EQ(cp932::LastChar(c.text), c.last) << testing::U(c.text);
+    }
+}
+
+TEST(Cp932, DecimalValueReadsLikeTheCLibrary) {
+    struct Case {
+        const char* text;
+        int value;
+    };
+    const Case cases[] = {{"", 0},       {"abc", 0},       {"42", 42},     {"0500", 500},
+                          {"  -3x", -3}, {"+7", 7},        {"\t12", 12},   {"12abc34", 12},
+                          {"- 3", 0},    {"99999999999", 2147483647},  {"-99999999999", -2147483647 - 1}};
+    for (const Case& c : cases) EXPECT_EQ(cp932::DecimalValue(c.text), c.value) << c.text;
+}
+
+TEST(Cp932, ConvertsBetweenUtf8AndCp932) {
+    EXPECT_EQ(cp932::FromUtf8("ソ"), std::string("\x83\x5C"));
+    EXPECT_EQ(cp932::FromUtf8("ﾚﾃﾞｨ"), std::string("\xDA\xC3\xDE\xA8"));
+    EXPECT_EQ(cp932::ToUtf8(std::string("\x93\xFA\x96\x7B")), "日本");
+    EXPECT_THROW(cp932::FromUtf8("\xF0\x9F\x98\x80"), cp932::ConversionError);  // an emoji
+    EXPECT_THROW(cp932::ToUtf8(std::string("\x81")), cp932::ConversionError);
+    EXPECT_EQ(cp932::ToUtf8Lossy(std::string("a\x81")), "a\xEF\xBF\xBD");
+}
+
+TEST(Cp932, LiteralsConvertOnce) {
+    const std::string& first = SJIS("処理開始");
+    const std::string& second = SJIS("処理開始");
+    EXPECT_EQ(first, Sj("処理開始"));
+    EXPECT_NE(&first, &second);  // two call sites, two conversions, same bytes
+    EXPECT_EQ(first, second);
+}
+
+}  // namespace
+}  // namespace talvera

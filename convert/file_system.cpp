@@ -1,0 +1,129 @@
+#include "convert/file_system.h"
+
+#include <fstream>
+#include <system_error>
+
+#include "convert/cp932.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <unistd.h>
+
+#include <climits>
+#endif
+
+namespace talvera {
+
+fs::path ToFsPath(std::string_view cp932Path) {
+#ifdef _WIN32
+    try {
+        const std::string utf8 = cp932::ToUtf8(cp932Path);
+        return fs::path(std::u8string(utf8.begin(), utf8.end()));
+    } catch (const cp932::ConversionError&) {
+        return fs::path(std::string(cp932Path));
+    }
+#else
+    try {
+        return fs::path(cp932::ToUtf8(cp932Path));
+    } catch (const cp932::ConversionError&) {
+        return fs::path(std::string(cp932Path));
+    }
+#endif
+}
+
+std::string FromFsPath(const fs::path& path) {
+    const std::u8string utf8 = path.u8string();
+    return cp932::FromUtf8(std::string_view(reinterpret_cast<const char*>(utf8.data()), utf8.size()));
+}
+
+fs::path ScriptFilePath(std::string_view folder, std::string_view name) {
+    fs::path relative = ToFsPath(name);
+#ifndef _WIN32
+    // After decoding no trail byte is left, so every backslash is a real one.
+    std::string text = relative.string();
+    for (char& c : text) {
+        if (c == '\\') c = '/';
+    }
+    relative = fs::path(text);
+#endif
+    return fs::path(ToFsPath(folder).native() + relative.native());
+}
+
+const std::string& Separator() {
+#ifdef _WIN32
+    static const std::string separator = "\\";
+#else
+    static const std::string separator = "/";
+#endif
+    return separator;
+}
+
+bool PathExists(const fs::path& path) {
+    std::error_code error;
+    return fs::symlink_status(path, error).type() != fs::file_type::not_found && !error;
+}
+
+bool CreateFolder(const fs::path& path) {
+    std::error_code error;
+    return fs::create_directory(path, error) && !error;
+}
+
+bool CopyFileOver(const fs::path& from, const fs::path& to) {
+    std::error_code error;
+    return fs::copy_file(from, to, fs::copy_options::overwrite_existing, error) && !error;
+}
+
+bool CopyIntoFolder(const fs::path& source, const fs::path& destinationFolder) {
+    std::error_code error;
+    const fs::path destination = destinationFolder / source.filename();
+    if (source.lexically_normal() == destination.lexically_normal()) {
+        return false;
+    }
+    const fs::file_status status = fs::status(source, error);
+    if (error) return false;
+    if (fs::is_directory(status)) {
+        fs::create_directories(destination, error);
+        if (error) return false;
+        fs::copy(source, destination,
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);
+    } else {
+        fs::copy_file(source, destination, fs::copy_options::overwrite_existing, error);
+    }
+    return !error;
+}
+
+bool DeletePath(const fs::path& path) {
+    std::error_code error;
+    // remove_all does not follow a symbolic link: the link itself goes.
+    const auto removed = fs::remove_all(path, error);
+    return !error && removed != static_cast<std::uintmax_t>(-1);
+}
+
+bool ReadWholeFile(const fs::path& path, std::string& contents) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    contents.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+std::string ProgramFolder() {
+    fs::path program;
+#ifdef _WIN32
+    std::wstring buffer(32768, L'\0');
+    const DWORD length = GetModuleFileNameW(nullptr, buffer.data(),
+                                            static_cast<DWORD>(buffer.size()));
+    buffer.resize(length);
+    program = fs::path(buffer);
+#else
+    std::error_code error;
+    program = fs::read_symlink("/proc/self/exe", error);
+#endif
+    try {
+        return FromFsPath(program.parent_path()) + Separator();
+    } catch (const cp932::ConversionError&) {
+        return program.parent_path().string() + Separator();
+    }
+}
+
+}  // namespace talvera

@@ -1,0 +1,55 @@
+// The one small layer through which the core touches the file system.
+//
+// Paths in the core are code-page-932 texts; ToFsPath turns them into the platform's path
+// (UTF-8 on Linux, wide characters on Windows). File names written in a script may use "\"
+// for a subfolder of the input folder on every platform: ScriptFilePath takes care of it.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace talvera {
+
+namespace fs = std::filesystem;
+
+// A code-page-932 path as the platform's path. Bytes that are not valid code page 932 are
+// kept as they are on Linux (a path is bytes there).
+fs::path ToFsPath(std::string_view cp932Path);
+
+// The platform's path as code page 932. Throws cp932::ConversionError when the path holds a
+// character that code page 932 cannot hold.
+std::string FromFsPath(const fs::path& path);
+
+// A file of the script: folder + name, where every "\" of the name is a folder separator.
+fs::path ScriptFilePath(std::string_view folder, std::string_view name);
+
+// The platform's folder separator as a code-page-932 text ("/" on Linux, "\" on Windows).
+const std::string& Separator();
+
+// True when a file or folder (or a symbolic link, even a dangling one) exists at the path.
+bool PathExists(const fs::path& path);
+
+// Creates one folder level; false when it cannot be created (or already exists).
+bool CreateFolder(const fs::path& path);
+
+// Copies one file, overwriting; false on failure. Never throws.
+bool CopyFileOver(const fs::path& from, const fs::path& to);
+
+// Copies the file or the whole folder tree at source into the folder destination, under
+// the same name. Asks nothing, shows nothing; false on failure (and when source and
+// destination are the same path).
+bool CopyIntoFolder(const fs::path& source, const fs::path& destinationFolder);
+
+// Deletes the file or folder tree at the path, permanently and silently. A symbolic link is
+// removed as a link, never what it points to. False on failure.
+bool DeletePath(const fs::path& path);
+
+// Reads a whole file; false when it cannot be opened or read.
+bool ReadWholeFile(const fs::path& path, std::string& contents);
+
+// The folder of the running program, ending with the separator, as code page 932.
+std::string ProgramFolder();
+
+}  // namespace talvera

@@ -1,0 +1,20 @@
+// Stages 2 to 6: input and output checks, the project folder, the template copy.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "convert/conversion_run.h"
+
+namespace talvera {
+
+// Output folder + separator + input file name up to its first "." + "_kr".
+std::string ProjectFolderPath(std::string_view outputFolder, std::string_view inputFileName);
+
+StageOutcome CheckInputScript(ConversionRun& run);
+StageOutcome CheckOutputFolder(ConversionRun& run);
+StageOutcome RemoveOldProjectFolder(ConversionRun& run);
+StageOutcome CreateProjectFolder(ConversionRun& run);
+StageOutcome CopyTemplate(ConversionRun& run);
+
+}  // namespace talvera

@@ -1,0 +1,17 @@
+// Stage 18: the prepared script translated into "scenario/first.ks".
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "convert/conversion_run.h"
+
+namespace talvera {
+
+StageOutcome TranslateScenario(ConversionRun& run);
+
+// Escapes one bracket that would start an undefined tag (a bracket followed by spaces and a
+// double-byte character). Returns true and the repaired line when it made a repair.
+bool FixUndefinedTag(std::string_view line, std::string& repaired);
+
+}  // namespace talvera

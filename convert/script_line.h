@@ -1,0 +1,23 @@
+// Script line utilities: how a line of a "MORVA!NOVEL_SCR" script splits into arguments and
+// what kind of line it is.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace talvera {
+
+// The argument at index 0..9 of a line: arguments are separated by spaces, a double-quoted
+// group is one argument that keeps its quotes. An index beyond the arguments present (or
+// beyond 9) gives an empty text.
+std::string GetToken(std::string_view line, int index);
+
+// The text with every double-quote byte removed.
+std::string StripQuotes(std::string_view text);
+
+// Argument 0 of the line cut to its first 15 bytes; lines are dispatched by this word.
+std::string CommandWord(std::string_view line);
+
+constexpr std::size_t kCommandWordLength = 15;
+
+}  // namespace talvera

@@ -1,0 +1,108 @@
+#include "convert/text_file.h"
+
+#include <cstring>
+
+namespace talvera {
+
+namespace {
+
+std::FILE* OpenFile(const fs::path& path, bool write) {
+#ifdef _WIN32
+    return _wfopen(path.c_str(), write ? L"wb" : L"rb");
+#else
+    return std::fopen(path.c_str(), write ? "wb" : "rb");
+#endif
+}
+
+void DropTrailingCr(std::string& line) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+}
+
+}  // namespace
+
+bool LineReader::Open(const fs::path& path) {
+    file_.reset(OpenFile(path, false));
+    return IsOpen();
+}
+
+bool LineReader::Refill() {
+    if (buffer_.empty()) buffer_.resize(1 << 16);
+    begin_ = 0;
+    end_ = std::fread(buffer_.data(), 1, buffer_.size(), file_.get());
+    return end_ > 0;
+}
+
+bool LineReader::Next(std::string& line) {
+    line.clear();
+    if (!file_) return false;
+    bool readAnything = false;
+    for (;;) {
+        if (begin_ == end_ && !Refill()) {
+            if (readAnything) DropTrailingCr(line);
+            return readAnything;
+        }
+        readAnything = true;
+        const char* start = buffer_.data() + begin_;
+        const void* found = std::memchr(start, '\n', end_ - begin_);
+        if (found != nullptr) {
+            const auto length = static_cast<std::size_t>(static_cast<const char*>(found) - start);
+            line.append(start, length);
+            begin_ += length + 1;
+            DropTrailingCr(line);
+            return true;
+        }
+        line.append(start, end_ - begin_);
+        begin_ = end_;
+    }
+}
+
+bool LineWriter::Open(const fs::path& path) {
+    file_.reset(OpenFile(path, true));
+    failed_ = false;
+    return IsOpen();
+}
+
+void LineWriter::WriteLine(std::string_view text) {
+    if (!file_) return;
+    std::size_t start = 0;
+    for (std::size_t pos = 0; pos < text.size(); ++pos) {
+        if (text[pos] != '\n') continue;
+        failed_ |= std::fwrite(text.data() + start, 1, pos - start, file_.get()) != pos - start;
+        failed_ |= std::fwrite("\r\n", 1, 2, file_.get()) != 2;
+        start = pos + 1;
+    }
+    failed_ |= std::fwrite(text.data() + start, 1, text.size() - start, file_.get()) !=
+               text.size() - start;
+    failed_ |= std::fwrite("\r\n", 1, 2, file_.get()) != 2;
+}
+
+bool LineWriter::Close() {
+    if (!file_) return false;
+    const bool ok = std::fclose(file_.release()) == 0 && !failed_;
+    return ok;
+}
+
+bool ReadAllLines(const fs::path& path, std::vector<std::string>& lines) {
+    LineReader reader;
+    if (!reader.Open(path)) return false;
+    lines.clear();
+    std::string line;
+    while (reader.Next(line)) lines.push_back(line);
+    return true;
+}
+
+std::vector<std::string> SplitLines(std::string_view text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string line(text.substr(start, end - start));
+        DropTrailingCr(line);
+        lines.push_back(std::move(line));
+        start = end + 1;
+    }
+    return lines;
+}
+
+}  // namespace talvera

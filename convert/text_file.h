@@ -1,0 +1,65 @@
+// Text files line by line, as the conversion reads and writes them: a line read ends at LF
+// (a CR just before it is dropped, the last line needs no line end); every line written
+// ends with CR LF. Bytes are kept exactly; nothing is decoded.
+#pragma once
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "convert/file_system.h"
+
+namespace talvera {
+
+class LineReader {
+public:
+    LineReader() = default;
+    explicit LineReader(const fs::path& path) { Open(path); }
+
+    bool Open(const fs::path& path);
+    bool IsOpen() const { return file_ != nullptr; }
+    // Reads the next line without its line end; false at the end of the file.
+    bool Next(std::string& line);
+    void Close() { file_.reset(); }
+
+private:
+    struct Closer {
+        void operator()(std::FILE* file) const { std::fclose(file); }
+    };
+    std::unique_ptr<std::FILE, Closer> file_;
+    std::vector<char> buffer_;
+    std::size_t begin_ = 0;
+    std::size_t end_ = 0;
+    bool Refill();
+};
+
+class LineWriter {
+public:
+    LineWriter() = default;
+    explicit LineWriter(const fs::path& path) { Open(path); }
+
+    // Creates or empties the file.
+    bool Open(const fs::path& path);
+    bool IsOpen() const { return file_ != nullptr; }
+    // Writes the text and CR LF; a line feed inside the text is written as CR LF too.
+    void WriteLine(std::string_view text);
+    // Closes the file; false when anything could not be written.
+    bool Close();
+
+private:
+    struct Closer {
+        void operator()(std::FILE* file) const { std::fclose(file); }
+    };
+    std::unique_ptr<std::FILE, Closer> file_;
+    bool failed_ = false;
+};
+
+// Every line of a file; false when it cannot be opened.
+bool ReadAllLines(const fs::path& path, std::vector<std::string>& lines);
+
+// Every line of text in memory, split the same way as LineReader splits a file.
+std::vector<std::string> SplitLines(std::string_view text);
+
+}  // namespace talvera

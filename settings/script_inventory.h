@@ -1,0 +1,89 @@
+// What the input script uses and what the user decided about it: characters with their
+// layer numbers, counters with their engine variables, items with their captions. Each
+// table keeps its entries in the order in which the scan first met them, and grows as far
+// as the script needs.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace talvera {
+
+struct CharacterEntry {
+    std::string name;
+    int layer = 1;
+};
+
+struct CounterEntry {
+    std::string name;
+    std::string variableName;
+    int initialValue = 0;
+    bool carryOver = false;
+};
+
+struct ItemEntry {
+    std::string name;
+    std::string label;
+};
+
+class ScriptInventory {
+public:
+    const std::vector<CharacterEntry>& Characters() const { return characters_; }
+    const std::vector<CounterEntry>& Counters() const { return counters_; }
+    const std::vector<ItemEntry>& Items() const { return items_; }
+
+    // Lookups by name, byte for byte. A name that the table does not hold gives an empty
+    // entry (empty names, layer 1, initial value 0, carry-over off).
+    const CharacterEntry& FindCharacter(std::string_view name) const;
+    const CounterEntry& FindCounter(std::string_view name) const;
+    // Caption of an item: the label of the last entry of that name whose label is not
+    // empty, else the name itself.
+    std::string ItemCaption(std::string_view name) const;
+
+    // Every entry index whose name equals the text (used by the settings file).
+    std::vector<std::size_t> CharactersNamed(std::string_view name) const;
+    std::vector<std::size_t> CountersNamed(std::string_view name) const;
+    std::vector<std::size_t> ItemsNamed(std::string_view name) const;
+
+    // Edits of the user (editors and settings file). An index beyond the table is ignored.
+    void SetCharacterLayer(std::size_t index, int layer);
+    void SetCounterValues(std::size_t index, int initialValue, bool carryOver);
+    void SetItemLabel(std::size_t index, std::string label);
+
+    // Table rebuilds of the scan.
+    void ClearCharacters() { characters_.clear(); }
+    void ClearCounters() { counters_.clear(); }
+    void ClearItems() { items_.clear(); }
+    // Appends unless the name is empty or already in the table.
+    void AddCharacter(const std::string& name);
+    void AddCounter(const std::string& name);
+    // Appends always (item names need not be unique, and may be empty).
+    void AddItem(const std::string& name);
+
+    // The largest layer among the characters, 0 when none is greater than 0.
+    int LargestLayer() const;
+
+private:
+    std::vector<CharacterEntry> characters_;
+    std::vector<CounterEntry> counters_;
+    std::vector<ItemEntry> items_;
+};
+
+// The engine variable name of a counter: symbols spelled out ("HP+MP" gives "HP_inc_MP")
+// and a leading ASCII digit made full-width.
+std::string MangleVariableName(std::string_view name);
+
+// Rebuilds the three tables from the script in three passes (items, counters, characters),
+// showing each pass's text through setStatus, and sets the start item to entry 0 (none
+// when no item was found). A script that cannot be opened ends the scan: the status line is
+// cleared and the tables of the passes that did not run keep their contents. Returns false
+// in that case.
+bool Scan(std::string_view inputPath, ScriptInventory& inventory,
+          std::optional<int>& startItem,
+          const std::function<void(const std::string&)>& setStatus);
+
+}  // namespace talvera

@@ -1,0 +1,93 @@
+// Helpers shared by the tests: a host that records what a run does, temporary folders and
+// file helpers.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "convert/cp932.h"
+#include "convert/file_system.h"
+#include "convert/job_host.h"
+
+namespace talvera::testing {
+
+// UTF-8 literal to code page 932 (for expected texts).
+std::string Sj(std::string_view utf8);
+// Code page 932 to UTF-8, lossy (for readable failure messages).
+std::string U(std::string_view cp932Text);
+
+// A host that keeps every call in order as one line each, in code page 932:
+// "status:TEXT", "message:TEXT", "ask:TEXT", "command:1:CAPTION" (enabled 1 or 0),
+// "tab:N", "pause:MS", "unopened:PATH".
+class RecordingHost : public JobHost {
+public:
+    ConversionSettings settings;
+    ScriptInventory inventory;
+    std::string errorLog;
+    bool answerYes = true;
+    std::vector<std::string> events;
+
+    ConversionSettings& Settings() override { return settings; }
+    ScriptInventory& Inventory() override { return inventory; }
+    void SetStatus(const std::string& text) override { events.push_back("status:" + text); }
+    std::string ReadErrorLog() override { return errorLog; }
+    void WriteErrorLog(const std::string& text) override { errorLog = text; }
+    bool AskYesNo(const std::string& text) override {
+        events.push_back("ask:" + text);
+        return answerYes;
+    }
+    void ShowMessage(const std::string& text) override { events.push_back("message:" + text); }
+    void SetConvertCommand(bool enabled, const std::string& caption) override {
+        events.push_back(std::string("command:") + (enabled ? "1:" : "0:") + caption);
+    }
+    void ShowTab(int index) override { events.push_back("tab:" + std::to_string(index)); }
+    void Pause(int milliseconds) override {
+        events.push_back("pause:" + std::to_string(milliseconds));
+    }
+    void ReportUnopenedFile(const std::string& path) override {
+        events.push_back("unopened:" + path);
+    }
+
+    // The events that start with the prefix, with the prefix removed.
+    std::vector<std::string> EventsOf(std::string_view prefix) const;
+    // Every status text in order.
+    std::vector<std::string> Statuses() const { return EventsOf("status:"); }
+};
+
+// A clock that only records how long it was asked to sleep.
+class RecordingClock : public Clock {
+public:
+    std::vector<int> sleeps;
+    void Sleep(int milliseconds) override { sleeps.push_back(milliseconds); }
+};
+
+// A fresh folder below the system's temporary folder, removed with the object.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const fs::path& Path() const { return path_; }
+    // The folder as a code-page-932 text ending with the separator.
+    std::string Text() const;
+
+private:
+    fs::path path_;
+};
+
+// Whole files as bytes.
+std::string ReadFile(const fs::path& path);
+void WriteFile(const fs::path& path, std::string_view bytes);
+
+// Lines joined with CR LF after each.
+std::string CrLfLines(const std::vector<std::string>& lines);
+
+// Folder of the repository's test fixtures ("testdata").
+fs::path TestDataFolder();
+// Folder of the built programs with "template" and "system" beside them.
+fs::path ProgramFolderOfBuild();
+
+}  // namespace talvera::testing

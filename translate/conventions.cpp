@@ -1,0 +1,56 @@
+#include "translate/conventions.h"
+
+#include <algorithm>
+#include <array>
+
+#include "convert/cp932.h"
+#include "convert/script_line.h"
+
+namespace talvera {
+
+std::string Argument(std::string_view line, int k) { return StripQuotes(GetToken(line, k)); }
+
+std::string StorageName(std::string_view name) {
+    std::string flat = cp932::ReplaceAll(name, "\\", "_");
+    flat = cp932::ReplaceAll(flat, "/", "_");
+    return cp932::ReplaceAll(flat, ":", "_");
+}
+
+std::span<const std::string_view> AcceptedRuleNames() {
+    static constexpr std::array<std::string_view, 14> kNames = {
+        "BLEND1",    "BLIND1",    "BLIND2",   "CAMERA1",  "CROSSLINE1", "PUZZLE1", "R-SUTTER1",
+        "R-SUTTER2", "SHUTTER1",  "SHUTTER2", "SHUTTER3", "SHUTTER4",   "WIND1",   "NONE1"};
+    return kNames;
+}
+
+bool IsAcceptedRuleName(std::string_view rule) {
+    const auto names = AcceptedRuleNames();
+    return std::find(names.begin(), names.end(), rule) != names.end();
+}
+
+FadeSetting StandardFade(const ConversionSettings& settings) {
+    return {DefaultFadeRuleName(settings).value_or("NONE1"), settings.defaultFadeTime};
+}
+
+FadeSetting CharacterFade(const ConversionSettings& settings) {
+    return {CharFadeRuleName(settings).value_or("NONE1"), settings.charFadeTime};
+}
+
+std::string ResolveRule(std::string_view effect, std::string_view variant,
+                        const FadeSetting& fallback) {
+    std::string rule(effect);
+    rule += variant == "0" ? std::string_view("1") : variant;
+    if (rule.empty()) rule = fallback.ruleName;
+    return IsAcceptedRuleName(rule) ? rule : std::string("NONE1");
+}
+
+void ReemitFontState(TranslationContext& context) {
+    const FontState& font = context.state.fontState;
+    if (!font.active) return;
+    for (const std::string* tag :
+         {&font.faceTag, &font.sizeTag, &font.lineSpacingTag, &font.colourTag}) {
+        if (!tag->empty()) context.output.WriteLine(*tag);
+    }
+}
+
+}  // namespace talvera

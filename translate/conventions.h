@@ -1,0 +1,43 @@
+// What every translator shares: argument access, file names, transition rules and the
+// remembered font state.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "translate/translation_context.h"
+
+namespace talvera {
+
+// Argument k (1..9) of a line without its double quotes; empty when the line has none.
+std::string Argument(std::string_view line, int k);
+
+// The name under which a file lies in the project: every "\" (and every "/" and ":", so
+// that a whole path becomes one plain file name) replaced by "_", character by character.
+std::string StorageName(std::string_view name);
+
+// The 14 rule names a transition may carry, in their test order.
+std::span<const std::string_view> AcceptedRuleNames();
+bool IsAcceptedRuleName(std::string_view rule);
+
+// A fade setting of the form: its rule name ("NONE1" when the selection is not valid, which
+// the translators treat like any unrecognised rule) and its time text as entered.
+struct FadeSetting {
+    std::string ruleName;
+    std::string time;
+};
+FadeSetting StandardFade(const ConversionSettings& settings);
+FadeSetting CharacterFade(const ConversionSettings& settings);
+
+// The rule a command names with its effect and variant texts: a variant "0" counts as
+// "1", nothing at all means the fade setting's rule, anything not accepted means "NONE1".
+std::string ResolveRule(std::string_view effect, std::string_view variant,
+                        const FadeSetting& fallback);
+
+// Writes the remembered font tags again (face, size, line spacing, colour) while the font
+// state is active.
+void ReemitFontState(TranslationContext& context);
+
+}  // namespace talvera

@@ -1,0 +1,41 @@
+// Placeholder translators until each family lands: they write nothing.
+#include "translate/translators.h"
+
+namespace talvera {
+#define TALVERA_PENDING(name) \
+    void name(std::string_view, TranslationContext&) {}
+TALVERA_PENDING(TranslateGraphLoad)
+TALVERA_PENDING(TranslateGraphFill)
+TALVERA_PENDING(TranslateLogoScreen)
+TALVERA_PENDING(TranslateTitleScreen)
+TALVERA_PENDING(TranslateCharSet)
+TALVERA_PENDING(TranslateCharDelete)
+TALVERA_PENDING(TranslateCharClear)
+TALVERA_PENDING(TranslateSoundPlay)
+TALVERA_PENDING(TranslateSoundStop)
+TALVERA_PENDING(TranslateMidiPlay)
+TALVERA_PENDING(TranslateMidiStop)
+TALVERA_PENDING(TranslateMidiFadeout)
+TALVERA_PENDING(TranslateCdPlay)
+TALVERA_PENDING(TranslateCdStop)
+TALVERA_PENDING(TranslateBgmPlay)
+TALVERA_PENDING(TranslateBgmStop)
+TALVERA_PENDING(TranslateBgmFadeout)
+TALVERA_PENDING(TranslateCounterSet)
+TALVERA_PENDING(TranslateCounterPlus)
+TALVERA_PENDING(TranslateCounterRndSet)
+TALVERA_PENDING(TranslateCounterRndPlus)
+TALVERA_PENDING(TranslateGameVariableInit)
+TALVERA_PENDING(TranslateSystemVariableInit)
+TALVERA_PENDING(TranslateFontType)
+TALVERA_PENDING(TranslateFontSize)
+TALVERA_PENDING(TranslateFontColor)
+TALVERA_PENDING(TranslateFontDefault)
+TALVERA_PENDING(TranslateDefaultFont)
+TALVERA_PENDING(TranslateLink)
+TALVERA_PENDING(TranslateNextPage)
+TALVERA_PENDING(TranslateWait)
+TALVERA_PENDING(TranslateSavePoint)
+TALVERA_PENDING(TranslateBackLayers)
+TALVERA_PENDING(TranslateForeLayers)
+}  // namespace talvera

@@ -1,0 +1,69 @@
+// What every translator is given: the line's surroundings in one context object.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "image/fill_colour_table.h"
+#include "settings/conversion_settings.h"
+#include "settings/script_inventory.h"
+
+namespace talvera {
+
+// Where translators write their lines (the main scenario file, or a list in tests).
+class LineSink {
+public:
+    virtual ~LineSink() = default;
+    // Writes the text as one line (the sink adds the line end).
+    virtual void WriteLine(std::string_view text) = 0;
+};
+
+// The font tags in force, written again after backgrounds, characters and page ends.
+struct FontState {
+    bool active = false;
+    std::string faceTag;
+    std::string sizeTag;
+    std::string lineSpacingTag;
+    std::string colourTag;
+
+    void Reset() { *this = FontState{}; }
+};
+
+// Link-block kinds set by a link-type line.
+enum LinkBlockKind : int { kNoLinkBlock = 0, kAutoLinks = 1, kMenuLinks = 2, kEndingLinks = 3 };
+
+constexpr std::size_t kCharacterSlotCount = 32;
+
+// The state of one scenario translation, reset at its start. The fill colours stay for the
+// fill images written after the translation.
+struct TranslationState {
+    std::vector<std::string> linkBuffer;  // lines in use, from index 0 without gaps
+    int linkBlockKind = kNoLinkBlock;
+    std::array<std::string, kCharacterSlotCount> characterSlots;
+    FontState fontState;
+    FillColourTable fillColours;
+
+    void Reset() {
+        linkBuffer.clear();
+        linkBlockKind = kNoLinkBlock;
+        characterSlots.fill(std::string());
+        fontState.Reset();
+        fillColours.Clear();
+    }
+};
+
+struct TranslationContext {
+    const ConversionSettings& settings;
+    const ScriptInventory& inventory;
+    std::string inputFolder;   // folder of the input script, ending with the separator
+    int maximumLayerCount = 0; // highest character layer the scenario uses
+    TranslationState& state;
+    LineSink& output;
+};
+
+// A translator turns one line into lines of KAG; it never fails.
+using Translator = void (*)(std::string_view line, TranslationContext& context);
+
+}  // namespace talvera
