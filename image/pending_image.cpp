@@ -12,3 +12,20 @@ void FillColourTable::Record(std::string_view fileName, std::int32_t red, std::i
 }
 void WriteFillImages(std::string_view, const FillColourTable&) {}
 }  // namespace talvera
+
+#include "image/dib.h"
+#include "image/image_size.h"
+#include "image/png.h"
+
+namespace talvera {
+int CPng::Load(const fs::path&) { return 1; }
+std::int32_t CPng::GetWidth() const { return 0; }
+std::int32_t CPng::GetHeight() const { return 0; }
+std::uint32_t CPng::GetColorType() const { return 0; }
+bool CPng::Save(const fs::path&, const std::uint8_t*, std::int32_t, std::int32_t) { return false; }
+int CDib::Load(std::FILE*) { return 1; }
+std::int32_t CDib::GetWidth() const { return 0; }
+std::int32_t CDib::GetHeight() const { return 0; }
+ImageSize GetImageSize(const fs::path&) { return {}; }
+ImageSize GetJpegSize(const fs::path&) { return {}; }
+}  // namespace talvera

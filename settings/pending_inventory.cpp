@@ -23,3 +23,10 @@ std::string MangleVariableName(std::string_view name) { return std::string(name)
 bool Scan(std::string_view, ScriptInventory&, std::optional<int>&,
           const std::function<void(const std::string&)>&) { return false; }
 }  // namespace talvera
+
+#include "settings/settings_file.h"
+
+namespace talvera {
+bool SaveSettings(const fs::path&, const ConversionSettings&, const ScriptInventory&) { return false; }
+bool LoadSettings(const fs::path&, ConversionSettings&, ScriptInventory&) { return false; }
+}  // namespace talvera
