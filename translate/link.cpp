@@ -1,0 +1,75 @@
+#include <string>
+
+#include "translate/conventions.h"
+#include "translate/translators.h"
+
+namespace talvera {
+
+namespace {
+
+// The engine variable of a condition's counter, prefix included. The scan has put every
+// counter of the script into the table; a name it lacks (the script changed after its scan)
+// still gets a valid game variable under the name the scan would have given it.
+std::string ConditionVariable(const ScriptInventory& inventory, const std::string& name) {
+    const CounterEntry& counter = inventory.FindCounter(name);
+    if (counter.name != name) return "f." + MangleVariableName(name);
+    return (counter.carryOver ? "sf." : "f.") + counter.variableName;
+}
+
+struct LinkArguments {
+    std::string text;       // choice shown to the player
+    std::string label;      // target label without its "*"
+    std::string counter;    // counter of the condition
+    std::string operation;  // comparison; empty means no condition
+    std::string value;
+
+    explicit LinkArguments(std::string_view line)
+        : text(Argument(line, 1)),
+          label(Argument(line, 2)),
+          counter(Argument(line, 3)),
+          operation(Argument(line, 4)),
+          value(Argument(line, 5)) {}
+
+    bool AllEmpty() const {
+        return text.empty() && label.empty() && counter.empty() && operation.empty() &&
+               value.empty();
+    }
+};
+
+// Wraps the tags in the condition when the link has one.
+std::string Conditioned(const LinkArguments& link, const ScriptInventory& inventory,
+                        const std::string& tags) {
+    if (link.operation.empty()) return tags;
+    return "[if exp=\"" + ConditionVariable(inventory, link.counter) + " " + link.operation +
+           " " + link.value + "\"]" + tags + "[endif]";
+}
+
+std::string AutoLink(const LinkArguments& link, const ScriptInventory& inventory) {
+    return Conditioned(link, inventory, "[jump target= *" + link.label + "]");
+}
+
+std::string MenuLink(const LinkArguments& link, const ScriptInventory& inventory) {
+    // The closing link line that the choice-wait pass adds after every menu block.
+    if (link.AllEmpty()) return "[endselect][s]";
+    return Conditioned(link, inventory,
+                       "[link2 target= *" + link.label + "][selectidx]" + link.text +
+                           "[endlink2][r]");
+}
+
+}  // namespace
+
+void TranslateLink(std::string_view line, TranslationContext& context) {
+    const LinkArguments link(line);
+    switch (context.state.linkBlockKind) {
+        case kAutoLinks:
+            context.state.linkBuffer.push_back(AutoLink(link, context.inventory));
+            break;
+        case kMenuLinks:
+            context.state.linkBuffer.push_back(MenuLink(link, context.inventory));
+            break;
+        default:
+            break;  // before any link type, and in an ending block, links lead nowhere
+    }
+}
+
+}  // namespace talvera
