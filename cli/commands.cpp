@@ -1,0 +1,137 @@
+#include "cli/commands.h"
+
+#include <cstdio>
+
+#include "cli/terminal.h"
+#include "convert/conversion_job.h"
+#include "convert/cp932.h"
+#include "convert/file_system.h"
+#include "convert/template_folder.h"
+#include "settings/settings_file.h"
+
+namespace talvera::cli {
+
+namespace {
+
+// The script as the input picker would give it: its path and its bare file name.
+void ChooseScript(ConversionSettings& settings, const std::string& script) {
+    settings.inputPath = FromArgument(script, "the script path");
+    settings.inputFileName =
+        FromArgument(fs::path(script).filename().string(), "the script's file name");
+}
+
+bool ScanScript(CliHost& host) {
+    return Scan(host.Settings().inputPath, host.Inventory(), host.Settings().startItem,
+                [&host](const std::string& text) { host.SetStatus(text); });
+}
+
+std::string Utf8(const fs::path& path) {
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
+void WarnWithoutEngineScripts(const std::string& programFolder) {
+    const fs::path folder = ToFsPath(TemplateFolderFor(programFolder));
+    if (PathExists(folder / "system" / "Initialize.tjs")) return;
+    PrintNote(stderr,
+              "warning: the template " + Utf8(folder) +
+                  " lacks the engine's KAG3 system scripts; the project will not start until "
+                  "they are imported with: talvera-cli template import-kag FOLDER");
+}
+
+int ExitStatusOf(JobOutcome outcome) {
+    switch (outcome) {
+        case JobOutcome::Completed:
+            return kExitCompleted;
+        case JobOutcome::StoppedWithMessage:
+            return kExitStoppedWithMessage;
+        case JobOutcome::StoppedQuietly:
+            return kExitStoppedQuietly;
+    }
+    return kExitStoppedWithMessage;
+}
+
+void PrintErrorLog(const CliHost& host) {
+    if (host.ErrorLog().empty()) return;
+    std::string log = host.ErrorLog();
+    while (!log.empty() && (log.back() == '\n' || log.back() == '\r')) log.pop_back();
+    PrintLine(stderr, log);
+}
+
+std::string ScanLine(std::initializer_list<std::string> fields) {
+    std::string line;
+    for (const std::string& field : fields) {
+        if (!line.empty()) line += '\t';
+        line += field;
+    }
+    return line;
+}
+
+void PrintInventory(const ScriptInventory& inventory) {
+    for (const CharacterEntry& entry : inventory.Characters()) {
+        PrintLine(stdout, ScanLine({"character", entry.name, std::to_string(entry.layer)}));
+    }
+    for (const CounterEntry& entry : inventory.Counters()) {
+        PrintLine(stdout, ScanLine({"counter", entry.name, entry.variableName,
+                                    std::to_string(entry.initialValue),
+                                    entry.carryOver ? SJIS("する") : SJIS("しない")}));
+    }
+    for (const ItemEntry& entry : inventory.Items()) {
+        PrintLine(stdout, ScanLine({"item", entry.name, entry.label}));
+    }
+}
+
+}  // namespace
+
+int RunConvert(const ConvertOptions& options) {
+    CliHost host(options.answer);
+    ConversionSettings& settings = host.Settings();
+    ChooseScript(settings, options.script);
+    settings.outputFolder = FromArgument(options.output, "the output folder");
+    ScanScript(host);
+    if (options.settingsFile &&
+        !LoadSettings(fs::path(*options.settingsFile), settings, host.Inventory())) {
+        PrintNote(stderr, "cannot open the settings file " + *options.settingsFile);
+        return kExitStoppedWithMessage;
+    }
+    const std::string programFolder = ProgramFolder();
+    WarnWithoutEngineScripts(programFolder);
+    SystemClock clock;
+    const JobOutcome outcome = ConversionJob(host, programFolder, clock).Run();
+    PrintErrorLog(host);
+    return ExitStatusOf(outcome);
+}
+
+int RunScan(const std::string& script) {
+    CliHost host(Answer::No);
+    ChooseScript(host.Settings(), script);
+    if (!ScanScript(host)) {
+        PrintNote(stderr, "cannot open the script " + script);
+        return kExitStoppedWithMessage;
+    }
+    PrintInventory(host.Inventory());
+    return kExitCompleted;
+}
+
+int RunSettingsSave(const std::optional<std::string>& script, const std::string& file) {
+    CliHost host(Answer::No);
+    if (script) {
+        ChooseScript(host.Settings(), *script);
+        if (!ScanScript(host)) {
+            PrintNote(stderr, "cannot open the script " + *script);
+            return kExitStoppedWithMessage;
+        }
+    }
+    if (!SaveSettings(fs::path(file), host.Settings(), host.Inventory())) {
+        PrintNote(stderr, "cannot write the settings file " + file);
+        return kExitStoppedWithMessage;
+    }
+    return kExitCompleted;
+}
+
+int RunTemplateImport(const std::string& kagTemplateFolder) {
+    PrintNote(stderr, "template import-kag is not available in this build: " + kagTemplateFolder);
+    return kExitStoppedWithMessage;
+}
+
+}  // namespace talvera::cli
