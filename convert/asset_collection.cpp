@@ -1,0 +1,75 @@
+// Stages 8 to 12: the files that script lines name.
+#include "convert/asset_collection.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "convert/asset_copy.h"
+#include "convert/asset_kinds.h"
+#include "convert/cp932.h"
+#include "convert/extension_trial.h"
+#include "convert/screen_size_report.h"
+#include "translate/conventions.h"
+
+namespace talvera {
+
+namespace {
+
+// Settles the file of every line of the kind, rewriting the lines if the kind does, and
+// gives the distinct names in the order of their first appearance.
+std::vector<std::string> CollectNames(ConversionRun& run, const AssetKind& kind) {
+    std::vector<std::string> names;
+    for (std::string& line : run.scriptLines) {
+        if (!cp932::Contains(line, kind.containment)) continue;
+        SettledLine settled =
+            SettleFileName(line, kind.argumentIndex, kind.trial, run.inputFolder);
+        if (!settled.name.empty() &&
+            std::find(names.begin(), names.end(), settled.name) == names.end()) {
+            names.push_back(settled.name);
+        }
+        if (kind.rewritesLine) line = std::move(settled.line);
+    }
+    return names;
+}
+
+void CopyNames(ConversionRun& run, const AssetKind& kind, const std::vector<std::string>& names) {
+    AssetCopier copier(run, kind.folder);
+    for (const std::string& name : names) {
+        const std::string destinationName = StorageName(name);
+        run.host.SetStatus(cp932::Literal(kind.statusPrefix) + destinationName + ")");
+        const fs::path source = ScriptFilePath(run.inputFolder, name);
+        copier.Copy(source, name, destinationName);
+        if (kind.reportsSize) ReportUnlessScreenSize(run, source, run.inputFolder + name);
+    }
+}
+
+StageOutcome CollectAndCopy(ConversionRun& run, ScriptAsset asset) {
+    const AssetKind& kind = AssetKindOf(asset);
+    CopyNames(run, kind, CollectNames(run, kind));
+    return StageOutcome::Continue;
+}
+
+}  // namespace
+
+StageOutcome CollectBackgrounds(ConversionRun& run) {
+    return CollectAndCopy(run, ScriptAsset::Backgrounds);
+}
+
+StageOutcome CollectCharacterImages(ConversionRun& run) {
+    return CollectAndCopy(run, ScriptAsset::CharacterImages);
+}
+
+StageOutcome CollectBackgroundMusic(ConversionRun& run) {
+    return CollectAndCopy(run, ScriptAsset::BackgroundMusic);
+}
+
+StageOutcome CollectMidiMusic(ConversionRun& run) {
+    return CollectAndCopy(run, ScriptAsset::MidiMusic);
+}
+
+StageOutcome CollectSoundEffects(ConversionRun& run) {
+    return CollectAndCopy(run, ScriptAsset::SoundEffects);
+}
+
+}  // namespace talvera

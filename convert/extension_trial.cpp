@@ -1,0 +1,64 @@
+#include "convert/extension_trial.h"
+
+#include <span>
+
+#include "convert/cp932.h"
+#include "convert/file_system.h"
+#include "translate/conventions.h"
+
+namespace talvera {
+
+namespace {
+
+struct Replacement {
+    std::string_view from;
+    std::string_view to;
+};
+
+// One attempt: the replacements made on the line before its name is looked for. Each
+// attempt works on the line that the attempt before it left.
+using Attempt = std::span<const Replacement>;
+
+constexpr Replacement kToBmp[] = {{".png", ".bmp"}, {".PNG", ".bmp"}};
+constexpr Replacement kBmpToPng[] = {{".bmp", ".png"}};
+constexpr Attempt kImageAttempts[] = {kToBmp, kBmpToPng};
+
+constexpr Replacement kToWav[] = {
+    {".mp3", ".wav"}, {".MP3", ".wav"}, {".ogg", ".wav"}, {".OGG", ".wav"}};
+constexpr Replacement kWavToOgg[] = {{".wav", ".ogg"}};
+constexpr Replacement kOggToMp3[] = {{".ogg", ".mp3"}};
+constexpr Attempt kSoundAttempts[] = {kToWav, kWavToOgg, kOggToMp3};
+
+std::span<const Attempt> AttemptsOf(ExtensionTrial trial) {
+    switch (trial) {
+        case ExtensionTrial::Images:
+            return kImageAttempts;
+        case ExtensionTrial::Sounds:
+            return kSoundAttempts;
+        case ExtensionTrial::None:
+            break;
+    }
+    return {};
+}
+
+// An empty name would test the input folder itself, which always exists.
+bool NamesAFile(std::string_view inputFolder, std::string_view name) {
+    return !name.empty() && PathExists(ScriptFilePath(inputFolder, name));
+}
+
+}  // namespace
+
+SettledLine SettleFileName(std::string_view line, int argumentIndex, ExtensionTrial trial,
+                           std::string_view inputFolder) {
+    std::string tried(line);
+    for (const Attempt& attempt : AttemptsOf(trial)) {
+        for (const Replacement& replacement : attempt) {
+            tried = cp932::ReplaceAll(tried, replacement.from, replacement.to);
+        }
+        std::string name = Argument(tried, argumentIndex);
+        if (NamesAFile(inputFolder, name)) return {tried, std::move(name)};
+    }
+    return {std::string(line), Argument(line, argumentIndex)};
+}
+
+}  // namespace talvera

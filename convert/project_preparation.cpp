@@ -1,0 +1,81 @@
+#include "convert/project_preparation.h"
+
+#include <string>
+
+#include "convert/cp932.h"
+
+namespace talvera {
+
+namespace {
+
+// How often an old project folder is tried to be deleted before the run gives up; another
+// program may still hold a file of it for a moment.
+constexpr int kDeletionAttempts = 3;
+constexpr int kWaitAfterDeletionMilliseconds = 100;
+constexpr int kWaitAfterFailedDeletionMilliseconds = 1000;
+
+bool ExistsAt(std::string_view path) { return PathExists(ToFsPath(path)); }
+
+// Tries to delete the old project folder; true once nothing is left at its path.
+bool DeleteWithRetries(ConversionRun& run, const std::string& projectFolder) {
+    for (int attempt = kDeletionAttempts; attempt >= 1; --attempt) {
+        run.host.SetStatus(SJIS("既存のフォルダの削除中です…。(") + "Retry=" +
+                           std::to_string(attempt) + ")");
+        DeletePath(ToFsPath(projectFolder));
+        run.clock.Sleep(kWaitAfterDeletionMilliseconds);
+        if (!ExistsAt(projectFolder)) return true;
+        run.clock.Sleep(kWaitAfterFailedDeletionMilliseconds);
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string ProjectFolderPath(std::string_view outputFolder, std::string_view inputFileName) {
+    const std::size_t dot = cp932::Find(inputFileName, ".");
+    const std::string_view projectName = inputFileName.substr(0, dot);
+    return std::string(outputFolder) + Separator() + std::string(projectName) + "_kr";
+}
+
+StageOutcome CheckInputScript(ConversionRun& run) {
+    run.host.SetStatus(SJIS("入力ファイルのチェック中です…。"));
+    const std::string& inputPath = run.settings.inputPath;
+    if (!ExistsAt(inputPath)) {
+        return run.StopWithMessage(SJIS("入力ファイル「") + inputPath + SJIS("」が見つかりません。"));
+    }
+    return StageOutcome::Continue;
+}
+
+StageOutcome CheckOutputFolder(ConversionRun& run) {
+    run.host.SetStatus(SJIS("出力フォルダのチェック中です…。"));
+    const std::string& outputFolder = run.settings.outputFolder;
+    if (!ExistsAt(outputFolder)) {
+        return run.StopWithMessage(SJIS("出力フォルダ「") + outputFolder +
+                                   SJIS("」が見つかりません。"));
+    }
+    run.settings.projectFolder = ProjectFolderPath(outputFolder, run.settings.inputFileName);
+    return StageOutcome::Continue;
+}
+
+StageOutcome RemoveOldProjectFolder(ConversionRun& run) {
+    const std::string& projectFolder = run.settings.projectFolder;
+    if (!ExistsAt(projectFolder)) return StageOutcome::Continue;
+    if (!run.host.AskYesNo(SJIS("既存のフォルダ「") + projectFolder + SJIS("」を削除します。"))) {
+        return run.StopWithMessage(SJIS("変換処理を中止しました。"));
+    }
+    if (DeleteWithRetries(run, projectFolder)) return StageOutcome::Continue;
+    return run.StopWithMessage(SJIS("「") + projectFolder + SJIS("」の削除に失敗しました。") + "\n" +
+                               SJIS("他のプログラムによって使用されている場合があります。"));
+}
+
+StageOutcome CreateProjectFolder(ConversionRun& run) {
+    run.host.SetStatus(SJIS("フォルダ生成中です…。"));
+    const std::string& projectFolder = run.settings.projectFolder;
+    if (!CreateFolder(ToFsPath(projectFolder))) {
+        return run.StopWithMessage(SJIS("フォルダ「") + projectFolder +
+                                   SJIS("」の作成に失敗しました。"));
+    }
+    return StageOutcome::Continue;
+}
+
+}  // namespace talvera
