@@ -24,4 +24,8 @@ enum class LineKind { Marker, Command, Header, PassThrough, StoryText };
 
 LineKind ClassifyLine(std::string_view line);
 
+// True for a line that goes through without story-text tags: an empty line, or one that
+// starts with ".", "[", ";" or "*" (an unknown dot-command, a KAG tag, comment or label).
+bool StartsPassThrough(std::string_view line);
+
 }  // namespace talvera

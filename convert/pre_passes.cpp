@@ -1,0 +1,221 @@
+#include "convert/pre_passes.h"
+
+#include <algorithm>
+#include <array>
+
+#include "convert/cp932.h"
+#include "convert/dispatch_table.h"
+#include "convert/script_line.h"
+#include "convert/text_file.h"
+#include "translate/conventions.h"
+
+namespace talvera {
+
+namespace {
+
+// ---- Page-break tagging -------------------------------------------------------------------
+
+// Commands before which a new page starts.
+bool EndsPage(std::string_view commandWord) {
+    static constexpr std::array<std::string_view, 7> kWords = {
+        "..=============", ".NextPage", ".GraphLoad", ".GraphFill",
+        ".CharSet",        ".CharDelete", ".CharClear"};
+    return std::find(kWords.begin(), kWords.end(), commandWord) != kWords.end();
+}
+
+bool IsFullWidthSpace(std::string_view line, std::size_t pos, std::size_t length) {
+    return length == 2 && line[pos] == '\x81' && line[pos + 1] == '\x40';
+}
+
+// Lines that stand between a page's last line and its end without being shown.
+bool IsSilentLine(std::string_view line) {
+    return StartsPassThrough(line) || line == " " || line == SJIS("　");
+}
+
+// Where story text ends once its trailing spaces (one byte) and full-width spaces (two
+// bytes) are cut, and where its last character starts. One walk from the start keeps this
+// linear on long lines and never takes a trail byte for a space.
+struct TrimmedText {
+    std::size_t end = 0;
+    std::size_t lastCharStart = 0;
+
+    bool EndsWithClickWait(std::string_view line) const {
+        return end - lastCharStart == 1 && line[lastCharStart] == '@';
+    }
+};
+
+TrimmedText TrimTrailingSpaces(std::string_view line) {
+    TrimmedText trimmed;
+    for (std::size_t pos = 0; pos < line.size();) {
+        const std::size_t length = cp932::CharLength(line, pos);
+        if (line[pos] != ' ' && !IsFullWidthSpace(line, pos, length)) {
+            trimmed.lastCharStart = pos;
+            trimmed.end = pos + length;
+        }
+        pos += length;
+    }
+    return trimmed;
+}
+
+// Walking backwards, the first story line met after a page end is that page's last line; if
+// it closes with a click wait, the wait becomes a save point and a page clear.
+void TagLastLinesOfPages(std::vector<std::string>& lines) {
+    bool pageBoundary = true;  // the end of the script ends a page too
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+        if (EndsPage(CommandWord(*line))) {
+            pageBoundary = true;
+            continue;
+        }
+        if (IsSilentLine(*line)) continue;
+        const TrimmedText trimmed = TrimTrailingSpaces(*line);
+        if (!trimmed.EndsWithClickWait(*line)) {
+            pageBoundary = false;
+        } else if (pageBoundary) {
+            line->resize(trimmed.end - 1);
+            *line += "[psave][hr]";
+            pageBoundary = false;
+        }
+    }
+}
+
+// ---- Choice waits -------------------------------------------------------------------------
+
+bool CopyLines(const fs::path& from, LineWriter& to) {
+    LineReader reader;
+    if (!reader.Open(from)) return false;
+    std::string line;
+    while (reader.Next(line)) to.WriteLine(line);
+    return true;
+}
+
+// Holds the link lines of a block until the block ends. A menu keeps its order and gets the
+// empty link line that closes the choice; an automatic block is written last link first.
+class LinkLineOrder {
+public:
+    explicit LinkLineOrder(LineWriter& output) : output_(output) {}
+
+    void Take(std::string& line) {
+        const std::string word = CommandWord(line);
+        if (word == "..Link") {
+            held_.push_back(std::move(line));
+            return;
+        }
+        Flush();
+        if (word == "..LinkType") menu_ = Argument(line, 1) == "Menu";
+        output_.WriteLine(line);
+    }
+
+    void Flush() {
+        if (held_.empty()) return;
+        if (menu_) {
+            for (const std::string& link : held_) output_.WriteLine(link);
+            output_.WriteLine("..Link \"\" \"\" \"\" \"\" \"\"");
+        } else {
+            std::for_each(held_.rbegin(), held_.rend(),
+                          [&](const std::string& link) { output_.WriteLine(link); });
+        }
+        held_.clear();
+    }
+
+private:
+    LineWriter& output_;
+    std::vector<std::string> held_;  // as many as the block has
+    bool menu_ = false;
+};
+
+// ---- Layer maximum ------------------------------------------------------------------------
+
+using CharacterSlots = std::array<std::string, kCharacterSlotCount>;
+
+// Follows the characters on stage the way the translation will place them on layers and
+// returns the highest layer count that any line reaches.
+class LayerCount {
+public:
+    explicit LayerCount(CharacterSlots& slots) : slots_(slots) { slots_.fill(std::string()); }
+
+    void Take(std::string_view line) {
+        const std::string word = CommandWord(line);
+        if (word == "..LinkType") {
+            if (Argument(line, 1) == "Ending") slots_.fill(std::string());
+        } else if (word == ".CharSet") {
+            Show(Argument(line, 1));
+        } else if (word == ".CharDelete") {
+            Remove(Argument(line, 1));
+        } else if (word == ".CharClear") {
+            slots_.fill(std::string());
+        }
+    }
+
+    int Maximum() const { return maximum_; }
+
+private:
+    void Show(const std::string& name) {
+        const auto slot = std::find_if(slots_.begin(), slots_.end(), [&](const std::string& s) {
+            return s.empty() || s == name;
+        });
+        if (slot == slots_.end()) return;  // all 32 layers taken by others
+        *slot = name;
+        maximum_ = std::max(maximum_, static_cast<int>(slot - slots_.begin()) + 1);
+    }
+
+    void Remove(const std::string& name) {
+        const auto slot = std::find(slots_.begin(), slots_.end(), name);
+        if (slot != slots_.end()) slot->clear();
+    }
+
+    CharacterSlots& slots_;
+    int maximum_ = 0;
+};
+
+}  // namespace
+
+StageOutcome TagPageBreaks(ConversionRun& run) {
+    run.host.SetStatus(SJIS("改ページタグの設定中です…。"));
+    LineWriter tagged;
+    if (!tagged.Open(run.TaggedScriptPath())) return run.StopQuietly(run.TaggedScriptPath());
+    TagLastLinesOfPages(run.scriptLines);
+    for (const std::string& line : run.scriptLines) tagged.WriteLine(line);
+    std::vector<std::string>().swap(run.scriptLines);
+    tagged.Close();
+    return StageOutcome::Continue;
+}
+
+StageOutcome PlaceChoiceWaits(ConversionRun& run) {
+    LineWriter prepared;
+    if (!prepared.Open(run.PreparedScriptPath())) return run.StopQuietly(run.PreparedScriptPath());
+    const fs::path header = run.SystemFile("hed0.sys");
+    if (!CopyLines(header, prepared)) return run.StopQuietly(header);
+
+    run.host.SetStatus(SJIS("選択肢での待ちの設定中です…。"));
+    LineReader tagged;
+    if (!tagged.Open(run.TaggedScriptPath())) return run.StopQuietly(run.TaggedScriptPath());
+    LinkLineOrder links(prepared);
+    std::string line;
+    while (tagged.Next(line)) links.Take(line);
+    links.Flush();
+    tagged.Close();
+
+    const fs::path footer = run.SystemFile("hed1.sys");
+    if (!CopyLines(footer, prepared)) return run.StopQuietly(footer);
+    prepared.Close();
+    return StageOutcome::Continue;
+}
+
+StageOutcome FindLayerMaximum(ConversionRun& run) {
+    run.host.SetStatus(SJIS("レイヤーの最大値を取得中です…。"));
+    run.maximumLayerCount = 0;
+    LayerCount count(run.translation.characterSlots);
+    if (run.settings.bindLayers) {
+        // Every character has its own layer number; the script need not be read.
+        run.maximumLayerCount = run.inventory.LargestLayer();
+        return StageOutcome::Continue;
+    }
+    LineReader prepared;
+    if (!prepared.Open(run.PreparedScriptPath())) return run.StopQuietly(run.PreparedScriptPath());
+    std::string line;
+    while (prepared.Next(line)) count.Take(line);
+    run.maximumLayerCount = count.Maximum();
+    return StageOutcome::Continue;
+}
+
+}  // namespace talvera

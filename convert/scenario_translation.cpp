@@ -1,0 +1,82 @@
+#include "convert/scenario_translation.h"
+
+#include "convert/cp932.h"
+#include "convert/dispatch_table.h"
+#include "convert/script_line.h"
+#include "convert/text_file.h"
+
+namespace talvera {
+
+namespace {
+
+class ScenarioFile final : public LineSink {
+public:
+    explicit ScenarioFile(LineWriter& writer) : writer_(writer) {}
+    void WriteLine(std::string_view text) override { writer_.WriteLine(text); }
+
+private:
+    LineWriter& writer_;
+};
+
+std::string HeaderComment() {
+    return SJIS(";このシナリオファイルは") + "Talvera version 1.08" +
+           SJIS("にて生成されました。");
+}
+
+// Escapes brackets before Japanese text until none is left, one error-log line per repair.
+void RepairUndefinedTags(ConversionRun& run, std::string& line) {
+    std::string repaired;
+    while (FixUndefinedTag(line, repaired)) {
+        run.AppendToErrorLog(SJIS("修正：未定義タグの含まれる行(") + line + SJIS(")を(") +
+                             repaired + SJIS(")に変換しました") + "\r\n");
+        line.swap(repaired);
+    }
+}
+
+void TranslateLine(ConversionRun& run, std::string& line, TranslationContext& context) {
+    RepairUndefinedTags(run, line);
+    const DispatchRow* row = FindDispatchRow(CommandWord(line));
+    if (row == nullptr) {
+        context.output.WriteLine(PassThroughText(line));
+        return;
+    }
+    if (row->announcesItem) {
+        run.host.SetStatus(SJIS("シナリオファイルの変換中です…。(") + line + ")");
+    }
+    row->handler(line, context);
+}
+
+}  // namespace
+
+std::string PassThroughText(std::string_view line) {
+    std::string text(line);
+    if (!StartsPassThrough(line)) {
+        const std::string last = cp932::LastChar(text);
+        if (last == ";") {
+            text = cp932::RemoveAll(text, ";");
+        } else if (last != "]") {
+            text += "[r]";
+        }
+    }
+    return cp932::ReplaceAll(text, "@", "[l]");
+}
+
+StageOutcome TranslateScenario(ConversionRun& run) {
+    run.translation.Reset();
+    const fs::path scenarioPath = run.ProjectFile("scenario/first.ks");
+    LineWriter writer;
+    if (!writer.Open(scenarioPath)) return run.StopQuietly(scenarioPath);
+    LineReader reader;
+    if (!reader.Open(run.PreparedScriptPath())) return run.StopQuietly(run.PreparedScriptPath());
+
+    ScenarioFile scenario(writer);
+    TranslationContext context = run.MakeTranslationContext(scenario);
+    scenario.WriteLine(HeaderComment());
+    std::string line;
+    while (reader.Next(line)) TranslateLine(run, line, context);
+    reader.Close();
+    writer.Close();
+    return StageOutcome::Continue;
+}
+
+}  // namespace talvera

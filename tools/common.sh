@@ -1,0 +1,51 @@
+# Shared by setup.sh and test.sh: the packages Talvera needs and the build itself.
+# shellcheck shell=bash
+
+TALVERA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+TALVERA_BUILD=${TALVERA_BUILD:-$TALVERA_ROOT/build}
+
+# Debian/Ubuntu packages: compiler and build tools, libpng, fmt, CLI11, GoogleTest, Qt 6.
+TALVERA_PACKAGES=(
+  g++ cmake ninja-build pkg-config
+  libpng-dev libfmt-dev libcli11-dev libgtest-dev
+  qt6-base-dev libgl-dev
+)
+
+missing_packages() {
+  local missing=()
+  for package in "${TALVERA_PACKAGES[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$package")
+    fi
+  done
+  echo "${missing[@]}"
+}
+
+# Installs what is missing (as root), or prints the line that would and stops.
+install_packages() {
+  if ! command -v dpkg-query >/dev/null; then
+    echo "This script knows Debian and Ubuntu; install by hand: ${TALVERA_PACKAGES[*]}" >&2
+    return 0
+  fi
+  local missing
+  missing=$(missing_packages)
+  [ -z "$missing" ] && return 0
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "Talvera needs these packages; please run:" >&2
+    echo "  sudo apt-get update && sudo apt-get install -y $missing" >&2
+    exit 1
+  fi
+  echo "Installing: $missing"
+  apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing >/dev/null
+}
+
+# Configures (once) and builds into $1 with the extra CMake options that follow.
+build_talvera() {
+  local folder=$1
+  shift
+  local generator=(-G Ninja)
+  [ -f "$folder/CMakeCache.txt" ] && generator=()
+  cmake -S "$TALVERA_ROOT" -B "$folder" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake --build "$folder" -j "$(nproc)"
+}
