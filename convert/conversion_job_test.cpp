@@ -1,0 +1,163 @@
+#include "convert/conversion_job.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "convert/conversion_run.h"
+#include "testsupport/test_support.h"
+
+namespace talvera {
+namespace {
+
+using testing::CrLfLines;
+using testing::RecordingClock;
+using testing::RecordingHost;
+using testing::Sj;
+using testing::TempFolder;
+using testing::WriteFile;
+
+// A program folder of its own (template and header/footer files), an input folder with the
+// script and an output folder, all in one temporary folder.
+class ConversionJobTest : public ::testing::Test {
+protected:
+    TempFolder root;
+    RecordingHost host;
+    RecordingClock clock;
+
+    void SetUp() override {
+        WriteFile(Program() / "template" / "startup.tjs", "// start\r\n");
+        WriteFile(Program() / "template" / "system" / "Config.tjs", ";System.title = \"x\";\r\n");
+        WriteFile(Program() / "template" / "scenario" / "about.ks", "old\r\n");
+        for (const char* folder : {"bgimage", "bgm", "fgimage", "image", "others", "rule", "sound",
+                                   "video"}) {
+            fs::create_directories(Program() / "template" / folder);
+        }
+        WriteFile(Program() / "system" / "hed0.sys", CrLfLines({"*start"}));
+        WriteFile(Program() / "system" / "hed1.sys", CrLfLines({"[s]"}));
+        fs::create_directories(root.Path() / "out");
+        host.settings.outputFolder = FromFsPath(root.Path() / "out");
+    }
+
+    fs::path Program() const { return root.Path() / "program"; }
+
+    void UseScript(const std::vector<std::string>& utf8Lines) {
+        std::vector<std::string> lines;
+        for (const std::string& line : utf8Lines) lines.push_back(Sj(line));
+        WriteFile(root.Path() / "input" / "story.txt", CrLfLines(lines));
+        host.settings.inputPath = FromFsPath(root.Path() / "input" / "story.txt");
+        host.settings.inputFileName = "story.txt";
+    }
+
+    JobOutcome RunJob() {
+        return ConversionJob(host, FromFsPath(Program()) + Separator(), clock).Run();
+    }
+
+    fs::path Project() const { return root.Path() / "out" / "story_kr"; }
+};
+
+TEST_F(ConversionJobTest, AMissingInputStopsWithItsMessageAndCreatesNothing) {
+    host.settings.inputPath = Sj("/nowhere/物語.txt");
+    host.settings.inputFileName = Sj("物語.txt");
+    EXPECT_EQ(RunJob(), JobOutcome::StoppedWithMessage);
+    EXPECT_EQ(host.events, (std::vector<std::string>{
+                               "command:0:" + Sj("処理中"),
+                               "status:" + Sj("入力ファイルのチェック中です…。"),
+                               "message:" + Sj("入力ファイル「/nowhere/物語.txt」が見つかりません。"),
+                               "command:1:" + Sj("処理開始"),
+                               "status:",
+                           }));
+    EXPECT_TRUE(fs::is_empty(root.Path() / "out"));
+}
+
+TEST_F(ConversionJobTest, ACompletedRunPausesAfterEachStageAndReports) {
+    UseScript({"MORVA!NOVEL_SCR", "..Item はじめ", "本文@"});
+    host.errorLog = "left from the last run";
+    EXPECT_EQ(RunJob(), JobOutcome::Completed);
+    EXPECT_EQ(host.errorLog, "");
+    EXPECT_EQ(host.EventsOf("pause:"), std::vector<std::string>(12, "500"));
+    const std::string project = FromFsPath(Project());
+    ASSERT_GE(host.events.size(), 3u);
+    EXPECT_EQ(host.events[host.events.size() - 3], "status:");
+    EXPECT_EQ(host.events[host.events.size() - 2],
+              "message:" + Sj("変換処理が終了しました。") + "\n" + Sj("フォルダ「") + project +
+                  Sj("」に出力しました。"));
+    EXPECT_EQ(host.events.back(), "command:1:" + Sj("処理開始"));
+    EXPECT_TRUE(host.EventsOf("tab:").empty());
+    EXPECT_TRUE(fs::exists(Project() / "scenario" / "first.ks"));
+}
+
+TEST_F(ConversionJobTest, RenamedCountersAreReportedAndTheErrorLogShown) {
+    UseScript({"MORVA!NOVEL_SCR", ".CounterSet x-1 3", ".CounterSet score 1"});
+    host.inventory.AddCounter("x-1");
+    host.inventory.AddCounter("score");
+    EXPECT_EQ(RunJob(), JobOutcome::Completed);
+    EXPECT_EQ(host.errorLog, Sj("修正：変数名(x-1)を(x_dec_1)に変換しました") + "\r\n");
+    ASSERT_FALSE(host.events.empty());
+    EXPECT_EQ(host.events.back(), "tab:7");  // after the completion message
+}
+
+TEST_F(ConversionJobTest, AFileThatCannotBeOpenedStopsQuietly) {
+    UseScript({"MORVA!NOVEL_SCR", "本文@"});
+    fs::remove(Program() / "system" / "hed0.sys");
+    EXPECT_EQ(RunJob(), JobOutcome::StoppedQuietly);
+    EXPECT_TRUE(host.EventsOf("message:").empty());
+    const auto unopened = host.EventsOf("unopened:");
+    ASSERT_EQ(unopened.size(), 1u);
+    EXPECT_NE(unopened[0].find("hed0.sys"), std::string::npos);
+    ASSERT_GE(host.events.size(), 2u);
+    EXPECT_EQ(host.events[host.events.size() - 2], "command:1:" + Sj("処理開始"));
+    EXPECT_EQ(host.events.back(), "status:");
+}
+
+TEST_F(ConversionJobTest, TheWorkingFilesLiveInAFolderOfTheirOwnThatGoesWithTheRun) {
+    UseScript({"MORVA!NOVEL_SCR", "本文@"});
+    fs::remove(Program() / "system" / "hed1.sys");  // stops after the tagged script exists
+    EXPECT_EQ(RunJob(), JobOutcome::StoppedQuietly);
+    EXPECT_FALSE(fs::exists(Program() / "system" / "tmp2.txt"));
+    EXPECT_FALSE(fs::exists(Program() / "system" / "tmp.txt"));
+    const auto unopened = host.EventsOf("unopened:");
+    ASSERT_EQ(unopened.size(), 1u);
+    EXPECT_NE(unopened[0].find("hed1.sys"), std::string::npos);
+}
+
+TEST_F(ConversionJobTest, ASecondRunAsksBeforeDeletingTheFirstRunsProject) {
+    UseScript({"MORVA!NOVEL_SCR", "本文@"});
+    ASSERT_EQ(RunJob(), JobOutcome::Completed);
+    WriteFile(Project() / "stale.txt", "x");
+    host.events.clear();
+    ASSERT_EQ(RunJob(), JobOutcome::Completed);
+    EXPECT_EQ(host.EventsOf("ask:").size(), 1u);
+    EXPECT_FALSE(fs::exists(Project() / "stale.txt"));
+
+    host.events.clear();
+    host.answerYes = false;
+    WriteFile(Project() / "keep.txt", "x");
+    EXPECT_EQ(RunJob(), JobOutcome::StoppedWithMessage);
+    EXPECT_EQ(host.EventsOf("message:"), std::vector<std::string>{Sj("変換処理を中止しました。")});
+    EXPECT_TRUE(fs::exists(Project() / "keep.txt"));
+    EXPECT_EQ(host.events.back(), "status:");
+}
+
+TEST(InputFolderOf, CutsBeforeTheFileNameThatEndsThePath) {
+    struct Case {
+        std::string path;
+        std::string name;
+        std::string folder;
+    };
+    const Case cases[] = {
+        {"/home/u/novel/story.txt", "story.txt", "/home/u/novel/"},
+        // A folder whose name holds the file name: the name that ends the path counts.
+        {"/home/u/old story.txt files/story.txt", "story.txt", "/home/u/old story.txt files/"},
+        {"C:\\game\\story.txt", "story.txt", "C:\\game\\"},
+        {"story.txt", "story.txt", ""},
+        {"/a/other.txt", "story.txt", "/a/other.txt"},  // the name does not occur
+        {Sj("/a/ソ/ソ.txt"), Sj("ソ.txt"), Sj("/a/ソ/")},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(InputFolderOf(c.path, c.name), c.folder) << testing::U(c.path);
+    }
+}
+
+}  // namespace
+}  // namespace talvera
