@@ -4,8 +4,6 @@
 namespace talvera {
 #define TALVERA_PENDING(name) \
     void name(std::string_view, TranslationContext&) {}
-TALVERA_PENDING(TranslateGraphLoad)
-TALVERA_PENDING(TranslateGraphFill)
 TALVERA_PENDING(TranslateLogoScreen)
 TALVERA_PENDING(TranslateTitleScreen)
 TALVERA_PENDING(TranslateCharSet)
@@ -17,14 +15,4 @@ TALVERA_PENDING(TranslateCounterRndSet)
 TALVERA_PENDING(TranslateCounterRndPlus)
 TALVERA_PENDING(TranslateGameVariableInit)
 TALVERA_PENDING(TranslateSystemVariableInit)
-TALVERA_PENDING(TranslateFontType)
-TALVERA_PENDING(TranslateFontSize)
-TALVERA_PENDING(TranslateFontColor)
-TALVERA_PENDING(TranslateFontDefault)
-TALVERA_PENDING(TranslateDefaultFont)
-TALVERA_PENDING(TranslateNextPage)
-TALVERA_PENDING(TranslateWait)
-TALVERA_PENDING(TranslateSavePoint)
-TALVERA_PENDING(TranslateBackLayers)
-TALVERA_PENDING(TranslateForeLayers)
 }  // namespace talvera

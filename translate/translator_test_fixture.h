@@ -11,7 +11,7 @@
 namespace talvera::testing {
 
 class RecordingSink : public LineSink {
-public:
+  public:
     std::vector<std::string> lines;
     void WriteLine(std::string_view text) override { lines.emplace_back(text); }
 };
@@ -23,5 +23,19 @@ struct TranslatorFixture {
     RecordingSink sink;
     TranslationContext context{settings, inventory, std::string(), 0, state, sink};
 };
+
+// One line handed to one translator.
+struct Step {
+    Translator translate;
+    std::string line;
+};
+
+// Translates the lines in order and gives every line written.
+inline std::vector<std::string> Translate(TranslatorFixture& fixture,
+                                          const std::vector<Step>& steps) {
+    for (const Step& step : steps)
+        step.translate(step.line, fixture.context);
+    return fixture.sink.lines;
+}
 
 }  // namespace talvera::testing
