@@ -15,13 +15,21 @@ struct Replacement {
 };
 
 // Applied in this order; each full-width form follows its ASCII twin.
+// clang-format off
 constexpr std::array<Replacement, 22> kReplacements = {{
-    {"&", "_and_"},  {"＆", "_and_"}, {"-", "_dec_"},  {"－", "_dec_"}, {"+", "_inc_"},
-    {"＋", "_inc_"}, {"*", "_mul_"},  {"×", "_mul_"},  {"/", "_div_"},  {"／", "_div_"},
-    {"|", "_or_"},   {"｜", "_or_"},  {"@", "_at_"},   {"＠", "_at_"},  {"%", "_per_"},
-    {"％", "_per_"}, {"#", "_sha_"},  {"＃", "_sha_"}, {"=", "_equ_"},  {"＝", "_equ_"},
-    {"!", "_eqs_"},  {"！", "_eqs_"},
+    {"&", "_and_"}, {"＆", "_and_"},
+    {"-", "_dec_"}, {"－", "_dec_"},
+    {"+", "_inc_"}, {"＋", "_inc_"},
+    {"*", "_mul_"}, {"×", "_mul_"},
+    {"/", "_div_"}, {"／", "_div_"},
+    {"|", "_or_"}, {"｜", "_or_"},
+    {"@", "_at_"}, {"＠", "_at_"},
+    {"%", "_per_"}, {"％", "_per_"},
+    {"#", "_sha_"}, {"＃", "_sha_"},
+    {"=", "_equ_"}, {"＝", "_equ_"},
+    {"!", "_eqs_"}, {"！", "_eqs_"},
 }};
+// clang-format on
 
 const std::array<std::string, 22>& ReplacedTexts() {
     static const std::array<std::string, 22> texts = [] {
