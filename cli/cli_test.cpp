@@ -188,3 +188,36 @@ TEST_F(TalveraCliTest, ConvertAppliesASettingsFileAfterTheScan) {
 
 }  // namespace
 }  // namespace talvera
+
+namespace talvera {
+namespace {
+
+// Two conversions at the same time (two windows, a batch) must not share working files.
+TEST_F(TalveraCliTest, TwoConversionsAtOnceEachGetTheirOwnScenario) {
+    std::vector<std::string> first;
+    std::vector<std::string> second;
+    for (int i = 0; i < 4000; ++i) {
+        first.push_back("一つ目の物語 " + std::to_string(i) + "@");
+        second.push_back("二つ目の物語 " + std::to_string(i) + "@");
+    }
+    WriteScript("one.txt", first);
+    WriteScript("two.txt", second);
+    fs::create_directory(folder.Path() / "out");
+    testing::ChildProcess one(TalveraCli(), {"convert", "one.txt", "--output", "out"},
+                              folder.Path());
+    testing::ChildProcess two(TalveraCli(), {"convert", "two.txt", "--output", "out"},
+                              folder.Path());
+    ASSERT_EQ(one.Wait().exitStatus, 0);
+    ASSERT_EQ(two.Wait().exitStatus, 0);
+    const std::string oneScenario =
+        testing::ReadFile(folder.Path() / "out" / "one_kr" / "scenario" / "first.ks");
+    const std::string twoScenario =
+        testing::ReadFile(folder.Path() / "out" / "two_kr" / "scenario" / "first.ks");
+    EXPECT_NE(oneScenario.find(Sj("一つ目の物語 3999")), std::string::npos);
+    EXPECT_EQ(oneScenario.find(Sj("二つ目")), std::string::npos);
+    EXPECT_NE(twoScenario.find(Sj("二つ目の物語 3999")), std::string::npos);
+    EXPECT_EQ(twoScenario.find(Sj("一つ目")), std::string::npos);
+}
+
+}  // namespace
+}  // namespace talvera

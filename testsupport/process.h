@@ -1,6 +1,7 @@
 // Runs a program of the build and collects what it printed.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,26 @@ struct ProcessResult {
     std::string err;
 };
 
-// Runs the program with the arguments in the working folder, with standard input read from
-// the given text (not a terminal).
+class TempFolder;
+
+// A program started in the background, with standard input read from a text (never a
+// terminal) and its output collected in files until Wait.
+class ChildProcess {
+public:
+    ChildProcess(const fs::path& program, const std::vector<std::string>& arguments,
+                 const fs::path& workingFolder, const std::string& input = {});
+    ~ChildProcess();
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    ProcessResult Wait();
+
+private:
+    std::unique_ptr<TempFolder> scratch_;
+    int pid_ = -1;
+};
+
+// Runs the program to its end.
 ProcessResult RunProcess(const fs::path& program, const std::vector<std::string>& arguments,
                          const fs::path& workingFolder, const std::string& input = {});
 
