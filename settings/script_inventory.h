@@ -79,9 +79,9 @@ std::string MangleVariableName(std::string_view name);
 
 // Rebuilds the three tables from the script in three passes (items, counters, characters),
 // showing each pass's text through setStatus, and sets the start item to entry 0 (none
-// when no item was found). A script that cannot be opened ends the scan: the status line is
-// cleared and the tables of the passes that did not run keep their contents. Returns false
-// in that case.
+// when no item was found). The start item is dropped before the script is first opened. A
+// script that cannot be opened ends the scan: the status line is cleared and the tables of
+// the passes that did not run keep their contents. Returns false in that case.
 bool Scan(std::string_view inputPath, ScriptInventory& inventory,
           std::optional<int>& startItem,
           const std::function<void(const std::string&)>& setStatus);
