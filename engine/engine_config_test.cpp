@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include "convert/text_file.h"
+#include "engine/engine_files.h"
+#include "engine/engine_run_fixture.h"
+
+namespace talvera {
+namespace {
+
+using testing::CrLfLines;
+using testing::EngineRunFixture;
+using testing::ReadFile;
+using testing::Sj;
+using testing::U;
+using testing::WriteFile;
+
+// The fifteen key lines of a template, in a template's own words and values.
+const std::vector<std::string> kTemplateKeyLines = {
+    ";System.title = \"old title\";",
+    ";numBookMarks = 10;",
+    ";defaultLineSpacing = 6; // spacing",
+    ";defaultFontSize = 24;",
+    ";userFace = \"old face\";",
+    ";defaultChColor = 0x123456;",
+    ";defaultShadowColor = 0x000000;",
+    ";defaultEdgeColor = 0x0080ff;",
+    ";defaultShadow = true;",
+    ";defaultEdge = false;",
+    ";defaultLinkColor = 0x0080ff;",
+    ";defaultBold = true;",
+    ";chSpeeds.fast = 10;",
+    ";chSpeeds.normal = 30;",
+    ";chSpeeds.slow = 50;",
+};
+
+class RewriteEngineConfigTest : public ::testing::Test {
+protected:
+    EngineRunFixture fixture;
+
+    std::string Rewrite(const std::vector<std::string>& templateLines) {
+        WriteFile(fixture.ProjectFile("system/Config.tjs"), CrLfLines(templateLines));
+        EXPECT_TRUE(RewriteEngineConfig(fixture.run));
+        return ReadFile(fixture.ProjectFile("system/Config.tjs"));
+    }
+};
+
+TEST_F(RewriteEngineConfigTest, WritesEveryKeyLineFromTheDefaultSettings) {
+    ConversionSettings& s = fixture.host.settings;
+    s.title = "MyGame";
+    s.SelectFontFace(Sj("ＭＳ Ｐゴシック"));
+    const std::string expected = CrLfLines({
+        ";System.title = \"MyGame\";",
+        ";numBookMarks = 25;",
+        Sj(";defaultLineSpacing = 11;  // defstyle タグの linespacing 属性に相当"),
+        Sj(";defaultFontSize = 24;  // deffont タグの size 属性に相当"),
+        Sj(";userFace = \"ＭＳ Ｐゴシック\";// deffont タグの face 属性に相当"),
+        Sj(";defaultChColor = 0xffffff ; // deffont タグの color 属性に相当"),
+        Sj(";defaultShadowColor = 0x000000 ; // deffont タグの shadowcolor 属性に相当"),
+        Sj(";defaultEdgeColor = 0x000000 ; // deffont タグの edgecolor 属性に相当"),
+        Sj(";defaultShadow = false;  // deffont タグの shadow 属性に相当"),
+        Sj(";defaultEdge = true;  // deffont タグの edge 属性に相当"),
+        Sj(";defaultLinkColor = 0xff0000;  // link タグの color 属性に相当"),
+        Sj(";defaultBold = false;  // deffont タグの bold 属性に相当"),
+        Sj(";chSpeeds.fast = 9; // 「高速」文字表示スピード"),
+        Sj(";chSpeeds.normal = 18; // 「普通」文字表示スピード"),
+        Sj(";chSpeeds.slow = 36; // 「遅い」文字表示スピード"),
+    });
+    EXPECT_EQ(U(Rewrite(kTemplateKeyLines)), U(expected));
+}
+
+TEST_F(RewriteEngineConfigTest, OtherLinesAndNearMissesStayAsTheyWere) {
+    const std::vector<std::string> lines = {
+        "function KAGWindow_config()",
+        "{",
+        "",
+        ";numBookMarks= 3;",       // the key followed by "=": another token
+        ";numBookMarks\t= 3;",     // a tab does not end a token
+        ";numbookmarks = 3;",      // case matters
+        ";defaultShadowColorX = 1;",
+        "}",
+    };
+    EXPECT_EQ(Rewrite(lines), CrLfLines(lines));
+}
+
+TEST_F(RewriteEngineConfigTest, ReplacesIndentedAndRepeatedKeysWithoutAddingMissingOnes) {
+    fixture.host.settings.bookmarkCount = "024";
+    const std::string written = Rewrite({"   ;numBookMarks = 1; // old", ";numBookMarks = 2;"});
+    EXPECT_EQ(written, CrLfLines({";numBookMarks = 024;", ";numBookMarks = 024;"}));
+}
+
+TEST_F(RewriteEngineConfigTest, LastLineWithoutLineEndGetsOne) {
+    WriteFile(fixture.ProjectFile("system/Config.tjs"), "a\r\n;defaultBold = true;");
+    fixture.host.settings.bold = true;
+    ASSERT_TRUE(RewriteEngineConfig(fixture.run));
+    EXPECT_EQ(ReadFile(fixture.ProjectFile("system/Config.tjs")),
+              "a\r\n" + Sj(";defaultBold = true;  // deffont タグの bold 属性に相当") + "\r\n");
+}
+
+struct DerivedValueCase {
+    std::string fontSize;
+    std::string textSpeed;
+    int fontStyle;
+    std::string expectedSpacing;
+    std::string expectedSpeeds;  // fast/normal/slow
+    std::string expectedShadowEdge;
+};
+
+TEST_F(RewriteEngineConfigTest, DerivesSpacingSpeedsAndStyle) {
+    const DerivedValueCase cases[] = {
+        {"24", "18", 0, "11", "9/18/36", "false/true"},
+        {"31", "1", 1, "15", "1/1/2", "true/false"},
+        {"100", "0", 1, "50", "1/1/1", "true/false"},
+        {"0", "", 0, "4", "1/1/1", "false/true"},
+        {"23", "2147483647", 0, "10", "1073741823/2147483647/4294967294", "false/true"},
+    };
+    for (const DerivedValueCase& c : cases) {
+        ConversionSettings& s = fixture.host.settings;
+        s.fontSize = c.fontSize;
+        s.textSpeed = c.textSpeed;
+        s.fontStyle = c.fontStyle;
+        const std::vector<std::string> lines = SplitLines(Rewrite(kTemplateKeyLines));
+        const auto value = [&](std::size_t row) {
+            const std::string& line = lines.at(row);
+            const std::size_t start = line.find("= ") + 2;
+            return line.substr(start, line.find_first_of("; ", start) - start);
+        };
+        EXPECT_EQ(value(2), c.expectedSpacing) << c.fontSize;
+        EXPECT_EQ(value(12) + "/" + value(13) + "/" + value(14), c.expectedSpeeds) << c.textSpeed;
+        EXPECT_EQ(value(8) + "/" + value(9), c.expectedShadowEdge);
+    }
+}
+
+TEST_F(RewriteEngineConfigTest, EscapesQuotesAndBackslashesOfTheTitle) {
+    struct TitleCase {
+        std::string title;
+        std::string line;
+    };
+    const TitleCase cases[] = {
+        {"Say \"hi\"", ";System.title = \"Say \\\"hi\\\"\";"},
+        {"It's \\ mine", ";System.title = \"It\\'s \\\\ mine\";"},
+        {Sj("表示"), Sj(";System.title = \"表示\";")},
+    };
+    for (const TitleCase& c : cases) {
+        fixture.host.settings.title = c.title;
+        EXPECT_EQ(Rewrite({";System.title = \"x\";"}), c.line + "\r\n") << U(c.title);
+    }
+}
+
+TEST_F(RewriteEngineConfigTest, ShowsEachFirstTokenCutTo15Bytes) {
+    Rewrite({";defaultShadowColor = 0;", "", "{"});
+    EXPECT_EQ(fixture.host.Statuses(),
+              (std::vector<std::string>{
+                  Sj("吉里吉里のコンフィグファイルの変換中です…。(;defaultShadowC...)"),
+                  Sj("吉里吉里のコンフィグファイルの変換中です…。(...)"),
+                  Sj("吉里吉里のコンフィグファイルの変換中です…。({...)")}));
+}
+
+TEST_F(RewriteEngineConfigTest, StopsQuietlyWithoutTouchingTheWorkingFileWhenConfigIsMissing) {
+    WriteFile(fixture.run.PreparedScriptPath(), "prepared script\r\n");
+    EXPECT_FALSE(RewriteEngineConfig(fixture.run));
+    EXPECT_TRUE(fixture.run.stoppedQuietly);
+    EXPECT_FALSE(fs::exists(fixture.ProjectFile("system/Config.tjs")));
+    EXPECT_EQ(fixture.host.EventsOf("command:"), std::vector<std::string>{"1:" + Sj("処理開始")});
+}
+
+TEST_F(RewriteEngineConfigTest, StopsQuietlyAndKeepsConfigWhenNoWorkingCopyCanBeMade) {
+    WriteFile(fixture.ProjectFile("system/Config.tjs"), ";numBookMarks = 1;\r\n");
+    fs::remove_all(fixture.run.workFolder);  // the working copy cannot be made
+    EXPECT_FALSE(RewriteEngineConfig(fixture.run));
+    EXPECT_TRUE(fixture.run.stoppedQuietly);
+    EXPECT_EQ(ReadFile(fixture.ProjectFile("system/Config.tjs")), ";numBookMarks = 1;\r\n");
+}
+
+}  // namespace
+}  // namespace talvera
