@@ -21,14 +21,15 @@ namespace {
 std::vector<std::string> CollectNames(ConversionRun& run, const AssetKind& kind) {
     std::vector<std::string> names;
     for (std::string& line : run.scriptLines) {
-        if (!cp932::Contains(line, kind.containment)) continue;
-        SettledLine settled =
-            SettleFileName(line, kind.argumentIndex, kind.trial, run.inputFolder);
+        if (!cp932::Contains(line, kind.containment))
+            continue;
+        SettledLine settled = SettleFileName(line, kind.argumentIndex, kind.trial, run.inputFolder);
         if (!settled.name.empty() &&
             std::find(names.begin(), names.end(), settled.name) == names.end()) {
             names.push_back(settled.name);
         }
-        if (kind.rewritesLine) line = std::move(settled.line);
+        if (kind.rewritesLine)
+            line = std::move(settled.line);
     }
     return names;
 }
@@ -40,7 +41,8 @@ void CopyNames(ConversionRun& run, const AssetKind& kind, const std::vector<std:
         run.host.SetStatus(cp932::Literal(kind.statusPrefix) + destinationName + ")");
         const fs::path source = ScriptFilePath(run.inputFolder, name);
         copier.Copy(source, name, destinationName);
-        if (kind.reportsSize) ReportUnlessScreenSize(run, source, run.inputFolder + name);
+        if (kind.reportsSize)
+            ReportUnlessScreenSize(run, source, run.inputFolder + name);
     }
 }
 

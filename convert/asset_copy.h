@@ -10,7 +10,7 @@
 namespace talvera {
 
 class AssetCopier {
-public:
+  public:
     AssetCopier(ConversionRun& run, std::string_view folder);
 
     // Copies source to the folder under destinationName, overwriting; a failed copy is
@@ -19,7 +19,7 @@ public:
     void Copy(const fs::path& source, const std::string& shownName,
               const std::string& destinationName);
 
-private:
+  private:
     ConversionRun& run_;
     fs::path folder_;
     std::map<std::string, std::string> shownNameByDestination_;

@@ -21,7 +21,8 @@ constexpr std::array<AssetKind, 5> kAssetKinds = {{
 
 constexpr bool RowsFollowTheEnum() {
     for (std::size_t i = 0; i < kAssetKinds.size(); ++i) {
-        if (static_cast<std::size_t>(kAssetKinds[i].asset) != i) return false;
+        if (static_cast<std::size_t>(kAssetKinds[i].asset) != i)
+            return false;
     }
     return true;
 }

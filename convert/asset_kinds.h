@@ -16,10 +16,10 @@ struct AssetKind {
     std::string_view containment;  // a line counts when it contains this text anywhere
     int argumentIndex;             // where the file name stands in the line
     ExtensionTrial trial;
-    std::string_view folder;       // destination folder inside the project
-    const char* statusPrefix;      // UTF-8; the destination name and ")" follow
-    bool rewritesLine;             // the line is changed to the file that was found
-    bool reportsSize;              // sizes other than the engine's screen are reported
+    std::string_view folder;   // destination folder inside the project
+    const char* statusPrefix;  // UTF-8; the destination name and ")" follow
+    bool rewritesLine;         // the line is changed to the file that was found
+    bool reportsSize;          // sizes other than the engine's screen are reported
 };
 
 const AssetKind& AssetKindOf(ScriptAsset asset);

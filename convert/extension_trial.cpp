@@ -56,7 +56,8 @@ SettledLine SettleFileName(std::string_view line, int argumentIndex, ExtensionTr
             tried = cp932::ReplaceAll(tried, replacement.from, replacement.to);
         }
         std::string name = Argument(tried, argumentIndex);
-        if (NamesAFile(inputFolder, name)) return {tried, std::move(name)};
+        if (NamesAFile(inputFolder, name))
+            return {tried, std::move(name)};
     }
     return {std::string(line), Argument(line, argumentIndex)};
 }

@@ -14,16 +14,19 @@ constexpr int kDeletionAttempts = 3;
 constexpr int kWaitAfterDeletionMilliseconds = 100;
 constexpr int kWaitAfterFailedDeletionMilliseconds = 1000;
 
-bool ExistsAt(std::string_view path) { return PathExists(ToFsPath(path)); }
+bool ExistsAt(std::string_view path) {
+    return PathExists(ToFsPath(path));
+}
 
 // Tries to delete the old project folder; true once nothing is left at its path.
 bool DeleteWithRetries(ConversionRun& run, const std::string& projectFolder) {
     for (int attempt = kDeletionAttempts; attempt >= 1; --attempt) {
-        run.host.SetStatus(SJIS("既存のフォルダの削除中です…。(") + "Retry=" +
-                           std::to_string(attempt) + ")");
+        run.host.SetStatus(SJIS("既存のフォルダの削除中です…。(") +
+                           "Retry=" + std::to_string(attempt) + ")");
         DeletePath(ToFsPath(projectFolder));
         run.clock.Sleep(kWaitAfterDeletionMilliseconds);
-        if (!ExistsAt(projectFolder)) return true;
+        if (!ExistsAt(projectFolder))
+            return true;
         run.clock.Sleep(kWaitAfterFailedDeletionMilliseconds);
     }
     return false;
@@ -41,7 +44,8 @@ StageOutcome CheckInputScript(ConversionRun& run) {
     run.host.SetStatus(SJIS("入力ファイルのチェック中です…。"));
     const std::string& inputPath = run.settings.inputPath;
     if (!ExistsAt(inputPath)) {
-        return run.StopWithMessage(SJIS("入力ファイル「") + inputPath + SJIS("」が見つかりません。"));
+        return run.StopWithMessage(SJIS("入力ファイル「") + inputPath +
+                                   SJIS("」が見つかりません。"));
     }
     return StageOutcome::Continue;
 }
@@ -59,13 +63,15 @@ StageOutcome CheckOutputFolder(ConversionRun& run) {
 
 StageOutcome RemoveOldProjectFolder(ConversionRun& run) {
     const std::string& projectFolder = run.settings.projectFolder;
-    if (!ExistsAt(projectFolder)) return StageOutcome::Continue;
+    if (!ExistsAt(projectFolder))
+        return StageOutcome::Continue;
     if (!run.host.AskYesNo(SJIS("既存のフォルダ「") + projectFolder + SJIS("」を削除します。"))) {
         return run.StopWithMessage(SJIS("変換処理を中止しました。"));
     }
-    if (DeleteWithRetries(run, projectFolder)) return StageOutcome::Continue;
-    return run.StopWithMessage(SJIS("「") + projectFolder + SJIS("」の削除に失敗しました。") + "\n" +
-                               SJIS("他のプログラムによって使用されている場合があります。"));
+    if (DeleteWithRetries(run, projectFolder))
+        return StageOutcome::Continue;
+    return run.StopWithMessage(SJIS("「") + projectFolder + SJIS("」の削除に失敗しました。") +
+                               "\n" + SJIS("他のプログラムによって使用されている場合があります。"));
 }
 
 StageOutcome CreateProjectFolder(ConversionRun& run) {

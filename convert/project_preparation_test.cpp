@@ -46,7 +46,7 @@ TEST(ProjectFolderPath, IsTheOutputFolderAndTheNameUpToItsFirstDot) {
 
 // A run whose input script and output folder lie in a temporary folder.
 class PreparationTest : public ::testing::Test {
-protected:
+  protected:
     PreparationTest() : run(host, clock, temp.Text()) {
         host.settings.inputFileName = "story.v2.txt";
         host.settings.inputPath = temp.Text() + "story.v2.txt";
@@ -59,9 +59,10 @@ protected:
 
     // Stages 2 to 5 in the order of a run.
     StageOutcome Prepare() {
-        for (auto stage : {CheckInputScript, CheckOutputFolder, RemoveOldProjectFolder,
-                           CreateProjectFolder}) {
-            if (stage(run) == StageOutcome::Stopped) return StageOutcome::Stopped;
+        for (auto stage :
+             {CheckInputScript, CheckOutputFolder, RemoveOldProjectFolder, CreateProjectFolder}) {
+            if (stage(run) == StageOutcome::Stopped)
+                return StageOutcome::Stopped;
         }
         return StageOutcome::Continue;
     }
@@ -116,9 +117,9 @@ TEST_F(PreparationTest, AFolderThatCannotBeCreatedStops) {
 TEST_F(PreparationTest, AnOldProjectFolderIsDeletedAfterYes) {
     testing::WriteFile(temp.Path() / "out" / "story_kr" / "scenario" / "old.ks", "old");
     ASSERT_EQ(Prepare(), StageOutcome::Continue);
-    EXPECT_EQ(host.EventsOf("ask:"), std::vector<std::string>{Sj("既存のフォルダ「") +
-                                                              host.settings.projectFolder +
-                                                              Sj("」を削除します。")});
+    EXPECT_EQ(host.EventsOf("ask:"),
+              std::vector<std::string>{Sj("既存のフォルダ「") + host.settings.projectFolder +
+                                       Sj("」を削除します。")});
     EXPECT_FALSE(PathExists(ProjectPath() / "scenario"));
     EXPECT_TRUE(fs::is_directory(ProjectPath()));
     EXPECT_EQ(host.Statuses()[2], Sj("既存のフォルダの削除中です…。(Retry=3)"));
@@ -148,7 +149,7 @@ TEST_F(PreparationTest, AProjectFolderThatIsALinkLosesTheLinkNotItsTarget) {
 // A clock whose waits give another program the time to put the folder back, as a program
 // that still writes into it would.
 class ReappearingFolderClock : public RecordingClock {
-public:
+  public:
     ReappearingFolderClock(fs::path folder, int reappearances)
         : folder_(std::move(folder)), reappearances_(reappearances) {}
     void Sleep(int milliseconds) override {
@@ -159,7 +160,7 @@ public:
         }
     }
 
-private:
+  private:
     fs::path folder_;
     int reappearances_;
 };
@@ -178,20 +179,22 @@ TEST_F(PreparationTest, AFolderThatComesBackOnceIsDeletedOnTheSecondAttempt) {
 #ifdef __linux__
 // A file with the immutable attribute, which even the superuser cannot delete.
 class ImmutableFile {
-public:
+  public:
     explicit ImmutableFile(const fs::path& path) : path_(path) {
         testing::WriteFile(path, "locked");
         set_ = SetImmutable(true);
     }
     ~ImmutableFile() {
-        if (set_) SetImmutable(false);
+        if (set_)
+            SetImmutable(false);
     }
     bool IsSet() const { return set_; }
 
-private:
+  private:
     bool SetImmutable(bool on) {
         const int fd = open(path_.c_str(), O_RDONLY);
-        if (fd < 0) return false;
+        if (fd < 0)
+            return false;
         int flags = 0;
         bool done = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
         flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
@@ -206,7 +209,8 @@ private:
 
 TEST_F(PreparationTest, AFolderThatCannotBeDeletedIsTriedThreeTimes) {
     const ImmutableFile locked(temp.Path() / "out" / "story_kr" / "locked.dat");
-    if (!locked.IsSet()) GTEST_SKIP() << "the file system cannot make a file immutable here";
+    if (!locked.IsSet())
+        GTEST_SKIP() << "the file system cannot make a file immutable here";
     EXPECT_EQ(Prepare(), StageOutcome::Stopped);
     const std::vector<std::string> statuses = host.Statuses();
     EXPECT_EQ(std::vector<std::string>(statuses.begin() + 2, statuses.end()),

@@ -40,10 +40,11 @@ StageOutcome CollectScreenImages(ConversionRun& run) {
     AssetCopier copier(run, "bgimage");
     for (const SettingsPath image : kScreenImages) {
         const std::string& path = run.settings.*image;
-        if (path.empty()) continue;
+        if (path.empty())
+            continue;
         const std::string destinationName = ScreenFileName(path, run.inputFolder);
-        run.host.SetStatus(SJIS("ロゴ画面,タイトル画面データのコピー中です…。(") +
-                           destinationName + ")");
+        run.host.SetStatus(SJIS("ロゴ画面,タイトル画面データのコピー中です…。(") + destinationName +
+                           ")");
         copier.Copy(ToFsPath(path), path, destinationName);
         ReportUnlessScreenSize(run, ToFsPath(path), path);
     }
@@ -53,10 +54,11 @@ StageOutcome CollectScreenImages(ConversionRun& run) {
 StageOutcome CollectScreenSounds(ConversionRun& run) {
     for (const ScreenFile& sound : kScreenSounds) {
         const std::string& path = run.settings.*sound.path;
-        if (path.empty()) continue;
+        if (path.empty())
+            continue;
         const std::string destinationName = ScreenFileName(path, run.inputFolder);
-        run.host.SetStatus(SJIS("ロゴ音楽,タイトル音楽データのコピー中です…。(") +
-                           destinationName + ")");
+        run.host.SetStatus(SJIS("ロゴ音楽,タイトル音楽データのコピー中です…。(") + destinationName +
+                           ")");
         AssetCopier(run, sound.folder).Copy(ToFsPath(path), path, destinationName);
     }
     return StageOutcome::Continue;

@@ -12,7 +12,8 @@ constexpr ImageSize kScreenSize{640, 480};
 }  // namespace
 
 void ReportUnlessScreenSize(ConversionRun& run, const fs::path& image, std::string_view shownPath) {
-    if (GetImageSize(image) == kScreenSize) return;
+    if (GetImageSize(image) == kScreenSize)
+        return;
     run.AppendToErrorLog(SJIS("グラフィック読込(.GraphLoad)にサイズ640×480以外の画像(") +
                          std::string(shownPath) + SJIS(")が使用されました。") + "\r\n");
 }

@@ -26,7 +26,7 @@ void IgnoreUserTemplate(const fs::path& nowhere) {
 }
 
 class TemplateCopyTest : public ::testing::Test {
-protected:
+  protected:
     TemplateCopyTest() : run(host, clock, temp.Text() + "program" + Separator()) {
         IgnoreUserTemplate(temp.Path() / "no-user-template");
         fs::create_directories(temp.Path() / "program");
@@ -62,7 +62,8 @@ TEST_F(TemplateCopyTest, CopiesTheElevenItemsWithTheirTrees) {
     const std::vector<std::string> files = {"startup.tjs", "system/Config.tjs",
                                             "scenario/macro/nested.ks", "rule/blind.png",
                                             "video/.keep"};
-    for (const std::string& file : files) testing::WriteFile(TemplateFile(file), file);
+    for (const std::string& file : files)
+        testing::WriteFile(TemplateFile(file), file);
     testing::WriteFile(TemplateFile("not-an-item.txt"), "left behind");
 
     EXPECT_EQ(CopyTemplate(run), StageOutcome::Continue);

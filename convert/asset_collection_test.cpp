@@ -1,0 +1,182 @@
+#include "convert/asset_collection.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "convert/asset_test_scene.h"
+
+namespace talvera {
+namespace {
+
+using testing::Sj;
+using testing::U;
+
+using Stage = StageOutcome (*)(ConversionRun&);
+
+struct KindCase {
+    Stage stage;
+    std::vector<std::string> inputFiles;  // UTF-8, "\" for a subfolder
+    std::string line;                     // UTF-8
+    std::string expectedLine;             // UTF-8
+    std::string copiedFrom;               // UTF-8, the input file expected in the project
+    std::string copiedTo;                 // UTF-8, relative to the project
+    std::string expectedStatus;           // UTF-8
+};
+
+const std::vector<KindCase> kKindCases = {
+    {CollectBackgrounds,
+     {"bg.bmp"},
+     ".GraphLoad bg.png",
+     ".GraphLoad bg.bmp",
+     "bg.bmp",
+     "bgimage/bg.bmp",
+     "背景データのコピー中です…。(bg.bmp)"},
+    {CollectBackgrounds,
+     {"sub\\room.png"},
+     ".GraphLoad sub\\room.png",
+     ".GraphLoad sub\\room.png",
+     "sub\\room.png",
+     "bgimage/sub_room.png",
+     "背景データのコピー中です…。(sub_room.png)"},
+    {CollectCharacterImages,
+     {"face.bmp"},
+     ".CharSet 2 face.png 1",
+     ".CharSet 2 face.bmp 1",
+     "face.bmp",
+     "fgimage/face.bmp",
+     "キャラクタデータのコピー中です…。(face.bmp)"},
+    {CollectCharacterImages,
+     {"ソ\\表.png"},
+     ".CharSet 1 ソ\\表.png",
+     ".CharSet 1 ソ\\表.png",
+     "ソ\\表.png",
+     "fgimage/ソ_表.png",
+     "キャラクタデータのコピー中です…。(ソ_表.png)"},
+    {CollectBackgroundMusic,
+     {"m.ogg"},
+     ".BGMPlay m.mp3 1",
+     ".BGMPlay m.ogg 1",
+     "m.ogg",
+     "bgm/m.ogg",
+     "BGMデータのコピー中です…。(m.ogg)"},
+    {CollectMidiMusic,
+     {"m.mp3", "m.wav"},
+     ".MidiPlay m.mp3",
+     ".MidiPlay m.mp3",
+     "m.mp3",
+     "bgm/m.mp3",
+     "BGMデータのコピー中です…。(m.mp3)"},
+    {CollectSoundEffects,
+     {"s.wav"},
+     ".SoundPlay s.mp3",
+     ".SoundPlay s.wav",
+     "s.wav",
+     "sound/s.wav",
+     "効果音データのコピー中です…。(s.wav)"},
+};
+
+TEST(AssetKinds, SettleRewriteAndCopyIntoTheirFolders) {
+    for (const KindCase& c : kKindCases) {
+        AssetScene scene;
+        for (const std::string& file : c.inputFiles)
+            scene.WriteInput(file, Sj(file));
+        scene.run.scriptLines = {"story text", Sj(c.line)};
+
+        EXPECT_EQ(c.stage(scene.run), StageOutcome::Continue);
+
+        EXPECT_EQ(U(scene.run.scriptLines[1]), c.expectedLine) << c.line;
+        EXPECT_EQ(scene.run.scriptLines[0], "story text");
+        EXPECT_EQ(testing::ReadFile(scene.ProjectFile(c.copiedTo)), Sj(c.copiedFrom)) << c.line;
+        EXPECT_EQ(scene.host.Statuses(), std::vector<std::string>{Sj(c.expectedStatus)}) << c.line;
+    }
+}
+
+TEST(AssetKinds, ABackgroundNamedThreeTimesIsCopiedAndProbedOnce) {
+    AssetScene scene;
+    scene.CopyFixtureToInput("wide_800x600.png", "bg.png");
+    scene.run.scriptLines = {".GraphLoad bg.png", "text", ".GraphLoad bg.png 1",
+                             ".GraphLoad \"bg.png\""};
+
+    CollectBackgrounds(scene.run);
+
+    EXPECT_EQ(scene.host.Statuses(),
+              std::vector<std::string>{Sj("背景データのコピー中です…。(bg.png)")});
+    EXPECT_EQ(testing::ReadFile(scene.ProjectFile("bgimage/bg.png")),
+              testing::ReadFile(scene.InputFile("bg.png")));
+    EXPECT_EQ(scene.ErrorLogLines(),
+              std::vector<std::string>{scene.SizeReport(scene.run.inputFolder + "bg.png")});
+    EXPECT_EQ(scene.host.errorLog.substr(scene.host.errorLog.size() - 2), "\r\n");
+    EXPECT_TRUE(scene.run.errorLogTouched);
+}
+
+TEST(AssetKinds, OnlyBackgroundsOfTheScreenSizePassWithoutAReport) {
+    AssetScene scene;
+    scene.CopyFixtureToInput("screen_640x480.png", "screen.png");
+    scene.CopyFixtureToInput("wide_800x600.png", "sub\\wide.png");
+    scene.run.scriptLines = {".GraphLoad screen.png", ".GraphLoad sub\\wide.png",
+                             ".GraphLoad gone.png"};
+
+    CollectBackgrounds(scene.run);
+
+    EXPECT_EQ(scene.ErrorLogLines(),
+              (std::vector<std::string>{scene.SizeReport(scene.run.inputFolder + "sub\\wide.png"),
+                                        scene.SizeReport(scene.run.inputFolder + "gone.png")}));
+    EXPECT_EQ(scene.run.scriptLines[2], ".GraphLoad gone.png");
+    EXPECT_FALSE(PathExists(scene.ProjectFile("bgimage/gone.png")));
+    EXPECT_TRUE(PathExists(scene.ProjectFile("bgimage/sub_wide.png")));
+    EXPECT_EQ(scene.host.Statuses().back(), Sj("背景データのコピー中です…。(gone.png)"));
+}
+
+TEST(AssetKinds, LinesWithoutANameAddNothing) {
+    AssetScene scene;
+    const std::vector<std::string> lines = {".GraphLoad", ".GraphLoad ", ".GraphLoad \"\"",
+                                            ".GraphLoadEx bg.png", ".CharSet 1"};
+    scene.run.scriptLines = lines;
+
+    CollectBackgrounds(scene.run);
+    CollectCharacterImages(scene.run);
+
+    EXPECT_TRUE(scene.host.Statuses().empty());
+    EXPECT_TRUE(scene.host.errorLog.empty());
+    EXPECT_EQ(scene.run.scriptLines, lines);
+}
+
+TEST(AssetKinds, NamesAreCopiedInTheOrderOfFirstAppearanceWithoutALimit) {
+    AssetScene scene;
+    scene.run.scriptLines = {".MidiPlay c.mid", ".MidiPlay a.mid", ";.MidiPlay c.mid",
+                             ".MidiPlay b.mid"};
+    for (int i = 0; i < 1100; ++i) {
+        scene.run.scriptLines.push_back(".MidiPlay n" + std::to_string(i) + ".mid");
+    }
+
+    CollectMidiMusic(scene.run);
+
+    const std::vector<std::string> statuses = scene.host.Statuses();
+    ASSERT_EQ(statuses.size(), 1103u);
+    EXPECT_EQ(statuses[0], Sj("BGMデータのコピー中です…。(c.mid)"));
+    EXPECT_EQ(statuses[1], Sj("BGMデータのコピー中です…。(a.mid)"));
+    EXPECT_EQ(statuses[2], Sj("BGMデータのコピー中です…。(b.mid)"));
+    EXPECT_EQ(statuses.back(), Sj("BGMデータのコピー中です…。(n1099.mid)"));
+}
+
+TEST(AssetKinds, TwoNamesForOneDestinationAreReportedOnce) {
+    AssetScene scene;
+    scene.WriteInput("a\\b.png", "from the subfolder");
+    scene.WriteInput("a_b.png", "from the input folder");
+    // The third name would land there too, but there is no such file: nothing is overwritten.
+    scene.run.scriptLines = {".CharSet 1 a\\b.png", ".CharSet 2 a_b.png", ".CharSet 3 a\\b.png",
+                             ".CharSet 4 a:b.png"};
+
+    CollectCharacterImages(scene.run);
+
+    EXPECT_EQ(testing::ReadFile(scene.ProjectFile("fgimage/a_b.png")), "from the input folder");
+    EXPECT_EQ(scene.ErrorLogLines(),
+              std::vector<std::string>{Sj("警告：(a\\b.png)と(a_b.png)は同じファイル名(a_b.png)"
+                                          "でコピーされました。後のファイルが先のファイルを上書きし"
+                                          "ています。")});
+}
+
+}  // namespace
+}  // namespace talvera

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "convert/asset_collection.h"
+#include "convert/asset_test_scene.h"
+
+namespace talvera {
+namespace {
+
+using testing::Sj;
+using testing::U;
+
+TEST(ScreenFileName, DropsTheInputFolderAndFlattensTheRest) {
+    struct Case {
+        std::string path;         // UTF-8
+        std::string inputFolder;  // UTF-8
+        std::string expected;     // UTF-8
+    };
+    const std::vector<Case> cases = {
+        {"C:\\game\\logo.png", "C:\\game\\", "logo.png"},
+        {"C:\\game\\sub\\logo.png", "C:\\game\\", "sub_logo.png"},
+        {"D:\\art\\logo.png", "C:\\game\\", "D__art_logo.png"},
+        {"/home/u/game/logo.png", "/home/u/game/", "logo.png"},
+        {"/home/u/art/logo.png", "/home/u/game/", "_home_u_art_logo.png"},
+        {"C:\\ソフト\\表紙.png", "C:\\ソフト\\", "表紙.png"},
+        {"C:\\ソフト\\表紙.png", "D:\\", "C__ソフト_表紙.png"},
+        {"logo.png", "", "logo.png"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(U(ScreenFileName(Sj(c.path), Sj(c.inputFolder))), c.expected) << c.path;
+    }
+}
+
+// The name the project gives a file outside the input folder: its whole path, flattened.
+std::string FlatPath(const fs::path& path) {
+    std::string flat = FromFsPath(path);
+    for (char& c : flat) {
+        if (c == '/' || c == '\\' || c == ':')
+            c = '_';
+    }
+    return flat;
+}
+
+TEST(ScreenImages, AreCopiedToTheBackgroundsAndSizeChecked) {
+    AssetScene scene;
+    scene.CopyFixtureToInput("wide_800x600.png", "logo.png");
+    const fs::path title = scene.temp.Path() / "art" / "title.png";
+    testing::WriteFile(
+        title, testing::ReadFile(testing::TestDataFolder() / "assets" / "screen_640x480.png"));
+    scene.host.settings.logoImage = scene.run.inputFolder + "logo.png";
+    scene.host.settings.titleImage = FromFsPath(title);
+
+    EXPECT_EQ(CollectScreenImages(scene.run), StageOutcome::Continue);
+
+    EXPECT_EQ(scene.host.Statuses(),
+              (std::vector<std::string>{
+                  Sj("ロゴ画面,タイトル画面データのコピー中です…。"),
+                  Sj("ロゴ画面,タイトル画面データのコピー中です…。(logo.png)"),
+                  Sj("ロゴ画面,タイトル画面データのコピー中です…。(") + FlatPath(title) + ")"}));
+    EXPECT_TRUE(PathExists(scene.ProjectFile("bgimage/logo.png")));
+    EXPECT_EQ(testing::ReadFile(scene.ProjectFile("bgimage/" + U(FlatPath(title)))),
+              testing::ReadFile(title));
+    EXPECT_EQ(scene.ErrorLogLines(),
+              std::vector<std::string>{scene.SizeReport(scene.host.settings.logoImage)});
+}
+
+TEST(ScreenImages, NoneChosenSetsOnlyTheFirstStatus) {
+    AssetScene scene;
+    EXPECT_EQ(CollectScreenImages(scene.run), StageOutcome::Continue);
+    EXPECT_EQ(scene.host.Statuses(),
+              std::vector<std::string>{Sj("ロゴ画面,タイトル画面データのコピー中です…。")});
+    EXPECT_TRUE(scene.host.errorLog.empty());
+}
+
+TEST(ScreenImages, AMissingImageIsReportedAndNotCopied) {
+    AssetScene scene;
+    scene.host.settings.titleImage = scene.run.inputFolder + "gone.png";
+
+    CollectScreenImages(scene.run);
+
+    EXPECT_EQ(scene.ErrorLogLines(),
+              std::vector<std::string>{scene.SizeReport(scene.host.settings.titleImage)});
+    EXPECT_FALSE(PathExists(scene.ProjectFile("bgimage/gone.png")));
+}
+
+TEST(ScreenImages, TwoPathsForOneNameAreWarnedOnce) {
+    AssetScene scene;
+    scene.CopyFixtureToInput("screen_640x480.png", "a\\b.png");
+    scene.CopyFixtureToInput("wide_800x600.png", "a_b.png");
+    scene.host.settings.logoImage = FromFsPath(scene.InputFile("a\\b.png"));
+    scene.host.settings.titleImage = scene.run.inputFolder + "a_b.png";
+
+    CollectScreenImages(scene.run);
+
+    const std::string& logo = scene.host.settings.logoImage;
+    const std::string& title = scene.host.settings.titleImage;
+    EXPECT_EQ(scene.ErrorLogLines(),
+              (std::vector<std::string>{
+                  Sj("警告：(") + logo + Sj(")と(") + title + Sj(")は同じファイル名(a_b.png)") +
+                      Sj("でコピーされました。後のファイルが先のファイルを上書きしています。"),
+                  scene.SizeReport(title)}));
+    EXPECT_EQ(testing::ReadFile(scene.ProjectFile("bgimage/a_b.png")),
+              testing::ReadFile(scene.InputFile("a_b.png")));
+}
+
+TEST(ScreenSounds, GoToTheMusicAndTheSoundFolders) {
+    AssetScene scene;
+    scene.WriteInput("op.ogg", "logo sound");
+    scene.WriteInput("sub\\title.wav", "title sound");
+    scene.host.settings.logoSound = scene.run.inputFolder + "op.ogg";
+    scene.host.settings.titleSound = FromFsPath(scene.InputFile("sub\\title.wav"));
+
+    EXPECT_EQ(CollectScreenSounds(scene.run), StageOutcome::Continue);
+
+    EXPECT_EQ(testing::ReadFile(scene.ProjectFile("bgm/op.ogg")), "logo sound");
+    EXPECT_EQ(testing::ReadFile(scene.ProjectFile("sound/sub_title.wav")), "title sound");
+    EXPECT_EQ(scene.host.Statuses(),
+              (std::vector<std::string>{
+                  Sj("ロゴ音楽,タイトル音楽データのコピー中です…。(op.ogg)"),
+                  Sj("ロゴ音楽,タイトル音楽データのコピー中です…。(sub_title.wav)")}));
+    EXPECT_TRUE(scene.host.errorLog.empty());
+}
+
+}  // namespace
+}  // namespace talvera
