@@ -8,7 +8,7 @@
 namespace talvera {
 
 class CDib {
-public:
+  public:
     virtual ~CDib() = default;
 
     // Reads the headers from an opened file positioned at its start (the caller opens and
@@ -18,8 +18,14 @@ public:
     std::int32_t GetWidth() const;
     std::int32_t GetHeight() const;
 
-private:
+  private:
+    // The bytes between the 14-byte file header and the pixel data, then 1024 zero bytes.
     std::vector<std::uint8_t> header_;
 };
+
+// The fields of the bitmap headers are little-endian whatever the machine.
+std::int32_t ReadInt32Le(const std::uint8_t* bytes);
+void WriteInt32Le(std::uint8_t* bytes, std::uint32_t value);
+void WriteInt16Le(std::uint8_t* bytes, std::uint16_t value);
 
 }  // namespace talvera

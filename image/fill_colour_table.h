@@ -18,14 +18,13 @@ struct FillColour {
 };
 
 class FillColourTable {
-public:
+  public:
     // Appends the colour unless an entry already has this file name.
-    void Record(std::string_view fileName, std::int32_t red, std::int32_t green,
-                std::int32_t blue);
+    void Record(std::string_view fileName, std::int32_t red, std::int32_t green, std::int32_t blue);
     void Clear() { entries_.clear(); }
     const std::vector<FillColour>& Entries() const { return entries_; }
 
-private:
+  private:
     std::vector<FillColour> entries_;
 };
 

@@ -9,7 +9,7 @@
 namespace talvera {
 
 class CPng {
-public:
+  public:
     virtual ~CPng() = default;
 
     // 0 when the image was loaded, 1 on any failure (the object is then empty).
@@ -29,7 +29,7 @@ public:
     static bool Save(const fs::path& path, const std::uint8_t* pixels, std::int32_t height,
                      std::int32_t width);
 
-private:
+  private:
     std::vector<std::uint8_t> pixels_;
     std::vector<std::uint8_t> header_;
 };

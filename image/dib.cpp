@@ -1,0 +1,74 @@
+#include "image/dib.h"
+
+#include <algorithm>
+#include <array>
+
+namespace talvera {
+
+namespace {
+
+constexpr std::size_t kFileHeaderSize = 14;
+constexpr std::size_t kSlack = 1024;
+// The header block is read in steps so that a data offset far beyond the end of the file
+// never reserves more memory than the file really holds.
+constexpr std::size_t kReadStep = 64 * 1024;
+
+bool ReadExactly(std::FILE* file, std::vector<std::uint8_t>& block, std::size_t wanted) {
+    while (block.size() < wanted) {
+        const std::size_t step = std::min(kReadStep, wanted - block.size());
+        const std::size_t start = block.size();
+        block.resize(start + step);
+        const std::size_t got = std::fread(block.data() + start, 1, step, file);
+        if (got != step)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::int32_t ReadInt32Le(const std::uint8_t* bytes) {
+    const std::uint32_t value = std::uint32_t{bytes[0]} | std::uint32_t{bytes[1]} << 8 |
+                                std::uint32_t{bytes[2]} << 16 | std::uint32_t{bytes[3]} << 24;
+    return static_cast<std::int32_t>(value);
+}
+
+void WriteInt32Le(std::uint8_t* bytes, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i)
+        bytes[i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
+void WriteInt16Le(std::uint8_t* bytes, std::uint16_t value) {
+    bytes[0] = static_cast<std::uint8_t>(value);
+    bytes[1] = static_cast<std::uint8_t>(value >> 8);
+}
+
+int CDib::Load(std::FILE* file) {
+    header_.clear();
+    header_.shrink_to_fit();
+    std::array<std::uint8_t, kFileHeaderSize> fileHeader{};
+    if (file == nullptr ||
+        std::fread(fileHeader.data(), 1, kFileHeaderSize, file) != kFileHeaderSize)
+        return 1;
+    if (fileHeader[0] != 'B' || fileHeader[1] != 'M')
+        return 1;
+    const auto dataOffset = static_cast<std::uint32_t>(ReadInt32Le(&fileHeader[10]));
+    if (dataOffset < kFileHeaderSize)
+        return 1;
+    std::vector<std::uint8_t> block;
+    if (!ReadExactly(file, block, dataOffset - kFileHeaderSize))
+        return 1;
+    block.resize(block.size() + kSlack, 0);
+    header_ = std::move(block);
+    return 0;
+}
+
+std::int32_t CDib::GetWidth() const {
+    return header_.empty() ? 0 : ReadInt32Le(&header_[4]);
+}
+
+std::int32_t CDib::GetHeight() const {
+    return header_.empty() ? 0 : ReadInt32Le(&header_[8]);
+}
+
+}  // namespace talvera

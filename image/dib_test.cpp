@@ -1,0 +1,64 @@
+#include "image/dib.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "testsupport/test_support.h"
+
+namespace talvera {
+namespace {
+
+using testing::TestDataFolder;
+
+struct DibCase {
+    std::string file;
+    int result;
+    std::int32_t width;
+    std::int32_t height;
+};
+
+class DibLoad : public ::testing::TestWithParam<DibCase> {};
+
+TEST_P(DibLoad, ReadsTheSizeFromTheInformationHeader) {
+    const DibCase& c = GetParam();
+    const fs::path path = TestDataFolder() / "images" / c.file;
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
+                                                               std::fclose);
+    ASSERT_NE(file, nullptr);
+    CDib dib;
+    EXPECT_EQ(dib.Load(file.get()), c.result);
+    EXPECT_EQ(dib.GetWidth(), c.width);
+    EXPECT_EQ(dib.GetHeight(), c.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, DibLoad,
+    ::testing::Values(DibCase{"small24.bmp", 0, 5, 3},          // data offset 54
+                      DibCase{"bg640.bmp", 0, 640, 480},        // palette before the data
+                      DibCase{"topdown640.bmp", 0, 640, -480},  // rows stored top-down
+                      DibCase{"wrong_type.bmp", 1, 0, 0},       // "BA"
+                      DibCase{"low_offset.bmp", 1, 0, 0},       // data offset 13
+                      DibCase{"far_offset.bmp", 1, 0, 0},       // offset beyond the end
+                      DibCase{"empty.png", 1, 0, 0},            // no file header at all
+                      DibCase{"rgb8.png", 1, 0, 0}));
+
+TEST(DibLoad, AFailedLoadEmptiesTheObject) {
+    testing::TempFolder folder;
+    const fs::path good = TestDataFolder() / "images" / "small24.bmp";
+    const fs::path bad = TestDataFolder() / "images" / "wrong_type.bmp";
+    CDib dib;
+    for (const fs::path& path : {good, bad}) {
+        std::FILE* file = std::fopen(path.c_str(), "rb");
+        ASSERT_NE(file, nullptr);
+        dib.Load(file);
+        std::fclose(file);
+    }
+    EXPECT_EQ(dib.GetWidth(), 0);
+    EXPECT_EQ(dib.GetHeight(), 0);
+    EXPECT_EQ(dib.Load(nullptr), 1);
+}
+
+}  // namespace
+}  // namespace talvera

@@ -1,0 +1,71 @@
+#include "image/image_size.h"
+
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <string_view>
+
+#include "image/dib.h"
+#include "image/png.h"
+
+namespace talvera {
+
+namespace {
+
+ImageSize PngSize(const fs::path& path) {
+    CPng png;
+    if (png.Load(path) != 0)
+        return {};
+    return {png.GetWidth(), png.GetHeight()};
+}
+
+std::FILE* OpenForReading(const fs::path& path) {
+#ifdef _WIN32
+    return _wfopen(path.c_str(), L"rb");
+#else
+    return std::fopen(path.c_str(), "rb");
+#endif
+}
+
+ImageSize BmpSize(const fs::path& path) {
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(OpenForReading(path), std::fclose);
+    if (file == nullptr)
+        return {};
+    CDib dib;
+    if (dib.Load(file.get()) != 0)
+        return {};
+    return {dib.GetWidth(), dib.GetHeight()};
+}
+
+struct Decoder {
+    std::array<std::string_view, 2> markers;
+    ImageSize (*probe)(const fs::path&);
+};
+
+// The first row whose marker occurs anywhere in the path (case-sensitive) decides, so a
+// folder named "x.png" sends every file inside it to the PNG decoder.
+constexpr std::array<Decoder, 3> kDecoders = {{
+    {{".png", ".PNG"}, PngSize},
+    {{".bmp", ".BMP"}, BmpSize},
+    {{".jpg", ".JPG"}, GetJpegSize},
+}};
+
+// Searches the path as the platform holds it; the markers are plain ASCII.
+bool PathContains(const fs::path& path, std::string_view marker) {
+    const fs::path::string_type needle(marker.begin(), marker.end());
+    return path.native().find(needle) != fs::path::string_type::npos;
+}
+
+}  // namespace
+
+ImageSize GetImageSize(const fs::path& path) {
+    for (const Decoder& decoder : kDecoders) {
+        for (std::string_view marker : decoder.markers) {
+            if (PathContains(path, marker))
+                return decoder.probe(path);
+        }
+    }
+    return {};
+}
+
+}  // namespace talvera
