@@ -32,9 +32,9 @@ TEST(WriteAboutScenario, ReplacesTheTemplateFileWithTwoLines) {
         fixture.host.settings.versionText = c.versionText;
         ASSERT_TRUE(WriteAboutScenario(fixture.run));
         EXPECT_EQ(U(ReadFile(fixture.ProjectFile("scenario/about.ks"))),
-                  U(CrLfLines({Sj("@title name=\"バージョン情報\""),
-                               "[eval exp=\"System.inform('" + c.inform +
-                                   Sj("', 'バージョン情報')\"]")})));
+                  U(CrLfLines(
+                      {Sj("@title name=\"バージョン情報\""),
+                       "[eval exp=\"System.inform('" + c.inform + Sj("', 'バージョン情報')\"]")})));
         EXPECT_EQ(fixture.host.Statuses(),
                   std::vector<std::string>{
                       Sj("吉里吉里のバージョン情報ファイルの変換中です…。(about.ks...)")});

@@ -19,14 +19,18 @@ namespace {
 
 using ValueOf = std::string (*)(const ConversionSettings&);
 
-std::string TrueFalse(bool value) { return value ? "true" : "false"; }
+std::string TrueFalse(bool value) {
+    return value ? "true" : "false";
+}
 
 // A text speed in milliseconds per character; the engine cannot take 0.
 std::string Speed(std::int64_t milliseconds) {
     return std::to_string(milliseconds == 0 ? 1 : milliseconds);
 }
 
-std::int64_t TextSpeed(const ConversionSettings& s) { return cp932::DecimalValue(s.textSpeed); }
+std::int64_t TextSpeed(const ConversionSettings& s) {
+    return cp932::DecimalValue(s.textSpeed);
+}
 
 // One key line of Config.tjs: the whole line is before + value + after. The texts are
 // UTF-8 here and converted once.
@@ -40,21 +44,21 @@ struct KeyRowSource {
 constexpr std::array<KeyRowSource, 15> kKeyRows = {{
     {";System.title", ";System.title = \"",
      [](const ConversionSettings& s) { return EscapeTjsString(s.title); }, "\";"},
-    {";numBookMarks", ";numBookMarks = ",
-     [](const ConversionSettings& s) { return s.bookmarkCount; }, ";"},
+    {";numBookMarks",
+     ";numBookMarks = ", [](const ConversionSettings& s) { return s.bookmarkCount; }, ";"},
     {";defaultLineSpacing", ";defaultLineSpacing = ",
      [](const ConversionSettings& s) {
          return std::to_string(LineSpacingForFontSize(cp932::DecimalValue(s.fontSize)));
      },
      ";  // defstyle タグの linespacing 属性に相当"},
-    {";defaultFontSize", ";defaultFontSize = ",
-     [](const ConversionSettings& s) { return s.fontSize; },
+    {";defaultFontSize",
+     ";defaultFontSize = ", [](const ConversionSettings& s) { return s.fontSize; },
      ";  // deffont タグの size 属性に相当"},
     {";userFace", ";userFace = \"",
      [](const ConversionSettings& s) { return s.EffectiveFontFace(); },
      "\";// deffont タグの face 属性に相当"},
-    {";defaultChColor", ";defaultChColor = ",
-     [](const ConversionSettings& s) { return ColorRefToTjs(s.textColor); },
+    {";defaultChColor",
+     ";defaultChColor = ", [](const ConversionSettings& s) { return ColorRefToTjs(s.textColor); },
      " ; // deffont タグの color 属性に相当"},
     {";defaultShadowColor", ";defaultShadowColor = ",
      [](const ConversionSettings& s) { return ColorRefToTjs(s.shadowEdgeColor); },
@@ -62,26 +66,26 @@ constexpr std::array<KeyRowSource, 15> kKeyRows = {{
     {";defaultEdgeColor", ";defaultEdgeColor = ",
      [](const ConversionSettings& s) { return ColorRefToTjs(s.shadowEdgeColor); },
      " ; // deffont タグの edgecolor 属性に相当"},
-    {";defaultShadow", ";defaultShadow = ",
-     [](const ConversionSettings& s) { return TrueFalse(s.fontStyle == 1); },
+    {";defaultShadow",
+     ";defaultShadow = ", [](const ConversionSettings& s) { return TrueFalse(s.fontStyle == 1); },
      ";  // deffont タグの shadow 属性に相当"},
-    {";defaultEdge", ";defaultEdge = ",
-     [](const ConversionSettings& s) { return TrueFalse(s.fontStyle == 0); },
+    {";defaultEdge",
+     ";defaultEdge = ", [](const ConversionSettings& s) { return TrueFalse(s.fontStyle == 0); },
      ";  // deffont タグの edge 属性に相当"},
     {";defaultLinkColor", ";defaultLinkColor = 0x",
      [](const ConversionSettings& s) { return ColorRefToTjs(s.selectedColor).substr(2); },
      ";  // link タグの color 属性に相当"},
-    {";defaultBold", ";defaultBold = ",
-     [](const ConversionSettings& s) { return TrueFalse(s.bold); },
+    {";defaultBold",
+     ";defaultBold = ", [](const ConversionSettings& s) { return TrueFalse(s.bold); },
      ";  // deffont タグの bold 属性に相当"},
-    {";chSpeeds.fast", ";chSpeeds.fast = ",
-     [](const ConversionSettings& s) { return Speed(TextSpeed(s) / 2); },
+    {";chSpeeds.fast",
+     ";chSpeeds.fast = ", [](const ConversionSettings& s) { return Speed(TextSpeed(s) / 2); },
      "; // 「高速」文字表示スピード"},
-    {";chSpeeds.normal", ";chSpeeds.normal = ",
-     [](const ConversionSettings& s) { return Speed(TextSpeed(s)); },
+    {";chSpeeds.normal",
+     ";chSpeeds.normal = ", [](const ConversionSettings& s) { return Speed(TextSpeed(s)); },
      "; // 「普通」文字表示スピード"},
-    {";chSpeeds.slow", ";chSpeeds.slow = ",
-     [](const ConversionSettings& s) { return Speed(TextSpeed(s) * 2); },
+    {";chSpeeds.slow",
+     ";chSpeeds.slow = ", [](const ConversionSettings& s) { return Speed(TextSpeed(s) * 2); },
      "; // 「遅い」文字表示スピード"},
 }};
 
@@ -108,9 +112,10 @@ const std::vector<KeyRow>& KeyRows() {
 std::string RewrittenLine(const std::string& line, const std::string& token,
                           const ConversionSettings& settings) {
     const auto& rows = KeyRows();
-    const auto row = std::find_if(rows.begin(), rows.end(),
-                                  [&](const KeyRow& r) { return r.key == token; });
-    if (row == rows.end()) return line;
+    const auto row =
+        std::find_if(rows.begin(), rows.end(), [&](const KeyRow& r) { return r.key == token; });
+    if (row == rows.end())
+        return line;
     return row->before + row->value(settings) + row->after;
 }
 
@@ -121,12 +126,15 @@ bool RewriteEngineConfig(ConversionRun& run) {
     const fs::path workingCopy = run.PreparedScriptPath();
     // Without a fresh copy the working file still holds the prepared script, which must
     // never become the game's configuration.
-    if (!CopyFileOver(config, workingCopy)) return StoppedQuietly(run, config);
+    if (!CopyFileOver(config, workingCopy))
+        return StoppedQuietly(run, config);
     // The working copy is opened first, so that a failure leaves Config.tjs as it was.
     LineReader reader(workingCopy);
-    if (!reader.IsOpen()) return StoppedQuietly(run, workingCopy);
+    if (!reader.IsOpen())
+        return StoppedQuietly(run, workingCopy);
     LineWriter writer(config);
-    if (!writer.IsOpen()) return StoppedQuietly(run, config);
+    if (!writer.IsOpen())
+        return StoppedQuietly(run, config);
     std::string line;
     while (reader.Next(line)) {
         const std::string token = GetToken(line, 0);
@@ -135,7 +143,8 @@ bool RewriteEngineConfig(ConversionRun& run) {
         writer.WriteLine(RewrittenLine(line, token, run.settings));
     }
     reader.Close();
-    if (!writer.Close()) return StoppedQuietly(run, config);
+    if (!writer.Close())
+        return StoppedQuietly(run, config);
     return true;
 }
 

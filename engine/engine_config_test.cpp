@@ -34,7 +34,7 @@ const std::vector<std::string> kTemplateKeyLines = {
 };
 
 class RewriteEngineConfigTest : public ::testing::Test {
-protected:
+  protected:
     EngineRunFixture fixture;
 
     std::string Rewrite(const std::vector<std::string>& templateLines) {
@@ -70,14 +70,11 @@ TEST_F(RewriteEngineConfigTest, WritesEveryKeyLineFromTheDefaultSettings) {
 
 TEST_F(RewriteEngineConfigTest, OtherLinesAndNearMissesStayAsTheyWere) {
     const std::vector<std::string> lines = {
-        "function KAGWindow_config()",
-        "{",
-        "",
-        ";numBookMarks= 3;",       // the key followed by "=": another token
-        ";numBookMarks\t= 3;",     // a tab does not end a token
-        ";numbookmarks = 3;",      // case matters
-        ";defaultShadowColorX = 1;",
-        "}",
+        "function KAGWindow_config()", "{", "",
+        ";numBookMarks= 3;",    // the key followed by "=": another token
+        ";numBookMarks\t= 3;",  // a tab does not end a token
+        ";numbookmarks = 3;",   // case matters
+        ";defaultShadowColorX = 1;",   "}",
     };
     EXPECT_EQ(Rewrite(lines), CrLfLines(lines));
 }

@@ -14,8 +14,8 @@ namespace talvera {
 namespace {
 
 // The scripts without which the engine cannot start a KAG game.
-constexpr const char* kKagStartScripts[] = {"Initialize.tjs", "MainWindow.tjs",
-                                            "Conductor.tjs", "MessageLayer.tjs"};
+constexpr const char* kKagStartScripts[] = {"Initialize.tjs", "MainWindow.tjs", "Conductor.tjs",
+                                            "MessageLayer.tjs"};
 
 KagImportReport Failed(KagImportReport report, const std::string& error) {
     report.ok = false;
@@ -25,8 +25,10 @@ KagImportReport Failed(KagImportReport report, const std::string& error) {
 
 // The system folder of a distribution given by its template folder or by itself.
 fs::path KagSystemFolder(const fs::path& kagFolder) {
-    if (PathExists(kagFolder / "system" / "Initialize.tjs")) return kagFolder / "system";
-    if (PathExists(kagFolder / "Initialize.tjs")) return kagFolder;
+    if (PathExists(kagFolder / "system" / "Initialize.tjs"))
+        return kagFolder / "system";
+    if (PathExists(kagFolder / "Initialize.tjs"))
+        return kagFolder;
     return {};
 }
 
@@ -40,7 +42,8 @@ std::string NarrowText(std::string bytes) {
         }
         return narrow;
     }
-    if (bytes.rfind("\xEF\xBB\xBF", 0) == 0) bytes.erase(0, 3);
+    if (bytes.rfind("\xEF\xBB\xBF", 0) == 0)
+        bytes.erase(0, 3);
     return bytes;
 }
 
@@ -62,8 +65,10 @@ bool IsGlyphFile(const std::string& name) {
 
 bool ShouldCopy(const fs::path& source, const fs::path& destinationSystem) {
     const std::string name = source.filename().string();
-    if (name == "Config.tjs" || name == "Config.~new" || IsGlyphFile(name)) return false;
-    if (source.extension() == ".tjs") return true;
+    if (name == "Config.tjs" || name == "Config.~new" || IsGlyphFile(name))
+        return false;
+    if (source.extension() == ".tjs")
+        return true;
     return !PathExists(destinationSystem / source.filename());
 }
 
@@ -72,8 +77,10 @@ bool CopySystemFiles(const fs::path& kagSystem, const fs::path& destinationSyste
                      std::vector<std::string>& copied) {
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(kagSystem, error)) {
-        if (!entry.is_regular_file() || !ShouldCopy(entry.path(), destinationSystem)) continue;
-        if (!CopyFileOver(entry.path(), destinationSystem / entry.path().filename())) return false;
+        if (!entry.is_regular_file() || !ShouldCopy(entry.path(), destinationSystem))
+            continue;
+        if (!CopyFileOver(entry.path(), destinationSystem / entry.path().filename()))
+            return false;
         copied.push_back(entry.path().filename().string());
     }
     std::sort(copied.begin(), copied.end());
@@ -83,8 +90,10 @@ bool CopySystemFiles(const fs::path& kagSystem, const fs::path& destinationSyste
 // Sets ";global.config_version" of the template's Config.tjs (first line when missing).
 bool SetConfigVersion(const fs::path& config, const std::string& version) {
     std::vector<std::string> lines;
-    if (!ReadAllLines(config, lines)) return false;
-    const std::string versionLine = ";global.config_version = \"" + EscapeTjsString(version) + "\";";
+    if (!ReadAllLines(config, lines))
+        return false;
+    const std::string versionLine =
+        ";global.config_version = \"" + EscapeTjsString(version) + "\";";
     auto line = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
         return GetToken(l, 0) == ";global.config_version";
     });
@@ -94,8 +103,10 @@ bool SetConfigVersion(const fs::path& config, const std::string& version) {
         *line = versionLine;
     }
     LineWriter writer(config);
-    if (!writer.IsOpen()) return false;
-    for (const std::string& text : lines) writer.WriteLine(text);
+    if (!writer.IsOpen())
+        return false;
+    for (const std::string& text : lines)
+        writer.WriteLine(text);
     return writer.Close();
 }
 
@@ -103,7 +114,8 @@ bool SetConfigVersion(const fs::path& config, const std::string& version) {
 bool MakeUserTemplate(const fs::path& programTemplate, const fs::path& userTemplate) {
     std::error_code error;
     fs::create_directories(userTemplate, error);
-    if (error) return false;
+    if (error)
+        return false;
     fs::copy(programTemplate, userTemplate,
              fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);
     return !error;
@@ -113,23 +125,25 @@ bool MakeUserTemplate(const fs::path& programTemplate, const fs::path& userTempl
 
 std::string ReadKagVersion(const fs::path& initializeScript) {
     std::string bytes;
-    if (!ReadWholeFile(initializeScript, bytes)) return {};
+    if (!ReadWholeFile(initializeScript, bytes))
+        return {};
     static const std::regex kVersion(R"re(kagVersion\s*=\s*"([^"\r\n]*)")re");
     const std::string text = NarrowText(std::move(bytes));
     for (const std::string& line : SplitLines(text)) {
         const std::size_t start = line.find_first_not_of(" \t");
-        if (start != std::string::npos && line.compare(start, 2, "//") == 0) continue;
+        if (start != std::string::npos && line.compare(start, 2, "//") == 0)
+            continue;
         std::smatch match;
-        if (std::regex_search(line, match, kVersion)) return match[1].str();
+        if (std::regex_search(line, match, kVersion))
+            return match[1].str();
     }
     return {};
 }
 
 bool TemplateHasKagSystem(const fs::path& templateFolder) {
-    return std::all_of(std::begin(kKagStartScripts), std::end(kKagStartScripts),
-                       [&](const char* script) {
-                           return PathExists(templateFolder / "system" / script);
-                       });
+    return std::all_of(
+        std::begin(kKagStartScripts), std::end(kKagStartScripts),
+        [&](const char* script) { return PathExists(templateFolder / "system" / script); });
 }
 
 KagImportReport ImportKagSystem(const fs::path& kagFolder, const fs::path& programTemplateFolder,
@@ -137,21 +151,23 @@ KagImportReport ImportKagSystem(const fs::path& kagFolder, const fs::path& progr
     KagImportReport report;
     const fs::path kagSystem = KagSystemFolder(kagFolder);
     if (kagSystem.empty()) {
-        return Failed(report, SJIS("KAG3 のシステムフォルダ (system/Initialize.tjs) が見つかりません。"));
+        return Failed(report,
+                      SJIS("KAG3 のシステムフォルダ (system/Initialize.tjs) が見つかりません。"));
     }
     report.kagVersion = ReadKagVersion(kagSystem / "Initialize.tjs");
     if (report.kagVersion.empty()) {
         return Failed(report, SJIS("Initialize.tjs に kagVersion が見つかりません。"));
     }
     if (!PathExists(programTemplateFolder / "system" / "Config.tjs")) {
-        return Failed(report, SJIS("Talvera のテンプレート (system/Config.tjs) が見つかりません。"));
+        return Failed(report,
+                      SJIS("Talvera のテンプレート (system/Config.tjs) が見つかりません。"));
     }
     report.intoUserTemplate =
         target == ImportTarget::UserTemplate ||
         (target == ImportTarget::Automatic && !CanWriteInto(programTemplateFolder / "system"));
     report.destination = report.intoUserTemplate ? userTemplateFolder : programTemplateFolder;
-    if (report.intoUserTemplate &&
-        (userTemplateFolder.empty() || !MakeUserTemplate(programTemplateFolder, userTemplateFolder))) {
+    if (report.intoUserTemplate && (userTemplateFolder.empty() ||
+                                    !MakeUserTemplate(programTemplateFolder, userTemplateFolder))) {
         return Failed(report, SJIS("ユーザーのテンプレートフォルダを作成できません。"));
     }
     if (!CopySystemFiles(kagSystem, report.destination / "system", report.copied)) {

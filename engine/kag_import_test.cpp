@@ -53,9 +53,9 @@ TEST_F(KagImportTest, CompletesTheProgramTemplateAndKeepsOurFiles) {
     EXPECT_FALSE(report.intoUserTemplate);
     EXPECT_EQ(report.destination, program);
     EXPECT_EQ(report.kagVersion, "3.32 test rev. 7");
-    EXPECT_EQ(report.copied, (std::vector<std::string>{"Conductor.tjs", "Initialize.tjs",
-                                                       "MainWindow.tjs", "MessageLayer.tjs",
-                                                       "check.png"}));
+    EXPECT_EQ(report.copied,
+              (std::vector<std::string>{"Conductor.tjs", "Initialize.tjs", "MainWindow.tjs",
+                                        "MessageLayer.tjs", "check.png"}));
     EXPECT_TRUE(TemplateHasKagSystem(program));
     EXPECT_EQ(ReadFile(program / "system" / "MainWindow.tjs"), "engine MainWindow.tjs\r\n");
     EXPECT_EQ(ReadFile(program / "system" / "Config.tjs"),
@@ -93,8 +93,10 @@ TEST(KagImport, FailsWithoutCopyingWhenSomethingIsMissing) {
         void (*breakIt)(FakeInstallation&);
     };
     const FailureCase cases[] = {
-        {"no Initialize.tjs", [](FakeInstallation& t) { fs::remove(t.kag / "system" / "Initialize.tjs"); }},
-        {"no kagVersion", [](FakeInstallation& t) {
+        {"no Initialize.tjs",
+         [](FakeInstallation& t) { fs::remove(t.kag / "system" / "Initialize.tjs"); }},
+        {"no kagVersion",
+         [](FakeInstallation& t) {
              WriteFile(t.kag / "system" / "Initialize.tjs", "// nothing here\r\n");
          }},
         {"no Talvera template", [](FakeInstallation& t) { fs::remove_all(t.program); }},
@@ -114,7 +116,8 @@ TEST(ReadKagVersion, ReadsEveryEncodingTheEngineAccepts) {
     TempFolder temp;
     const std::string line = "global.kagVersion = \"3.32 stable rev. 2\";\r\n";
     std::string utf16 = "\xFF\xFE";
-    for (char c : line) utf16 += std::string{c, '\0'};
+    for (char c : line)
+        utf16 += std::string{c, '\0'};
     struct EncodingCase {
         const char* name;
         std::string bytes;

@@ -16,11 +16,13 @@ std::string Lower(std::string text) {
     return text;
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 // Walks a tag's inside (after "[" or "@") up to its end.
 class TagScanner {
-public:
+  public:
     TagScanner(std::string_view text, std::size_t pos, char end)
         : text_(text), pos_(pos), end_(end) {}
 
@@ -28,36 +30,41 @@ public:
     bool Read(KagTag& tag) {
         SkipBlanks();
         tag.name = Lower(Word());
-        if (tag.name.empty()) return false;
+        if (tag.name.empty())
+            return false;
         for (;;) {
             SkipBlanks();
-            if (AtEnd()) return end_ == '\0';
+            if (AtEnd())
+                return end_ == '\0';
             if (text_[pos_] == end_) {
                 ++pos_;
                 return true;
             }
             std::string name = Lower(Word());
-            if (name.empty()) return false;
+            if (name.empty())
+                return false;
             SkipBlanks();
             std::string value = "true";
             if (!AtEnd() && text_[pos_] == '=') {
                 ++pos_;
                 SkipBlanks();
-                if (!Value(value)) return false;
+                if (!Value(value))
+                    return false;
             }
             tag.attributes[name] = value;
         }
     }
     std::size_t pos() const { return pos_; }
 
-private:
+  private:
     std::string_view text_;
     std::size_t pos_;
     char end_;
 
     bool AtEnd() const { return pos_ >= text_.size(); }
     void SkipBlanks() {
-        while (!AtEnd() && IsBlank(text_[pos_])) ++pos_;
+        while (!AtEnd() && IsBlank(text_[pos_]))
+            ++pos_;
     }
     // A tag or attribute name: up to a blank, "=" or the end of the tag.
     std::string Word() {
@@ -69,17 +76,21 @@ private:
     }
     bool Value(std::string& value) {
         value.clear();
-        if (AtEnd()) return false;
+        if (AtEnd())
+            return false;
         const char quote = text_[pos_] == '"' || text_[pos_] == '\'' ? text_[pos_] : '\0';
-        if (quote != '\0') ++pos_;
+        if (quote != '\0')
+            ++pos_;
         while (!AtEnd()) {
             const char c = text_[pos_];
             if (quote != '\0' && c == quote) {
                 ++pos_;
                 return true;
             }
-            if (quote == '\0' && (IsBlank(c) || c == end_)) return true;
-            if (c == '`' && pos_ + 1 < text_.size()) ++pos_;
+            if (quote == '\0' && (IsBlank(c) || c == end_))
+                return true;
+            if (c == '`' && pos_ + 1 < text_.size())
+                ++pos_;
             const std::size_t length = cp932::CharLength(text_, pos_);
             value.append(text_.substr(pos_, length));
             pos_ += length;
@@ -107,7 +118,7 @@ std::string StripTabs(const std::string& line) {
 }
 
 class ScenarioReader {
-public:
+  public:
     KagScenario scenario;
 
     void ReadLine(const std::string& rawLine, int number) {
@@ -120,16 +131,20 @@ public:
             inScript_ = true;
             return;
         }
-        if (line.empty() || line[0] == ';') return;
-        if (line[0] == '*') return ReadLabel(line, number);
+        if (line.empty() || line[0] == ';')
+            return;
+        if (line[0] == '*')
+            return ReadLabel(line, number);
         std::vector<KagTag> tags;
         const bool ok = line[0] == '@' ? ReadCommandLine(line, number, tags)
                                        : ReadKagTagsOfLine(line, number, tags);
-        if (!ok) scenario.errors.push_back("line " + std::to_string(number) + ": syntax error");
-        for (KagTag& tag : tags) Take(std::move(tag));
+        if (!ok)
+            scenario.errors.push_back("line " + std::to_string(number) + ": syntax error");
+        for (KagTag& tag : tags)
+            Take(std::move(tag));
     }
 
-private:
+  private:
     bool inScript_ = false;
     KagMacro* macro_ = nullptr;
 
@@ -144,7 +159,8 @@ private:
         KagTag tag;
         tag.line = number;
         TagScanner scanner(line, 1, '\0');
-        if (!scanner.Read(tag)) return false;
+        if (!scanner.Read(tag))
+            return false;
         tags.push_back(std::move(tag));
         return true;
     }
@@ -182,7 +198,8 @@ bool ReadKagTagsOfLine(std::string_view line, int lineNumber, std::vector<KagTag
             KagTag tag;
             tag.line = lineNumber;
             TagScanner scanner(line, pos + 1, ']');
-            if (!scanner.Read(tag)) return false;
+            if (!scanner.Read(tag))
+                return false;
             tags.push_back(std::move(tag));
             pos = scanner.pos();
         }
@@ -193,7 +210,8 @@ bool ReadKagTagsOfLine(std::string_view line, int lineNumber, std::vector<KagTag
 KagScenario ReadKagScenario(const std::vector<std::string>& lines) {
     ScenarioReader reader;
     int number = 0;
-    for (const std::string& line : lines) reader.ReadLine(line, ++number);
+    for (const std::string& line : lines)
+        reader.ReadLine(line, ++number);
     return std::move(reader.scenario);
 }
 

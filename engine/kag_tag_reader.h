@@ -28,10 +28,10 @@ struct KagMacro {
 };
 
 struct KagScenario {
-    std::vector<KagTag> tags;                 // outside macro bodies
-    std::set<std::string> labels;             // names without "*" and caption
-    std::map<std::string, KagMacro> macros;   // by lower-case name
-    std::vector<std::string> errors;          // syntax errors, "line N: what"
+    std::vector<KagTag> tags;                // outside macro bodies
+    std::set<std::string> labels;            // names without "*" and caption
+    std::map<std::string, KagMacro> macros;  // by lower-case name
+    std::vector<std::string> errors;         // syntax errors, "line N: what"
 };
 
 // The tags of one text or tag line (no label, comment or "@" line); false on a syntax

@@ -14,9 +14,11 @@ using testing::U;
 std::string Describe(const std::vector<KagTag>& tags) {
     std::string text;
     for (const KagTag& tag : tags) {
-        if (!text.empty()) text += "|";
+        if (!text.empty())
+            text += "|";
         text += tag.name;
-        for (const auto& [name, value] : tag.attributes) text += " " + name + "=" + value;
+        for (const auto& [name, value] : tag.attributes)
+            text += " " + name + "=" + value;
     }
     return text;
 }

@@ -12,7 +12,8 @@ std::string EscapeEach(std::string_view text, std::string_view special, char esc
     result.reserve(text.size());
     for (std::size_t pos = 0; pos < text.size();) {
         const std::size_t length = cp932::CharLength(text, pos);
-        if (length == 1 && special.find(text[pos]) != std::string_view::npos) result += escape;
+        if (length == 1 && special.find(text[pos]) != std::string_view::npos)
+            result += escape;
         result.append(text.substr(pos, length));
         pos += length;
     }
@@ -21,8 +22,12 @@ std::string EscapeEach(std::string_view text, std::string_view special, char esc
 
 }  // namespace
 
-std::string EscapeTjsString(std::string_view text) { return EscapeEach(text, "\\\"'", '\\'); }
+std::string EscapeTjsString(std::string_view text) {
+    return EscapeEach(text, "\\\"'", '\\');
+}
 
-std::string EscapeKagAttribute(std::string_view text) { return EscapeEach(text, "\"`", '`'); }
+std::string EscapeKagAttribute(std::string_view text) {
+    return EscapeEach(text, "\"`", '`');
+}
 
 }  // namespace talvera

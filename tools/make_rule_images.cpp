@@ -25,28 +25,47 @@ constexpr double kPi = 3.14159265358979323846;
 // When a pixel changes, from 0 (first) to 1 (last).
 using Timing = double (*)(int x, int y);
 
-double Across(int position, int size) { return static_cast<double>(position) / (size - 1); }
+double Across(int position, int size) {
+    return static_cast<double>(position) / (size - 1);
+}
 
 // Slats 32 pixels wide that open one after another inside each slat.
 constexpr int kSlat = 32;
-double HorizontalBlinds(int, int y) { return Across(y % kSlat, kSlat); }
-double VerticalBlinds(int x, int) { return Across(x % kSlat, kSlat); }
+double HorizontalBlinds(int, int y) {
+    return Across(y % kSlat, kSlat);
+}
+double VerticalBlinds(int x, int) {
+    return Across(x % kSlat, kSlat);
+}
 
-double LeftToRight(int x, int) { return Across(x, kWidth); }
-double RightToLeft(int x, int) { return 1.0 - Across(x, kWidth); }
-double TopToBottom(int, int y) { return Across(y, kHeight); }
-double BottomToTop(int, int y) { return 1.0 - Across(y, kHeight); }
+double LeftToRight(int x, int) {
+    return Across(x, kWidth);
+}
+double RightToLeft(int x, int) {
+    return 1.0 - Across(x, kWidth);
+}
+double TopToBottom(int, int y) {
+    return Across(y, kHeight);
+}
+double BottomToTop(int, int y) {
+    return 1.0 - Across(y, kHeight);
+}
 
 // Angle from twelve o'clock, going clockwise on the screen, as a fraction of a turn.
 double ClockAngle(int x, int y) {
     const double dx = x + 0.5 - kWidth / 2.0;
     const double dy = y + 0.5 - kHeight / 2.0;
     double angle = std::atan2(dx, -dy);
-    if (angle < 0) angle += 2 * kPi;
+    if (angle < 0)
+        angle += 2 * kPi;
     return angle / (2 * kPi);
 }
-double Clockwise(int x, int y) { return ClockAngle(x, y); }
-double Anticlockwise(int x, int y) { return 1.0 - ClockAngle(x, y); }
+double Clockwise(int x, int y) {
+    return ClockAngle(x, y);
+}
+double Anticlockwise(int x, int y) {
+    return 1.0 - ClockAngle(x, y);
+}
 
 // An iris opening from the middle of the screen.
 double Iris(int x, int y) {
@@ -61,14 +80,17 @@ double Wind(int x, int y) {
         std::mt19937 random(1701);
         std::uniform_real_distribution<double> share(0.0, 1.0);
         std::vector<double> rows(kHeight / 4 + 1);
-        for (double& row : rows) row = share(random);
+        for (double& row : rows)
+            row = share(random);
         return rows;
     }();
     return std::clamp(0.75 * Across(x, kWidth) + 0.25 * headStart[y / 4], 0.0, 1.0);
 }
 
 // Bands of 16 rows, sweeping alternately from the left and from the right.
-double CrossLines(int x, int y) { return (y / 16) % 2 == 0 ? LeftToRight(x, y) : RightToLeft(x, y); }
+double CrossLines(int x, int y) {
+    return (y / 16) % 2 == 0 ? LeftToRight(x, y) : RightToLeft(x, y);
+}
 
 // Pieces of 40 x 40 pixels turning over in a shuffled order.
 constexpr int kPiece = 40;
@@ -105,7 +127,8 @@ constexpr std::array<Rule, 12> kRules = {{
 }};
 
 Picture Draw(Timing timing) {
-    Picture picture = talvera::tools::MakePicture(kWidth, kHeight, talvera::tools::PixelFormat::Grey);
+    Picture picture =
+        talvera::tools::MakePicture(kWidth, kHeight, talvera::tools::PixelFormat::Grey);
     for (int y = 0; y < kHeight; ++y) {
         for (int x = 0; x < kWidth; ++x) {
             const double level = std::clamp(timing(x, y), 0.0, 1.0) * 255.0;
@@ -126,7 +149,9 @@ int main(int argc, char** argv) {
     const std::filesystem::path folder = argv[1];
     bool ok = true;
     for (const Rule& rule : kRules) {
-        ok = talvera::tools::WritePng(folder / (std::string(rule.name) + ".png"), Draw(rule.timing)) && ok;
+        ok = talvera::tools::WritePng(folder / (std::string(rule.name) + ".png"),
+                                      Draw(rule.timing)) &&
+             ok;
     }
     return ok ? 0 : 1;
 }

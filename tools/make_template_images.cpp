@@ -60,10 +60,16 @@ double DownTriangle(double x, double y) {
 }
 
 // Page end: a diamond, "the page is done".
-double Diamond(double x, double y) { return std::abs(x - 12.0) + std::abs(y - 12.0) - 8.5; }
+double Diamond(double x, double y) {
+    return std::abs(x - 12.0) + std::abs(y - 12.0) - 8.5;
+}
 
-Picture Transparent() { return MakePicture(640, 480, PixelFormat::Rgba); }
-Picture Black() { return MakePicture(640, 480, PixelFormat::Rgb); }
+Picture Transparent() {
+    return MakePicture(640, 480, PixelFormat::Rgba);
+}
+Picture Black() {
+    return MakePicture(640, 480, PixelFormat::Rgb);
+}
 
 struct TemplatePicture {
     const char8_t* relativePath;

@@ -62,9 +62,10 @@ bool WritePng(const std::filesystem::path& path, const Picture& picture) {
     image.width = static_cast<png_uint_32>(picture.width);
     image.height = static_cast<png_uint_32>(picture.height);
     image.format = PngFormat(picture.format);
-    const bool written = png_image_write_to_stdio(&image, file.get(), 0, picture.pixels.data(),
-                                                  0, nullptr) != 0;
-    if (!written) std::cerr << "cannot write " << path << ": " << image.message << "\n";
+    const bool written =
+        png_image_write_to_stdio(&image, file.get(), 0, picture.pixels.data(), 0, nullptr) != 0;
+    if (!written)
+        std::cerr << "cannot write " << path << ": " << image.message << "\n";
     png_image_free(&image);
     return written;
 }
