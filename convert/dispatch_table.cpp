@@ -59,7 +59,9 @@ constexpr std::array<DispatchRow, 40> kRows = {{
 
 }  // namespace
 
-std::span<const DispatchRow> DispatchTable() { return kRows; }
+std::span<const DispatchRow> DispatchTable() {
+    return kRows;
+}
 
 const DispatchRow* FindDispatchRow(std::string_view commandWord) {
     const auto row = std::find_if(kRows.begin(), kRows.end(), [&](const DispatchRow& candidate) {
@@ -75,8 +77,10 @@ bool StartsPassThrough(std::string_view line) {
 
 LineKind ClassifyLine(std::string_view line) {
     if (const DispatchRow* row = FindDispatchRow(CommandWord(line))) {
-        if (row->keyword.starts_with("..")) return LineKind::Marker;
-        if (row->keyword.starts_with(".")) return LineKind::Command;
+        if (row->keyword.starts_with(".."))
+            return LineKind::Marker;
+        if (row->keyword.starts_with("."))
+            return LineKind::Command;
         return LineKind::Header;
     }
     return StartsPassThrough(line) ? LineKind::PassThrough : LineKind::StoryText;

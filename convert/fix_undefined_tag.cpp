@@ -19,7 +19,8 @@ namespace talvera {
 namespace {
 
 std::size_t BracketRunEnd(std::string_view line, std::size_t pos) {
-    while (pos < line.size() && line[pos] == '[') ++pos;
+    while (pos < line.size() && line[pos] == '[')
+        ++pos;
     return pos;
 }
 
@@ -41,8 +42,10 @@ std::string_view FirstUndefinedBracket(std::string_view line) {
         }
         const std::size_t bracket = runEnd - 1;
         std::size_t decider = runEnd;
-        while (decider < line.size() && line[decider] == ' ') ++decider;
-        if (decider == line.size() || cp932::CharLength(line, decider) != 2) return {};
+        while (decider < line.size() && line[decider] == ' ')
+            ++decider;
+        if (decider == line.size() || cp932::CharLength(line, decider) != 2)
+            return {};
         return line.substr(bracket, decider + 2 - bracket);
     }
     return {};
@@ -77,9 +80,11 @@ std::string EscapeLoneBrackets(std::string_view line, std::string_view bracketTe
 bool FixUndefinedTag(std::string_view line, std::string& repaired) {
     repaired.assign(line);
     // Dot-commands, comments and labels carry no tags of their own.
-    if (line.empty() || line[0] == '.' || line[0] == ';' || line[0] == '*') return false;
+    if (line.empty() || line[0] == '.' || line[0] == ';' || line[0] == '*')
+        return false;
     const std::string_view bracketText = FirstUndefinedBracket(line);
-    if (bracketText.empty()) return false;
+    if (bracketText.empty())
+        return false;
     repaired = EscapeLoneBrackets(line, bracketText);
     return true;
 }

@@ -32,7 +32,8 @@ std::string EndingSequence(const ConversionSettings& settings) {
 
 void EndSection(std::string_view, TranslationContext& context) {
     for (const std::string& link : context.state.linkBuffer) {
-        if (link.empty()) break;
+        if (link.empty())
+            break;
         context.output.WriteLine(link);
     }
     context.output.WriteLine({});

@@ -18,7 +18,7 @@ namespace {
 // Commands before which a new page starts.
 bool EndsPage(std::string_view commandWord) {
     static constexpr std::array<std::string_view, 7> kWords = {
-        "..=============", ".NextPage", ".GraphLoad", ".GraphFill",
+        "..=============", ".NextPage",   ".GraphLoad", ".GraphFill",
         ".CharSet",        ".CharDelete", ".CharClear"};
     return std::find(kWords.begin(), kWords.end(), commandWord) != kWords.end();
 }
@@ -66,7 +66,8 @@ void TagLastLinesOfPages(std::vector<std::string>& lines) {
             pageBoundary = true;
             continue;
         }
-        if (IsSilentLine(*line)) continue;
+        if (IsSilentLine(*line))
+            continue;
         const TrimmedText trimmed = TrimTrailingSpaces(*line);
         if (!trimmed.EndsWithClickWait(*line)) {
             pageBoundary = false;
@@ -82,16 +83,18 @@ void TagLastLinesOfPages(std::vector<std::string>& lines) {
 
 bool CopyLines(const fs::path& from, LineWriter& to) {
     LineReader reader;
-    if (!reader.Open(from)) return false;
+    if (!reader.Open(from))
+        return false;
     std::string line;
-    while (reader.Next(line)) to.WriteLine(line);
+    while (reader.Next(line))
+        to.WriteLine(line);
     return true;
 }
 
 // Holds the link lines of a block until the block ends. A menu keeps its order and gets the
 // empty link line that closes the choice; an automatic block is written last link first.
 class LinkLineOrder {
-public:
+  public:
     explicit LinkLineOrder(LineWriter& output) : output_(output) {}
 
     void Take(std::string& line) {
@@ -101,14 +104,17 @@ public:
             return;
         }
         Flush();
-        if (word == "..LinkType") menu_ = Argument(line, 1) == "Menu";
+        if (word == "..LinkType")
+            menu_ = Argument(line, 1) == "Menu";
         output_.WriteLine(line);
     }
 
     void Flush() {
-        if (held_.empty()) return;
+        if (held_.empty())
+            return;
         if (menu_) {
-            for (const std::string& link : held_) output_.WriteLine(link);
+            for (const std::string& link : held_)
+                output_.WriteLine(link);
             output_.WriteLine("..Link \"\" \"\" \"\" \"\" \"\"");
         } else {
             std::for_each(held_.rbegin(), held_.rend(),
@@ -117,7 +123,7 @@ public:
         held_.clear();
     }
 
-private:
+  private:
     LineWriter& output_;
     std::vector<std::string> held_;  // as many as the block has
     bool menu_ = false;
@@ -130,13 +136,14 @@ using CharacterSlots = std::array<std::string, kCharacterSlotCount>;
 // Follows the characters on stage the way the translation will place them on layers and
 // returns the highest layer count that any line reaches.
 class LayerCount {
-public:
+  public:
     explicit LayerCount(CharacterSlots& slots) : slots_(slots) { slots_.fill(std::string()); }
 
     void Take(std::string_view line) {
         const std::string word = CommandWord(line);
         if (word == "..LinkType") {
-            if (Argument(line, 1) == "Ending") slots_.fill(std::string());
+            if (Argument(line, 1) == "Ending")
+                slots_.fill(std::string());
         } else if (word == ".CharSet") {
             Show(Argument(line, 1));
         } else if (word == ".CharDelete") {
@@ -148,19 +155,21 @@ public:
 
     int Maximum() const { return maximum_; }
 
-private:
+  private:
     void Show(const std::string& name) {
         const auto slot = std::find_if(slots_.begin(), slots_.end(), [&](const std::string& s) {
             return s.empty() || s == name;
         });
-        if (slot == slots_.end()) return;  // all 32 layers taken by others
+        if (slot == slots_.end())
+            return;  // all 32 layers taken by others
         *slot = name;
         maximum_ = std::max(maximum_, static_cast<int>(slot - slots_.begin()) + 1);
     }
 
     void Remove(const std::string& name) {
         const auto slot = std::find(slots_.begin(), slots_.end(), name);
-        if (slot != slots_.end()) slot->clear();
+        if (slot != slots_.end())
+            slot->clear();
     }
 
     CharacterSlots& slots_;
@@ -172,9 +181,11 @@ private:
 StageOutcome TagPageBreaks(ConversionRun& run) {
     run.host.SetStatus(SJIS("改ページタグの設定中です…。"));
     LineWriter tagged;
-    if (!tagged.Open(run.TaggedScriptPath())) return run.StopQuietly(run.TaggedScriptPath());
+    if (!tagged.Open(run.TaggedScriptPath()))
+        return run.StopQuietly(run.TaggedScriptPath());
     TagLastLinesOfPages(run.scriptLines);
-    for (const std::string& line : run.scriptLines) tagged.WriteLine(line);
+    for (const std::string& line : run.scriptLines)
+        tagged.WriteLine(line);
     std::vector<std::string>().swap(run.scriptLines);
     tagged.Close();
     return StageOutcome::Continue;
@@ -182,21 +193,26 @@ StageOutcome TagPageBreaks(ConversionRun& run) {
 
 StageOutcome PlaceChoiceWaits(ConversionRun& run) {
     LineWriter prepared;
-    if (!prepared.Open(run.PreparedScriptPath())) return run.StopQuietly(run.PreparedScriptPath());
+    if (!prepared.Open(run.PreparedScriptPath()))
+        return run.StopQuietly(run.PreparedScriptPath());
     const fs::path header = run.SystemFile("hed0.sys");
-    if (!CopyLines(header, prepared)) return run.StopQuietly(header);
+    if (!CopyLines(header, prepared))
+        return run.StopQuietly(header);
 
     run.host.SetStatus(SJIS("選択肢での待ちの設定中です…。"));
     LineReader tagged;
-    if (!tagged.Open(run.TaggedScriptPath())) return run.StopQuietly(run.TaggedScriptPath());
+    if (!tagged.Open(run.TaggedScriptPath()))
+        return run.StopQuietly(run.TaggedScriptPath());
     LinkLineOrder links(prepared);
     std::string line;
-    while (tagged.Next(line)) links.Take(line);
+    while (tagged.Next(line))
+        links.Take(line);
     links.Flush();
     tagged.Close();
 
     const fs::path footer = run.SystemFile("hed1.sys");
-    if (!CopyLines(footer, prepared)) return run.StopQuietly(footer);
+    if (!CopyLines(footer, prepared))
+        return run.StopQuietly(footer);
     prepared.Close();
     return StageOutcome::Continue;
 }
@@ -211,9 +227,11 @@ StageOutcome FindLayerMaximum(ConversionRun& run) {
         return StageOutcome::Continue;
     }
     LineReader prepared;
-    if (!prepared.Open(run.PreparedScriptPath())) return run.StopQuietly(run.PreparedScriptPath());
+    if (!prepared.Open(run.PreparedScriptPath()))
+        return run.StopQuietly(run.PreparedScriptPath());
     std::string line;
-    while (prepared.Next(line)) count.Take(line);
+    while (prepared.Next(line))
+        count.Take(line);
     run.maximumLayerCount = count.Maximum();
     return StageOutcome::Continue;
 }

@@ -10,17 +10,16 @@ namespace talvera {
 namespace {
 
 class ScenarioFile final : public LineSink {
-public:
+  public:
     explicit ScenarioFile(LineWriter& writer) : writer_(writer) {}
     void WriteLine(std::string_view text) override { writer_.WriteLine(text); }
 
-private:
+  private:
     LineWriter& writer_;
 };
 
 std::string HeaderComment() {
-    return SJIS(";このシナリオファイルは") + "Talvera version 1.08" +
-           SJIS("にて生成されました。");
+    return SJIS(";このシナリオファイルは") + "Talvera version 1.08" + SJIS("にて生成されました。");
 }
 
 // Escapes brackets before Japanese text until none is left, one error-log line per repair.
@@ -65,15 +64,18 @@ StageOutcome TranslateScenario(ConversionRun& run) {
     run.translation.Reset();
     const fs::path scenarioPath = run.ProjectFile("scenario/first.ks");
     LineWriter writer;
-    if (!writer.Open(scenarioPath)) return run.StopQuietly(scenarioPath);
+    if (!writer.Open(scenarioPath))
+        return run.StopQuietly(scenarioPath);
     LineReader reader;
-    if (!reader.Open(run.PreparedScriptPath())) return run.StopQuietly(run.PreparedScriptPath());
+    if (!reader.Open(run.PreparedScriptPath()))
+        return run.StopQuietly(run.PreparedScriptPath());
 
     ScenarioFile scenario(writer);
     TranslationContext context = run.MakeTranslationContext(scenario);
     scenario.WriteLine(HeaderComment());
     std::string line;
-    while (reader.Next(line)) TranslateLine(run, line, context);
+    while (reader.Next(line))
+        TranslateLine(run, line, context);
     reader.Close();
     writer.Close();
     return StageOutcome::Continue;

@@ -12,7 +12,8 @@ namespace {
 // still gets a valid game variable under the name the scan would have given it.
 std::string ConditionVariable(const ScriptInventory& inventory, const std::string& name) {
     const CounterEntry& counter = inventory.FindCounter(name);
-    if (counter.name != name) return "f." + MangleVariableName(name);
+    if (counter.name != name)
+        return "f." + MangleVariableName(name);
     return (counter.carryOver ? "sf." : "f.") + counter.variableName;
 }
 
@@ -39,9 +40,10 @@ struct LinkArguments {
 // Wraps the tags in the condition when the link has one.
 std::string Conditioned(const LinkArguments& link, const ScriptInventory& inventory,
                         const std::string& tags) {
-    if (link.operation.empty()) return tags;
-    return "[if exp=\"" + ConditionVariable(inventory, link.counter) + " " + link.operation +
-           " " + link.value + "\"]" + tags + "[endif]";
+    if (link.operation.empty())
+        return tags;
+    return "[if exp=\"" + ConditionVariable(inventory, link.counter) + " " + link.operation + " " +
+           link.value + "\"]" + tags + "[endif]";
 }
 
 std::string AutoLink(const LinkArguments& link, const ScriptInventory& inventory) {
@@ -50,10 +52,11 @@ std::string AutoLink(const LinkArguments& link, const ScriptInventory& inventory
 
 std::string MenuLink(const LinkArguments& link, const ScriptInventory& inventory) {
     // The closing link line that the choice-wait pass adds after every menu block.
-    if (link.AllEmpty()) return "[endselect][s]";
-    return Conditioned(link, inventory,
-                       "[link2 target= *" + link.label + "][selectidx]" + link.text +
-                           "[endlink2][r]");
+    if (link.AllEmpty())
+        return "[endselect][s]";
+    return Conditioned(
+        link, inventory,
+        "[link2 target= *" + link.label + "][selectidx]" + link.text + "[endlink2][r]");
 }
 
 }  // namespace

@@ -1,0 +1,98 @@
+#include "convert/dispatch_table.h"
+
+#include <gtest/gtest.h>
+
+#include "convert/link_blocks.h"
+#include "testsupport/test_support.h"
+#include "translate/translator_test_fixture.h"
+#include "translate/translators.h"
+
+namespace talvera {
+namespace {
+
+using testing::Sj;
+
+TEST(DispatchTable, HoldsOneRowPerKeywordInItsOrder) {
+    const std::vector<std::string_view> keywords = {
+        "..=============", "..-------------", "..Item",          "..Position",
+        "..LinkType",      "..Link",          ".NextPage",       ".Wait",
+        ".GraphLoad",      ".GraphFill",      ".CharSet",        ".CharDelete",
+        ".CharClear",      ".SoundPlay",      ".SoundStop",      ".MidiPlay",
+        ".MidiStop",       ".MidiFadeout",    ".CDPlay",         ".CDStop",
+        ".BGMPlay",        ".BGMStop",        ".BGMFadeout",     ".CounterSet",
+        ".CounterPlus",    ".CounterRndSet",  ".CounterRndPlus", ".FontType",
+        ".FontSize",       ".FontColor",      ".FontDefault",    "..talvera_font",
+        "..talvera_logo",  "..talvera_title", "..talvera_ini_a", "..talvera_ini_b",
+        "..talvera_siori", "..talvera_lay1",  "..talvera_lay2",  "MORVA!NOVEL_SCR"};
+    std::vector<std::string_view> actual;
+    for (const DispatchRow& row : DispatchTable()) {
+        actual.push_back(row.keyword);
+        EXPECT_NE(row.handler, nullptr) << row.keyword;
+        EXPECT_EQ(row.announcesItem, row.keyword == "..Item") << row.keyword;
+        EXPECT_EQ(FindDispatchRow(row.keyword), &row) << row.keyword;
+    }
+    EXPECT_EQ(actual, keywords);
+}
+
+TEST(DispatchTable, FindsTheHandlerOfACommandWord) {
+    struct Case {
+        std::string_view word;
+        Translator handler;
+    };
+    const Case cases[] = {
+        {"..=============", EndSection},
+        {"..-------------", ClearPage},
+        {"..Item", WriteItemLabel},
+        {"..Position", IgnorePosition},
+        {"..LinkType", StartLinkBlock},
+        {"..Link", TranslateLink},
+        {".GraphLoad", TranslateGraphLoad},
+        {".CDPlay", TranslateCdPlay},
+        {"..talvera_lay2", TranslateForeLayers},
+        {".graphload", nullptr},
+        {"..Items", nullptr},
+        {"", nullptr},
+    };
+    for (const Case& c : cases) {
+        const DispatchRow* row = FindDispatchRow(c.word);
+        EXPECT_EQ(row == nullptr ? nullptr : row->handler, c.handler) << c.word;
+    }
+}
+
+TEST(DispatchTable, HeaderLineWritesNothing) {
+    testing::TranslatorFixture fixture;
+    FindDispatchRow("MORVA!NOVEL_SCR")->handler("MORVA!NOVEL_SCR 1.0", fixture.context);
+    EXPECT_TRUE(fixture.sink.lines.empty());
+}
+
+TEST(ClassifyLine, TellsTheKindOfEveryLine) {
+    struct Case {
+        std::string line;
+        LineKind kind;
+    };
+    const Case cases[] = {
+        {"..=============", LineKind::Marker},
+        {"..====================", LineKind::Marker},  // the word is cut to 15 bytes
+        {"  ..Item \"a b\"", LineKind::Marker},
+        {"..talvera_logo", LineKind::Marker},
+        {".GraphLoad bg.png", LineKind::Command},
+        {".CounterRndPlus x 1 2", LineKind::Command},
+        {"MORVA!NOVEL_SCR", LineKind::Header},
+        {"", LineKind::PassThrough},
+        {".graphload bg.png", LineKind::PassThrough},
+        {".Unknown", LineKind::PassThrough},
+        {"[r]", LineKind::PassThrough},
+        {"; comment", LineKind::PassThrough},
+        {"*label", LineKind::PassThrough},
+        {" .GraphLoadX", LineKind::StoryText},
+        {Sj("　全角の空白から"), LineKind::StoryText},
+        {Sj("本文です。@"), LineKind::StoryText},
+        {"MORVA!", LineKind::StoryText},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ClassifyLine(c.line), c.kind) << testing::U(c.line);
+    }
+}
+
+}  // namespace
+}  // namespace talvera
