@@ -1,0 +1,63 @@
+#include "translate/character_image.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "convert/cp932.h"
+#include "convert/file_system.h"
+#include "image/dib.h"
+#include "image/png.h"
+
+namespace talvera {
+namespace {
+
+constexpr std::string_view kKeyAdapt = " key=adapt";
+constexpr std::uint32_t kAlphaBit = 4;
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using OpenedFile = std::unique_ptr<std::FILE, FileCloser>;
+
+OpenedFile OpenForReading(const fs::path& path) {
+#ifdef _WIN32
+    return OpenedFile(_wfopen(path.c_str(), L"rb"));
+#else
+    return OpenedFile(std::fopen(path.c_str(), "rb"));
+#endif
+}
+
+CharacterImage ProbePng(const fs::path& path) {
+    CPng png;
+    if (png.Load(path) != 0)
+        return {};
+    const bool hasAlpha = (png.GetColorType() & kAlphaBit) != 0;
+    return {png.GetWidth(), png.GetHeight(), hasAlpha ? std::string() : std::string(kKeyAdapt)};
+}
+
+// A bitmap has no alpha channel: it is keyed even when it cannot be read. A top-down
+// bitmap stores its height negative; the picture is as tall as the magnitude.
+CharacterImage ProbeBmp(const fs::path& path) {
+    CharacterImage image{.key = std::string(kKeyAdapt)};
+    const OpenedFile file = OpenForReading(path);
+    CDib dib;
+    if (file && dib.Load(file.get()) == 0) {
+        image.width = dib.GetWidth();
+        image.height = std::llabs(std::int64_t{dib.GetHeight()});
+    }
+    return image;
+}
+
+}  // namespace
+
+CharacterImage ProbeCharacterImage(std::string_view inputFolder, std::string_view file) {
+    const fs::path path = ScriptFilePath(inputFolder, file);
+    if (cp932::Contains(file, ".png") || cp932::Contains(file, ".PNG"))
+        return ProbePng(path);
+    if (cp932::Contains(file, ".bmp") || cp932::Contains(file, ".BMP"))
+        return ProbeBmp(path);
+    return {};
+}
+
+}  // namespace talvera
