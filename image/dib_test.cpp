@@ -24,8 +24,8 @@ class DibLoad : public ::testing::TestWithParam<DibCase> {};
 TEST_P(DibLoad, ReadsTheSizeFromTheInformationHeader) {
     const DibCase& c = GetParam();
     const fs::path path = TestDataFolder() / "images" / c.file;
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
-                                                               std::fclose);
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(
+        std::fopen(path.string().c_str(), "rb"), std::fclose);
     ASSERT_NE(file, nullptr);
     CDib dib;
     EXPECT_EQ(dib.Load(file.get()), c.result);
@@ -45,12 +45,11 @@ INSTANTIATE_TEST_SUITE_P(
                       DibCase{"rgb8.png", 1, 0, 0}));
 
 TEST(DibLoad, AFailedLoadEmptiesTheObject) {
-    testing::TempFolder folder;
     const fs::path good = TestDataFolder() / "images" / "small24.bmp";
     const fs::path bad = TestDataFolder() / "images" / "wrong_type.bmp";
     CDib dib;
     for (const fs::path& path : {good, bad}) {
-        std::FILE* file = std::fopen(path.c_str(), "rb");
+        std::FILE* file = std::fopen(path.string().c_str(), "rb");
         ASSERT_NE(file, nullptr);
         dib.Load(file);
         std::fclose(file);

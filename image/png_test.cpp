@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <png.h>
-#include <sys/resource.h>
 
 #include <array>
 #include <cstring>
@@ -11,6 +10,10 @@
 
 #include "image/dib.h"
 #include "testsupport/test_support.h"
+
+#ifndef _WIN32
+#include <sys/resource.h>
+#endif
 
 namespace talvera {
 namespace {
@@ -137,6 +140,8 @@ TEST(PngLoad, FailsAndStaysEmpty) {
     }
 }
 
+#ifndef _WIN32
+// The peak resident size shows a block that was reserved and zero-filled, even if freed again.
 long PeakResidentKilobytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -149,6 +154,7 @@ TEST(PngLoad, HeaderClaimingMorePixelsThanTheFileHoldsReservesNoGigabyte) {
     EXPECT_EQ(png.Load(Fixture("huge_claim.png")), 1);
     EXPECT_LT(PeakResidentKilobytes() - before, 64 * 1024);
 }
+#endif
 
 TEST(PngLoad, LoadingAgainReplacesThePreviousImage) {
     CPng png;
@@ -165,7 +171,7 @@ TEST(PngLoad, LoadingAgainReplacesThePreviousImage) {
 std::vector<std::uint8_t> DecodeRgba(const fs::path& path, png_image& image) {
     image = {};
     image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str()))
+    if (!png_image_begin_read_from_file(&image, path.string().c_str()))
         return {};
     image.format = PNG_FORMAT_RGBA;
     std::vector<std::uint8_t> rgba(PNG_IMAGE_SIZE(image));
