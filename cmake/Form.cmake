@@ -1,0 +1,39 @@
+# The form program "talvera": Qt 6 Widgets over the core.
+find_package(Qt6 REQUIRED COMPONENTS Widgets)
+set(CMAKE_AUTOMOC ON)
+
+file(GLOB TALVERA_FORM_SOURCES CONFIGURE_DEPENDS
+  ${CMAKE_SOURCE_DIR}/form/*.cpp ${CMAKE_SOURCE_DIR}/app/*.cpp)
+list(FILTER TALVERA_FORM_SOURCES EXCLUDE REGEX "_test\\.cpp$")
+list(FILTER TALVERA_FORM_SOURCES EXCLUDE REGEX "/app/main\\.cpp$")
+file(GLOB TALVERA_FORM_HEADERS CONFIGURE_DEPENDS
+  ${CMAKE_SOURCE_DIR}/form/*.h ${CMAKE_SOURCE_DIR}/app/*.h)
+
+add_library(talvera_form STATIC ${TALVERA_FORM_SOURCES} ${TALVERA_FORM_HEADERS})
+target_include_directories(talvera_form PUBLIC ${CMAKE_SOURCE_DIR})
+target_link_libraries(talvera_form PUBLIC talvera_core Qt6::Widgets)
+
+add_executable(talvera ${CMAKE_SOURCE_DIR}/app/main.cpp)
+target_link_libraries(talvera PRIVATE talvera_form)
+add_dependencies(talvera talvera_resources)
+if(WIN32)
+  set_target_properties(talvera PROPERTIES WIN32_EXECUTABLE ON)
+endif()
+install(TARGETS talvera RUNTIME DESTINATION bin)
+
+if(TALVERA_BUILD_TESTS)
+  find_package(Qt6 REQUIRED COMPONENTS Test)
+  find_package(GTest REQUIRED)
+  file(GLOB TALVERA_FORM_TESTS CONFIGURE_DEPENDS
+    ${CMAKE_SOURCE_DIR}/form/*_test.cpp ${CMAKE_SOURCE_DIR}/app/*_test.cpp
+    ${CMAKE_SOURCE_DIR}/form/testing/*.cpp ${CMAKE_SOURCE_DIR}/form/testing/*.h)
+  add_executable(talvera_form_tests ${TALVERA_FORM_TESTS})
+  # The support library is defined after this file is included; link it by name.
+  target_link_libraries(talvera_form_tests PRIVATE talvera_form talvera_test_support
+    Qt6::Test GTest::gtest)
+  add_dependencies(talvera_form_tests talvera_resources)
+  enable_testing()
+  add_test(NAME talvera_form_tests COMMAND talvera_form_tests)
+  set_tests_properties(talvera_form_tests PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+endif()

@@ -1,0 +1,94 @@
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include "form/testing/form_fixture.h"
+
+namespace talvera::testing {
+namespace {
+
+class ConvertButtonTest : public FormTest {
+protected:
+    void SetUp() override {
+        FormTest::SetUp();
+        fs::create_directory(folder_.Path() / "out");
+        PickScript(WriteScript("story.txt", {
+                                                "..Item start",
+                                                "こんにちは。",
+                                                ".CounterSet x-1 1",
+                                            }));
+        dialogs_.folders.push_back(QString::fromStdString((folder_.Path() / "out").string()));
+        QTest::mouseClick(Find<QPushButton>("outputFolderPicker"), Qt::LeftButton);
+        dialogs_.requests.clear();
+    }
+
+    void ClickConvert() { QTest::mouseClick(Find<QPushButton>("convert"), Qt::LeftButton); }
+
+    std::string ProjectFolder() const {
+        return (folder_.Path() / "out" / "story_kr").string();
+    }
+};
+
+TEST_F(ConvertButtonTest, ARunWithCorrectionsEndsOnTheErrorLog) {
+    QString captionDuringRun;
+    bool enabledDuringRun = true;
+    bool tabsEnabledDuringRun = true;
+    dialogs_.onMessage = [&] {
+        auto* convert = Find<QPushButton>("convert");
+        captionDuringRun = convert->text();
+        enabledDuringRun = convert->isEnabled();
+        tabsEnabledDuringRun = Find<QTabWidget>("tabs")->isEnabled();
+    };
+    ClickConvert();
+
+    const QString done = Q("変換処理が終了しました。\nフォルダ「") +
+                         QString::fromStdString(ProjectFolder()) + Q("」に出力しました。");
+    EXPECT_EQ(dialogs_.requests, QStringList{QStringLiteral("message:") + done});
+    EXPECT_EQ(captionDuringRun, Q("処理中"));
+    EXPECT_FALSE(enabledDuringRun);
+    EXPECT_FALSE(tabsEnabledDuringRun);
+    EXPECT_TRUE(fs::exists(fs::path(ProjectFolder()) / "scenario" / "first.ks"));
+
+    auto* convert = Find<QPushButton>("convert");
+    EXPECT_EQ(convert->text(), Q("処理開始"));
+    EXPECT_TRUE(convert->isEnabled());
+    EXPECT_TRUE(Find<QTabWidget>("tabs")->isEnabled());
+    EXPECT_EQ(Find<QLabel>("status")->text(), QString());
+    EXPECT_EQ(Find<QTabWidget>("tabs")->currentIndex(), 7);
+    auto* log = Find<QPlainTextEdit>("errorLog");
+    EXPECT_TRUE(log->isVisible());
+    EXPECT_EQ(log->toPlainText(), Q("修正：変数名(x-1)を(x_dec_1)に変換しました\n"));
+    EXPECT_EQ(View().ReadErrorLog(), Sj("修正：変数名(x-1)を(x_dec_1)に変換しました\r\n"));
+}
+
+TEST_F(ConvertButtonTest, ASecondRunAsksBeforeDeletingAndStopsOnNo) {
+    fs::create_directory(ProjectFolder());
+    View().ShowTab(1);
+    ClickConvert();  // the question is answered No
+
+    ASSERT_EQ(dialogs_.RequestsOf("ask:").size(), 1);
+    EXPECT_TRUE(dialogs_.RequestsOf("ask:").front().contains(QString::fromStdString(ProjectFolder())));
+    EXPECT_EQ(dialogs_.RequestsOf("message:"), QStringList{Q("変換処理を中止しました。")});
+    EXPECT_TRUE(fs::exists(ProjectFolder()));
+    auto* convert = Find<QPushButton>("convert");
+    EXPECT_EQ(convert->text(), Q("処理開始"));
+    EXPECT_TRUE(convert->isEnabled());
+    EXPECT_EQ(Find<QLabel>("status")->text(), QString());
+    EXPECT_EQ(Find<QTabWidget>("tabs")->currentIndex(), 1);
+}
+
+TEST_F(ConvertButtonTest, AMissingInputStopsWithItsMessage) {
+    auto* input = Find<QLineEdit>("inputPath");
+    input->selectAll();
+    QTest::keyClicks(input, QStringLiteral("/no/such/script.txt"));
+    ClickConvert();
+    EXPECT_EQ(dialogs_.RequestsOf("message:"),
+              QStringList{Q("入力ファイル「/no/such/script.txt」が見つかりません。")});
+    EXPECT_EQ(Find<QPushButton>("convert")->text(), Q("処理開始"));
+}
+
+}  // namespace
+}  // namespace talvera::testing

@@ -1,0 +1,34 @@
+// The eight tabs of the form, in their order, and the controls on each.
+#pragma once
+
+#include <span>
+
+#include "form/settings_binder.h"
+
+class QComboBox;
+class QPlainTextEdit;
+
+namespace talvera {
+
+class ReportList;
+
+// The controls of the tabs that the form itself looks after (they show the inventory or
+// the error log rather than one settings field).
+struct FormParts {
+    QComboBox* startItem = nullptr;
+    ReportList* characters = nullptr;
+    ReportList* counters = nullptr;
+    ReportList* items = nullptr;
+    QPlainTextEdit* errorLog = nullptr;
+};
+
+struct TabPage {
+    const char* captionUtf8;
+    QWidget* (*build)(SettingsBinder& binder, FormParts& parts);
+};
+
+// Index 7 is the error log.
+std::span<const TabPage> TabPages();
+constexpr int kErrorLogTab = 7;
+
+}  // namespace talvera
