@@ -13,7 +13,8 @@ namespace talvera::fuzz {
 
 // True when repaired is the original with one or more "[" inserted and nothing else changed.
 inline bool OnlyBracketsAdded(std::string_view original, std::string_view repaired) {
-    if (repaired.size() <= original.size()) return false;
+    if (repaired.size() <= original.size())
+        return false;
     std::size_t from = 0;
     for (const char c : repaired) {
         if (from < original.size() && c == original[from]) {
@@ -31,8 +32,10 @@ inline bool CheckFixUndefinedTag(std::string_view data) {
     const auto brackets = static_cast<std::size_t>(std::count(line.begin(), line.end(), '['));
     std::string repaired;
     for (std::size_t round = 0; round <= brackets; ++round) {
-        if (!FixUndefinedTag(line, repaired)) return repaired == line;
-        if (!OnlyBracketsAdded(line, repaired)) return false;
+        if (!FixUndefinedTag(line, repaired))
+            return repaired == line;
+        if (!OnlyBracketsAdded(line, repaired))
+            return false;
         line.swap(repaired);
     }
     return false;

@@ -16,7 +16,8 @@ inline std::vector<std::string_view> ReferenceArguments(std::string_view line) {
     std::size_t pos = 0;
     while (arguments.size() < 10) {
         pos = line.find_first_not_of(' ', pos);
-        if (pos == std::string_view::npos) break;
+        if (pos == std::string_view::npos)
+            break;
         std::size_t end = 0;
         if (line[pos] == '"') {
             end = line.find('"', pos + 1);
@@ -35,7 +36,8 @@ inline bool CheckGetToken(std::string_view line) {
     for (int index = -2; index < 12; ++index) {
         const bool present = index >= 0 && static_cast<std::size_t>(index) < expected.size();
         const std::string_view want = present ? expected[index] : std::string_view();
-        if (GetToken(line, index) != want) return false;
+        if (GetToken(line, index) != want)
+            return false;
     }
     const std::string_view first = expected.empty() ? std::string_view() : expected[0];
     return CommandWord(line) == first.substr(0, kCommandWordLength);

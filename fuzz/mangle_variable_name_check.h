@@ -12,21 +12,41 @@
 namespace talvera::fuzz {
 
 inline bool HoldsOperatorSymbol(std::string_view name) {
-    static const std::string symbols[] = {
-        "&", "-", "+", "*", "/", "|", "@", "%", "#", "=", "!",
-        cp932::Literal("＆"), cp932::Literal("－"), cp932::Literal("＋"), cp932::Literal("×"),
-        cp932::Literal("／"), cp932::Literal("｜"), cp932::Literal("＠"), cp932::Literal("％"),
-        cp932::Literal("＃"), cp932::Literal("＝"), cp932::Literal("！")};
+    static const std::string symbols[] = {"&",
+                                          "-",
+                                          "+",
+                                          "*",
+                                          "/",
+                                          "|",
+                                          "@",
+                                          "%",
+                                          "#",
+                                          "=",
+                                          "!",
+                                          cp932::Literal("＆"),
+                                          cp932::Literal("－"),
+                                          cp932::Literal("＋"),
+                                          cp932::Literal("×"),
+                                          cp932::Literal("／"),
+                                          cp932::Literal("｜"),
+                                          cp932::Literal("＠"),
+                                          cp932::Literal("％"),
+                                          cp932::Literal("＃"),
+                                          cp932::Literal("＝"),
+                                          cp932::Literal("！")};
     for (const std::string& symbol : symbols) {
-        if (cp932::Contains(name, symbol)) return true;
+        if (cp932::Contains(name, symbol))
+            return true;
     }
     return false;
 }
 
 inline bool CheckMangleVariableName(std::string_view name) {
     const std::string variable = MangleVariableName(name);
-    if (HoldsOperatorSymbol(variable)) return false;
-    if (!variable.empty() && variable[0] >= '0' && variable[0] <= '9') return false;
+    if (HoldsOperatorSymbol(variable))
+        return false;
+    if (!variable.empty() && variable[0] >= '0' && variable[0] <= '9')
+        return false;
     return MangleVariableName(variable) == variable;
 }
 

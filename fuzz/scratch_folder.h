@@ -14,11 +14,12 @@
 namespace talvera::fuzz {
 
 class ScratchFolder {
-public:
+  public:
     ScratchFolder() {
         std::error_code error;
         fs::path base = "/dev/shm";
-        if (!fs::is_directory(base, error)) base = fs::temp_directory_path();
+        if (!fs::is_directory(base, error))
+            base = fs::temp_directory_path();
         std::random_device seed;
         std::mt19937_64 random(seed());
         do {
@@ -34,7 +35,7 @@ public:
 
     const fs::path& Path() const { return path_; }
 
-private:
+  private:
     fs::path path_;
 };
 

@@ -17,9 +17,12 @@ namespace talvera::fuzz {
 // would name.
 inline ScriptInventory SettingsInventory() {
     ScriptInventory inventory;
-    for (const char* name : {"さくら", "先生", "A"}) inventory.AddCharacter(cp932::Literal(name));
-    for (const char* name : {"好感度", "HP+MP", "1st"}) inventory.AddCounter(cp932::Literal(name));
-    for (const char* name : {"第1話", "第2話", "第1話"}) inventory.AddItem(cp932::Literal(name));
+    for (const char* name : {"さくら", "先生", "A"})
+        inventory.AddCharacter(cp932::Literal(name));
+    for (const char* name : {"好感度", "HP+MP", "1st"})
+        inventory.AddCounter(cp932::Literal(name));
+    for (const char* name : {"第1話", "第2話", "第1話"})
+        inventory.AddItem(cp932::Literal(name));
     return inventory;
 }
 
@@ -51,7 +54,8 @@ inline bool CheckLoadSettings(std::string_view bytes) {
     const fs::path file = ScratchFile("settings.txt", bytes);
     ConversionSettings settings;
     ScriptInventory inventory = SettingsInventory();
-    if (!LoadSettings(file, settings, inventory)) return false;
+    if (!LoadSettings(file, settings, inventory))
+        return false;
     return SameNames(inventory, SettingsInventory()) && SelectionsValid(settings, inventory);
 }
 

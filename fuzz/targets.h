@@ -33,7 +33,8 @@ inline constexpr std::array<Target, 8> kTargets = {{
 
 inline const Target* FindTarget(std::string_view name) {
     for (const Target& target : kTargets) {
-        if (target.name == name) return &target;
+        if (target.name == name)
+            return &target;
     }
     return nullptr;
 }

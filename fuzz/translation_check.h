@@ -19,7 +19,7 @@
 namespace talvera::fuzz {
 
 class QuietHost final : public JobHost {
-public:
+  public:
     ConversionSettings settings;
     ScriptInventory inventory;
     std::string errorLog;
@@ -38,7 +38,7 @@ public:
 };
 
 class NoWaits final : public Clock {
-public:
+  public:
     void Sleep(int) override {}
 };
 
@@ -62,7 +62,8 @@ struct TranslationFolders {
 
     static void WriteLines(const fs::path& file, std::initializer_list<std::string> lines) {
         LineWriter writer(file);
-        for (const std::string& line : lines) writer.WriteLine(line);
+        for (const std::string& line : lines)
+            writer.WriteLine(line);
         writer.Close();
     }
 };
@@ -75,9 +76,9 @@ inline const TranslationFolders& Folders() {
 inline bool StartsWithHeaderComment(const fs::path& scenario) {
     LineReader reader(scenario);
     std::string first;
-    return reader.Next(first) &&
-           first == cp932::Literal(";このシナリオファイルは") + "Talvera version 1.08" +
-                        cp932::Literal("にて生成されました。");
+    return reader.Next(first) && first == cp932::Literal(";このシナリオファイルは") +
+                                              "Talvera version 1.08" +
+                                              cp932::Literal("にて生成されました。");
 }
 
 inline bool CheckTranslation(std::string_view script) {
@@ -98,7 +99,8 @@ inline bool CheckTranslation(std::string_view script) {
     run.inputFolder = FromFsPath(folders.input) + Separator();
     run.scriptLines = SplitLines(script);
     for (auto stage : {TagPageBreaks, PlaceChoiceWaits, FindLayerMaximum, TranslateScenario}) {
-        if (stage(run) != StageOutcome::Continue) return false;
+        if (stage(run) != StageOutcome::Continue)
+            return false;
     }
     const bool logEndsLines = host.errorLog.empty() || host.errorLog.ends_with("\r\n");
     return logEndsLines && StartsWithHeaderComment(folders.project / "scenario" / "first.ks");
