@@ -10,7 +10,9 @@
 
 namespace talvera {
 
-QString VersionText() { return QStringLiteral("Talvera version 1.08"); }
+QString VersionText() {
+    return QStringLiteral("Talvera version 1.08");
+}
 
 CAboutDlg::CAboutDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {

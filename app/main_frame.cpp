@@ -50,7 +50,8 @@ CMainFrame::CMainFrame(Dialogs& dialogs, std::string programFolder, QWidget* par
 
 void CMainFrame::BuildMenus() {
     std::array<QMenu*, kMenus.size()> menus{};
-    for (std::size_t i = 0; i < kMenus.size(); ++i) menus[i] = menuBar()->addMenu(Qs(kMenus[i]));
+    for (std::size_t i = 0; i < kMenus.size(); ++i)
+        menus[i] = menuBar()->addMenu(Qs(kMenus[i]));
     for (const MenuRow& row : kMenuRows) {
         QMenu* menu = menus[row.menu];
         if (!row.labelUtf8) {
@@ -59,7 +60,8 @@ void CMainFrame::BuildMenus() {
         }
         QAction* action = menu->addAction(Qs(row.labelUtf8));
         action->setStatusTip(Qs(row.promptUtf8));
-        if (row.shortcut) action->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut)));
+        if (row.shortcut)
+            action->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut)));
         connect(action, &QAction::triggered, this, row.command);
     }
 }
@@ -71,12 +73,18 @@ void CMainFrame::BuildStatusBar() {
     statusBar()->addWidget(ready, 1);
 }
 
-void CMainFrame::OnLoadSettings() { view_->LoadSettingsFile(); }
+void CMainFrame::OnLoadSettings() {
+    view_->LoadSettingsFile();
+}
 
-void CMainFrame::OnSaveSettings() { view_->SaveSettingsFile(); }
+void CMainFrame::OnSaveSettings() {
+    view_->SaveSettingsFile();
+}
 
 // Nothing is ever unsaved in the window, so nothing is asked.
-void CMainFrame::OnAppExit() { close(); }
+void CMainFrame::OnAppExit() {
+    close();
+}
 
 void CMainFrame::OnAppAbout() {
     CAboutDlg about(this);

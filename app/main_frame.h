@@ -12,18 +12,18 @@ class CTalveraView;
 
 class CMainFrame : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     CMainFrame(Dialogs& dialogs, std::string programFolder, QWidget* parent = nullptr);
 
     CTalveraView& View() const { return *view_; }
 
-public slots:
+  public slots:
     void OnLoadSettings();
     void OnSaveSettings();
     void OnAppExit();
     void OnAppAbout();
 
-private:
+  private:
     void BuildMenus();
     void BuildStatusBar();
 

@@ -18,7 +18,8 @@ namespace {
 
 QAction* ActionLabelled(CMainFrame& frame, const char* labelUtf8) {
     for (QAction* action : frame.findChildren<QAction*>()) {
-        if (action->text() == Q(labelUtf8)) return action;
+        if (action->text() == Q(labelUtf8))
+            return action;
     }
     ADD_FAILURE() << "no menu item " << labelUtf8;
     return nullptr;
@@ -37,7 +38,8 @@ TEST_F(FormTest, TheMenusHoldTheirItemsAndPrompts) {
         {"talvera のﾊﾞｰｼﾞｮﾝ情報(&A)...", "ﾌﾟﾛｸﾞﾗﾑの情報、ﾊﾞｰｼﾞｮﾝそして著作権を表示", ""},
     };
     QStringList menus;
-    for (QAction* menu : Frame().menuBar()->actions()) menus << menu->text();
+    for (QAction* menu : Frame().menuBar()->actions())
+        menus << menu->text();
     EXPECT_EQ(menus, (QStringList{Q("ﾌｧｲﾙ(&F)"), Q("ﾍﾙﾌﾟ(&H)")}));
     for (const MenuCase& c : cases) {
         QAction* action = ActionLabelled(Frame(), c.label);

@@ -16,8 +16,8 @@ namespace {
 
 // File names of the tabs, in tab order.
 constexpr std::array<const char*, 8> kTabFiles = {
-    "tab-0-general.png", "tab-1-font.png",    "tab-2-characters.png", "tab-3-counters.png",
-    "tab-4-screens.png", "tab-5-items.png",   "tab-6-engine.png",     "tab-7-error-log.png",
+    "tab-0-general.png", "tab-1-font.png",  "tab-2-characters.png", "tab-3-counters.png",
+    "tab-4-screens.png", "tab-5-items.png", "tab-6-engine.png",     "tab-7-error-log.png",
 };
 
 bool Save(QWidget& widget, const QDir& folder, const char* name) {
@@ -29,9 +29,11 @@ bool Save(QWidget& widget, const QDir& folder, const char* name) {
 
 bool SaveScreenshots(CMainFrame& frame, const QString& folder, const QString& script) {
     const QDir target(folder);
-    if (!target.exists() && !QDir().mkpath(folder)) return false;
+    if (!target.exists() && !QDir().mkpath(folder))
+        return false;
     CTalveraView& view = frame.View();
-    if (!script.isEmpty()) view.OpenInputScript(script);
+    if (!script.isEmpty())
+        view.OpenInputScript(script);
     frame.show();
     bool saved = true;
     for (int tab = 0; tab < static_cast<int>(kTabFiles.size()); ++tab) {

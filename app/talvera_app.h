@@ -8,7 +8,7 @@ namespace talvera {
 
 class CTalveraApp : public QApplication {
     Q_OBJECT
-public:
+  public:
     CTalveraApp(int& argc, char** argv);
 
     int Run();

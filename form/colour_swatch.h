@@ -9,16 +9,16 @@ namespace talvera {
 
 class ColourSwatch : public QPushButton {
     Q_OBJECT
-public:
+  public:
     explicit ColourSwatch(QWidget* parent = nullptr);
 
     QColor Colour() const { return colour_; }
     void SetColour(const QColor& colour);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QColor colour_;
 };
 

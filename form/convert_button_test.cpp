@@ -11,7 +11,7 @@ namespace talvera::testing {
 namespace {
 
 class ConvertButtonTest : public FormTest {
-protected:
+  protected:
     void SetUp() override {
         FormTest::SetUp();
         fs::create_directory(folder_.Path() / "out");
@@ -27,9 +27,7 @@ protected:
 
     void ClickConvert() { QTest::mouseClick(Find<QPushButton>("convert"), Qt::LeftButton); }
 
-    std::string ProjectFolder() const {
-        return (folder_.Path() / "out" / "story_kr").string();
-    }
+    std::string ProjectFolder() const { return (folder_.Path() / "out" / "story_kr").string(); }
 };
 
 TEST_F(ConvertButtonTest, ARunWithCorrectionsEndsOnTheErrorLog) {
@@ -70,7 +68,8 @@ TEST_F(ConvertButtonTest, ASecondRunAsksBeforeDeletingAndStopsOnNo) {
     ClickConvert();  // the question is answered No
 
     ASSERT_EQ(dialogs_.RequestsOf("ask:").size(), 1);
-    EXPECT_TRUE(dialogs_.RequestsOf("ask:").front().contains(QString::fromStdString(ProjectFolder())));
+    EXPECT_TRUE(
+        dialogs_.RequestsOf("ask:").front().contains(QString::fromStdString(ProjectFolder())));
     EXPECT_EQ(dialogs_.RequestsOf("message:"), QStringList{Q("変換処理を中止しました。")});
     EXPECT_TRUE(fs::exists(ProjectFolder()));
     auto* convert = Find<QPushButton>("convert");

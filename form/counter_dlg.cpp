@@ -26,7 +26,8 @@ CCounterDlg::CCounterDlg(Dialogs& dialogs, const QString& name, int initialValue
 
 void CCounterDlg::accept() {
     const std::optional<int> value = ReadInteger(*valueBox_);
-    if (!value) return;
+    if (!value)
+        return;
     initialValue_ = *value;
     carryOver_ = carryOverBox_->isChecked();
     EditorDialog::accept();

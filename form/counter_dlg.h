@@ -10,7 +10,7 @@ namespace talvera {
 
 class CCounterDlg : public EditorDialog {
     Q_OBJECT
-public:
+  public:
     CCounterDlg(Dialogs& dialogs, const QString& name, int initialValue, bool carryOver,
                 QWidget* parent = nullptr);
 
@@ -19,7 +19,7 @@ public:
 
     void accept() override;
 
-private:
+  private:
     NumberSpinBox* valueBox_;
     QCheckBox* carryOverBox_;
     int initialValue_;

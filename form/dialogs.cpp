@@ -2,6 +2,8 @@
 
 namespace talvera {
 
-QString ApplicationCaption() { return QStringLiteral("talvera"); }
+QString ApplicationCaption() {
+    return QStringLiteral("talvera");
+}
 
 }  // namespace talvera

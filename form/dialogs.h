@@ -18,7 +18,7 @@ struct FileFilter {
 };
 
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
 
     // The chosen file's full path, or an empty text on cancel.

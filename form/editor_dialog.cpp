@@ -37,7 +37,8 @@ void EditorDialog::AddButtons() {
 
 std::optional<int> EditorDialog::ReadInteger(const NumberSpinBox& box) {
     const std::optional<int> value = box.Value();
-    if (!value) dialogs_.ShowMessage(this, Qs("整数を入力してください。"));
+    if (!value)
+        dialogs_.ShowMessage(this, Qs("整数を入力してください。"));
     return value;
 }
 

@@ -10,14 +10,13 @@
 
 #include "form/dialogs.h"
 
-
 namespace talvera {
 
 class NumberSpinBox;
 
 class EditorDialog : public QDialog {
     Q_OBJECT
-protected:
+  protected:
     EditorDialog(Dialogs& dialogs, const char* titleUtf8, QWidget* parent);
 
     void AddRow(const char* labelUtf8, QWidget* control);
@@ -30,7 +29,7 @@ protected:
 
     Dialogs& dialogs_;
 
-private:
+  private:
     QGridLayout* grid_;
 };
 

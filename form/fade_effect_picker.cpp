@@ -29,8 +29,12 @@ const FadeFields kCharFade = {
 
 }  // namespace
 
-const FadeFields& DefaultFadeFields() { return kDefaultFade; }
-const FadeFields& CharFadeFields() { return kCharFade; }
+const FadeFields& DefaultFadeFields() {
+    return kDefaultFade;
+}
+const FadeFields& CharFadeFields() {
+    return kCharFade;
+}
 
 FadeEffectPicker::FadeEffectPicker(SettingsBinder& binder, const FadeFields& fields,
                                    QWidget* parent)
@@ -45,12 +49,12 @@ FadeEffectPicker::FadeEffectPicker(SettingsBinder& binder, const FadeFields& fie
     layout->addWidget(options_);
     effects_->setObjectName(QString::fromLatin1(fields.name) + QStringLiteral("Effect"));
     options_->setObjectName(QString::fromLatin1(fields.name) + QStringLiteral("Option"));
-    for (const FadeEffect& effect : FadeEffects()) effects_->addItem(Qs(effect.labelUtf8));
+    for (const FadeEffect& effect : FadeEffects())
+        effects_->addItem(Qs(effect.labelUtf8));
     QObject::connect(effects_, &QComboBox::currentIndexChanged, effects_,
                      [this](int effect) { OnEffectChosen(effect); });
-    QObject::connect(options_, &QComboBox::currentIndexChanged, options_, [this](int option) {
-        (settings_.*fields_.selectOption)(option);
-    });
+    QObject::connect(options_, &QComboBox::currentIndexChanged, options_,
+                     [this](int option) { (settings_.*fields_.selectOption)(option); });
     binder.OnRefresh([this] { Show(); });
 }
 
@@ -66,7 +70,8 @@ void FadeEffectPicker::FillOptions() {
     const std::optional<int> effect = settings_.*fields_.effect;
     const auto effects = FadeEffects();
     if (effect && *effect >= 0 && *effect < static_cast<int>(effects.size())) {
-        for (const char* option : effects[*effect].optionsUtf8) options_->addItem(Qs(option));
+        for (const char* option : effects[*effect].optionsUtf8)
+            options_->addItem(Qs(option));
     }
     options_->setCurrentIndex((settings_.*fields_.option).value_or(-1));
 }

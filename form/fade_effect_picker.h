@@ -26,13 +26,13 @@ const FadeFields& CharFadeFields();
 // The two lists side by side.
 class FadeEffectPicker : public QWidget {
     Q_OBJECT
-public:
+  public:
     FadeEffectPicker(SettingsBinder& binder, const FadeFields& fields, QWidget* parent = nullptr);
 
     QComboBox* EffectList() const { return effects_; }
     QComboBox* OptionList() const { return options_; }
 
-private:
+  private:
     void OnEffectChosen(int effect);
     void FillOptions();
     void Show();

@@ -16,7 +16,7 @@ namespace talvera::testing {
 namespace {
 
 class EditorTest : public FormTest {
-protected:
+  protected:
     void SetUp() override {
         FormTest::SetUp();
         PickScript(WriteScript("story.txt", {
@@ -60,10 +60,12 @@ protected:
 TEST_F(EditorTest, TheCharacterListWorksOnlyWhileLayersAreBound) {
     View().ShowTab(2);
     bool opened = false;
-    WhenModal([&](QDialog& dialog) {
-        opened = true;
-        dialog.reject();
-    }, 300);
+    WhenModal(
+        [&](QDialog& dialog) {
+            opened = true;
+            dialog.reject();
+        },
+        300);
     DoubleClickRow("characters", 1);
     QTest::qWait(400);
     EXPECT_FALSE(opened);
@@ -150,10 +152,12 @@ TEST_F(EditorTest, TheItemEditorStoresALabelAndCancelChangesNothing) {
 TEST_F(EditorTest, ADoubleClickBelowTheRowsOpensNothing) {
     View().ShowTab(5);
     bool opened = false;
-    WhenModal([&](QDialog& dialog) {
-        opened = true;
-        dialog.reject();
-    }, 300);
+    WhenModal(
+        [&](QDialog& dialog) {
+            opened = true;
+            dialog.reject();
+        },
+        300);
     DoubleClickEmptyArea("items");
     QTest::qWait(400);
     EXPECT_FALSE(opened);

@@ -41,9 +41,15 @@ std::vector<QStringList> RowsOf(const ScriptInventory& inventory, std::size_t co
 
 }  // namespace
 
-std::span<const ReportColumn> CharacterColumns() { return kCharacterColumns; }
-std::span<const ReportColumn> CounterColumns() { return kCounterColumns; }
-std::span<const ReportColumn> ItemColumns() { return kItemColumns; }
+std::span<const ReportColumn> CharacterColumns() {
+    return kCharacterColumns;
+}
+std::span<const ReportColumn> CounterColumns() {
+    return kCounterColumns;
+}
+std::span<const ReportColumn> ItemColumns() {
+    return kItemColumns;
+}
 
 QStringList CharacterRow(const ScriptInventory& inventory, int index) {
     const CharacterEntry& entry = inventory.Characters().at(index);

@@ -9,7 +9,7 @@ namespace talvera {
 
 class CItemLabelDlg : public EditorDialog {
     Q_OBJECT
-public:
+  public:
     CItemLabelDlg(Dialogs& dialogs, const QString& name, const QString& label,
                   QWidget* parent = nullptr);
 
@@ -18,7 +18,7 @@ public:
 
     void accept() override;
 
-private:
+  private:
     QLineEdit* labelBox_;
     std::string label_;
 };

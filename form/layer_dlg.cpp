@@ -17,7 +17,8 @@ CLayerDlg::CLayerDlg(Dialogs& dialogs, const QString& name, int layer, QWidget* 
 
 void CLayerDlg::accept() {
     const std::optional<int> layer = ReadInteger(*layerBox_);
-    if (!layer) return;
+    if (!layer)
+        return;
     layer_ = *layer;
     EditorDialog::accept();
 }

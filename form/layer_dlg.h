@@ -7,14 +7,14 @@ namespace talvera {
 
 class CLayerDlg : public EditorDialog {
     Q_OBJECT
-public:
+  public:
     CLayerDlg(Dialogs& dialogs, const QString& name, int layer, QWidget* parent = nullptr);
 
     int Layer() const { return layer_; }
 
     void accept() override;
 
-private:
+  private:
     NumberSpinBox* layerBox_;
     int layer_;
 };

@@ -9,6 +9,9 @@ NumberSpinBox::NumberSpinBox(int minimum, int maximum, QWidget* parent)
     : QAbstractSpinBox(parent), minimum_(minimum), maximum_(maximum) {
     setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
     setKeyboardTracking(true);
+    // Room for one digit more than the range needs: typed values may go beyond it.
+    const QString widest = QString::number(maximum) + QStringLiteral("0");
+    setMinimumWidth(fontMetrics().horizontalAdvance(widest) + 32);
     connect(lineEdit(), &QLineEdit::textEdited, this, &NumberSpinBox::TextEdited);
 }
 
@@ -20,7 +23,8 @@ void NumberSpinBox::SetText(const QString& text) {
 std::optional<int> NumberSpinBox::Value() const {
     bool ok = false;
     const int value = text().toInt(&ok);
-    if (!ok) return std::nullopt;
+    if (!ok)
+        return std::nullopt;
     return value;
 }
 
@@ -41,10 +45,13 @@ QValidator::State NumberSpinBox::validate(QString& input, int&) const {
 
 QAbstractSpinBox::StepEnabled NumberSpinBox::stepEnabled() const {
     const std::optional<int> value = Value();
-    if (!value) return StepUpEnabled | StepDownEnabled;
+    if (!value)
+        return StepUpEnabled | StepDownEnabled;
     StepEnabled enabled = StepNone;
-    if (*value < maximum_) enabled |= StepUpEnabled;
-    if (*value > minimum_) enabled |= StepDownEnabled;
+    if (*value < maximum_)
+        enabled |= StepUpEnabled;
+    if (*value > minimum_)
+        enabled |= StepDownEnabled;
     return enabled;
 }
 

@@ -9,7 +9,7 @@ namespace talvera {
 
 class NumberSpinBox : public QAbstractSpinBox {
     Q_OBJECT
-public:
+  public:
     NumberSpinBox(int minimum, int maximum, QWidget* parent = nullptr);
 
     int Minimum() const { return minimum_; }
@@ -23,14 +23,14 @@ public:
     void stepBy(int steps) override;
     QValidator::State validate(QString& input, int& pos) const override;
 
-signals:
+  signals:
     // The user typed or stepped a new text.
     void TextEdited(const QString& text);
 
-protected:
+  protected:
     StepEnabled stepEnabled() const override;
 
-private:
+  private:
     int minimum_;
     int maximum_;
 };

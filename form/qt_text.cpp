@@ -24,7 +24,8 @@ QString FirstUnrepresentable(const QString& text) {
     for (const uint codePoint : text.toUcs4()) {
         const char32_t character32 = codePoint;
         const QString character = QString::fromUcs4(&character32, 1);
-        if (!FromQt(character)) return character;
+        if (!FromQt(character))
+            return character;
     }
     return {};
 }

@@ -9,7 +9,9 @@
 namespace talvera {
 
 // A UTF-8 literal of the source as a QString.
-inline QString Qs(const char* utf8) { return QString::fromUtf8(utf8); }
+inline QString Qs(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
 
 // A code-page-932 text for display; bytes that are not code page 932 show as U+FFFD.
 QString ToQt(std::string_view cp932Text);

@@ -29,7 +29,8 @@ ReportList::ReportList(std::span<const ReportColumn> columns, QWidget* parent)
 void ReportList::SetRows(const std::vector<QStringList>& rows) {
     clearContents();
     setRowCount(static_cast<int>(rows.size()));
-    for (int row = 0; row < rowCount(); ++row) SetRow(row, rows[row]);
+    for (int row = 0; row < rowCount(); ++row)
+        SetRow(row, rows[row]);
 }
 
 void ReportList::SetRow(int row, const QStringList& texts) {

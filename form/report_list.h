@@ -17,16 +17,16 @@ struct ReportColumn {
 
 class ReportList : public QTableWidget {
     Q_OBJECT
-public:
+  public:
     ReportList(std::span<const ReportColumn> columns, QWidget* parent = nullptr);
 
     void SetRows(const std::vector<QStringList>& rows);
     void SetRow(int row, const QStringList& texts);
 
-signals:
+  signals:
     void RowDoubleClicked(int row);
 
-private:
+  private:
     std::vector<ReportColumn> columns_;
 };
 

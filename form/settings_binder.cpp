@@ -24,7 +24,8 @@ namespace {
 std::vector<std::string> InstalledFaces() {
     std::vector<std::string> faces;
     for (const QString& family : QFontDatabase::families()) {
-        if (std::optional<std::string> face = FromQt(family)) faces.push_back(*face);
+        if (std::optional<std::string> face = FromQt(family))
+            faces.push_back(*face);
     }
     return faces;
 }
@@ -55,14 +56,14 @@ QLineEdit* SettingsBinder::Text(const char* name, TextField field) {
     auto* edit = Named(new QLineEdit, name);
     const auto show = [this, edit, field] { edit->setText(ToQt(settings_.*field)); };
     QObject::connect(edit, &QLineEdit::textEdited, edit, [this, field, show](const QString& t) {
-        if (!StoreText(t, settings_.*field)) show();
+        if (!StoreText(t, settings_.*field))
+            show();
     });
     OnRefresh(show);
     return edit;
 }
 
-NumberSpinBox* SettingsBinder::Number(const char* name, TextField field, int minimum,
-                                      int maximum) {
+NumberSpinBox* SettingsBinder::Number(const char* name, TextField field, int minimum, int maximum) {
     auto* box = Named(new NumberSpinBox(minimum, maximum), name);
     QObject::connect(box, &NumberSpinBox::TextEdited, box,
                      [this, field](const QString& t) { StoreText(t, settings_.*field); });
@@ -75,7 +76,8 @@ QCheckBox* SettingsBinder::Flag(const char* name, const char* captionUtf8, FlagF
     auto* box = Named(new QCheckBox(Qs(captionUtf8)), name);
     const auto apply = [this, field, after](bool on) {
         settings_.*field = on;
-        if (after) after(on);
+        if (after)
+            after(on);
     };
     QObject::connect(box, &QCheckBox::clicked, box, apply);
     OnRefresh([this, box, field, apply] {
@@ -89,7 +91,8 @@ ColourSwatch* SettingsBinder::Colour(const char* name, TextField field) {
     auto* swatch = Named(new ColourSwatch, name);
     QObject::connect(swatch, &QPushButton::clicked, swatch, [this, swatch, field] {
         const QColor chosen = dialogs_.ChooseColour(owner_);
-        if (!chosen.isValid()) return;
+        if (!chosen.isValid())
+            return;
         settings_.*field = SettingOfColour(chosen);
         swatch->SetColour(ColourOfSetting(settings_.*field));
     });
@@ -102,7 +105,8 @@ QPushButton* SettingsBinder::FilePicker(const char* name, TextField field,
     auto* button = Named(new QPushButton(Qs("参照")), name);
     QObject::connect(button, &QPushButton::clicked, button, [this, field, filter] {
         const QString path = dialogs_.OpenFile(owner_, filter);
-        if (!path.isEmpty() && StoreText(path, settings_.*field)) Refresh();
+        if (!path.isEmpty() && StoreText(path, settings_.*field))
+            Refresh();
     });
     return button;
 }
@@ -111,7 +115,8 @@ QPushButton* SettingsBinder::FolderPicker(const char* name, TextField field) {
     auto* button = Named(new QPushButton(Qs("参照")), name);
     QObject::connect(button, &QPushButton::clicked, button, [this, field] {
         const QString folder = dialogs_.ChooseFolder(owner_, Qs("フォルダの選択"));
-        if (!folder.isEmpty() && StoreText(folder, settings_.*field)) Refresh();
+        if (!folder.isEmpty() && StoreText(folder, settings_.*field))
+            Refresh();
     });
     return button;
 }
@@ -119,9 +124,11 @@ QPushButton* SettingsBinder::FolderPicker(const char* name, TextField field) {
 QComboBox* SettingsBinder::FontFaces(const char* name) {
     settings_.SetFontFaceList(InstalledFaces());
     auto* list = Named(new QComboBox, name);
-    for (const std::string& face : settings_.fontFaceList) list->addItem(ToQt(face));
+    for (const std::string& face : settings_.fontFaceList)
+        list->addItem(ToQt(face));
     QObject::connect(list, &QComboBox::currentIndexChanged, list, [this](int index) {
-        if (index >= 0) settings_.SelectFontFace(settings_.fontFaceList.at(index));
+        if (index >= 0)
+            settings_.SelectFontFace(settings_.fontFaceList.at(index));
     });
     OnRefresh([this, list] {
         const QSignalBlocker quiet(list);
@@ -158,7 +165,8 @@ void SettingsBinder::OnRefresh(std::function<void()> refresh) {
 }
 
 void SettingsBinder::Refresh() {
-    for (const auto& refresh : refreshes_) refresh();
+    for (const auto& refresh : refreshes_)
+        refresh();
 }
 
 }  // namespace talvera

@@ -27,7 +27,7 @@ using TextField = std::string ConversionSettings::*;
 using FlagField = bool ConversionSettings::*;
 
 class SettingsBinder {
-public:
+  public:
     SettingsBinder(ConversionSettings& settings, Dialogs& dialogs, QWidget* owner);
 
     ConversionSettings& Settings() { return settings_; }
@@ -56,7 +56,7 @@ public:
     // field left alone) when code page 932 cannot hold it. True when stored.
     bool StoreText(const QString& typed, std::string& field);
 
-private:
+  private:
     ConversionSettings& settings_;
     Dialogs& dialogs_;
     QWidget* owner_;

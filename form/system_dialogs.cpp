@@ -15,7 +15,8 @@ namespace {
 QString QtNameFilter(const FileFilter& filter) {
     QString description = Qs(filter.descriptionUtf8);
     const int open = description.lastIndexOf(u'(');
-    if (open >= 0) description.truncate(open);
+    if (open >= 0)
+        description.truncate(open);
     return description.trimmed() + QStringLiteral(" (") +
            QString::fromLatin1(filter.patterns).replace(u';', u' ') + u')';
 }
@@ -27,7 +28,8 @@ QString RunFileDialog(QWidget* parent, const FileFilter& filter, QFileDialog::Ac
                                                        : QFileDialog::AnyFile);
     dialog.setNameFilter(QtNameFilter(filter));
     dialog.setDefaultSuffix(QString::fromLatin1(filter.defaultSuffix));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
     return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
 }
 
@@ -42,8 +44,8 @@ QString SystemDialogs::SaveFile(QWidget* parent, const FileFilter& filter) {
 }
 
 QString SystemDialogs::ChooseFolder(QWidget* parent, const QString& title) {
-    const QString folder = QFileDialog::getExistingDirectory(parent, title, QString(),
-                                                             QFileDialog::ShowDirsOnly);
+    const QString folder =
+        QFileDialog::getExistingDirectory(parent, title, QString(), QFileDialog::ShowDirsOnly);
     return QDir::toNativeSeparators(folder);
 }
 

@@ -6,7 +6,7 @@
 namespace talvera {
 
 class SystemDialogs final : public Dialogs {
-public:
+  public:
     QString OpenFile(QWidget* parent, const FileFilter& filter) override;
     QString SaveFile(QWidget* parent, const FileFilter& filter) override;
     QString ChooseFolder(QWidget* parent, const QString& title) override;

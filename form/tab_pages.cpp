@@ -23,21 +23,24 @@ namespace {
 
 using S = ConversionSettings;
 
-QLabel* Label(const char* textUtf8) { return new QLabel(Qs(textUtf8)); }
+QLabel* Label(const char* textUtf8) {
+    return new QLabel(Qs(textUtf8));
+}
 
 // Controls side by side, packed to the left.
 QWidget* Row(std::initializer_list<QWidget*> widgets) {
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* widget : widgets) layout->addWidget(widget);
+    for (QWidget* widget : widgets)
+        layout->addWidget(widget);
     layout->addStretch();
     return row;
 }
 
 // A page whose rows are a label and a control, top-aligned.
 class Page {
-public:
+  public:
     Page() : page_(new QWidget), grid_(new QGridLayout(page_)) { grid_->setColumnStretch(1, 1); }
 
     Page& Add(const char* labelUtf8, QWidget* control) {
@@ -53,16 +56,19 @@ public:
         return *this;
     }
     QWidget* Done(bool stretchBelow = true) {
-        if (stretchBelow) grid_->setRowStretch(grid_->rowCount(), 1);
+        if (stretchBelow)
+            grid_->setRowStretch(grid_->rowCount(), 1);
         return page_;
     }
 
-private:
+  private:
     QWidget* page_;
     QGridLayout* grid_;
 };
 
-QWidget* Milliseconds(NumberSpinBox* box) { return Row({box, Label("ms")}); }
+QWidget* Milliseconds(NumberSpinBox* box) {
+    return Row({box, Label("ms")});
+}
 
 QWidget* BuildGeneral(SettingsBinder& binder, FormParts& parts) {
     parts.startItem = new QComboBox;
@@ -130,7 +136,8 @@ QWidget* BuildItems(SettingsBinder&, FormParts& parts) {
     return Page().AddWide(parts.items, 1).Done(false);
 }
 
-constexpr FileFilter kImageFilter = {"画像ファイル (*.bmp;*.jpg;*.png)", "*.bmp;*.jpg;*.png", "bmp"};
+constexpr FileFilter kImageFilter = {"画像ファイル (*.bmp;*.jpg;*.png)", "*.bmp;*.jpg;*.png",
+                                     "bmp"};
 constexpr FileFilter kSoundFilter = {"効果音ファイル (*.wav;*.mid;*.ogg)", "*.wav;*.mid;*.ogg",
                                      "wav"};
 
@@ -152,7 +159,8 @@ const std::array<ScreenRow, 5> kScreenRows = {{
 }};
 
 QWidget* ScreenControl(SettingsBinder& binder, const ScreenRow& row) {
-    if (!row.filter) return Milliseconds(binder.Number(row.name, row.field, 1, 10000));
+    if (!row.filter)
+        return Milliseconds(binder.Number(row.name, row.field, 1, 10000));
     QLineEdit* edit = binder.Text(row.name, row.field);
     edit->setMinimumWidth(320);
     const std::string pickerName = std::string(row.name) + "Picker";
@@ -161,7 +169,8 @@ QWidget* ScreenControl(SettingsBinder& binder, const ScreenRow& row) {
 
 QWidget* BuildScreens(SettingsBinder& binder, FormParts&) {
     Page page;
-    for (const ScreenRow& row : kScreenRows) page.Add(row.labelUtf8, ScreenControl(binder, row));
+    for (const ScreenRow& row : kScreenRows)
+        page.Add(row.labelUtf8, ScreenControl(binder, row));
     return page.Done();
 }
 
@@ -195,6 +204,8 @@ const std::array<TabPage, 8> kTabPages = {{
 
 }  // namespace
 
-std::span<const TabPage> TabPages() { return kTabPages; }
+std::span<const TabPage> TabPages() {
+    return kTabPages;
+}
 
 }  // namespace talvera

@@ -30,7 +30,9 @@ constexpr FileFilter kScriptFilter = {"ﾃｷｽﾄﾌｧｲﾙ (*.txt)", "*.txt
 constexpr FileFilter kSettingsFilter = {"Talvera設定ﾌｧｲﾙ (*.txt)", "*.txt", "txt"};
 
 // A path chosen in a dialog as the platform's path (it need not fit code page 932).
-fs::path FsPathOf(const QString& path) { return fs::path(path.toStdU16String()); }
+fs::path FsPathOf(const QString& path) {
+    return fs::path(path.toStdU16String());
+}
 
 }  // namespace
 
@@ -70,6 +72,7 @@ QGroupBox* CTalveraView::BuildInputOutput() {
 QWidget* CTalveraView::BuildTabs() {
     tabs_ = new QTabWidget;
     tabs_->setObjectName(QStringLiteral("tabs"));
+    tabs_->setUsesScrollButtons(false);  // every tab caption in sight
     for (const TabPage& page : TabPages()) {
         tabs_->addTab(page.build(binder_, parts_), Qs(page.captionUtf8));
     }
@@ -107,7 +110,8 @@ void CTalveraView::WireInventoryLists() {
 // The user may edit the log; what code page 932 cannot hold is refused like any other text.
 void CTalveraView::WireErrorLog() {
     connect(parts_.errorLog, &QPlainTextEdit::textChanged, this, [this] {
-        if (showingErrorLog_) return;
+        if (showingErrorLog_)
+            return;
         std::string typed;
         if (!binder_.StoreText(parts_.errorLog->toPlainText(), typed)) {
             WriteErrorLog(errorLog_);
@@ -120,7 +124,8 @@ void CTalveraView::WireErrorLog() {
 void CTalveraView::ShowStartItems() {
     const QSignalBlocker quiet(parts_.startItem);
     parts_.startItem->clear();
-    for (const ItemEntry& item : inventory_.Items()) parts_.startItem->addItem(ToQt(item.name));
+    for (const ItemEntry& item : inventory_.Items())
+        parts_.startItem->addItem(ToQt(item.name));
     parts_.startItem->setCurrentIndex(settings_.startItem.value_or(-1));
 }
 
@@ -136,7 +141,9 @@ void CTalveraView::SetStatus(const std::string& text) {
     Repaint();
 }
 
-std::string CTalveraView::ReadErrorLog() { return errorLog_; }
+std::string CTalveraView::ReadErrorLog() {
+    return errorLog_;
+}
 
 void CTalveraView::WriteErrorLog(const std::string& text) {
     errorLog_ = text;
@@ -146,9 +153,13 @@ void CTalveraView::WriteErrorLog(const std::string& text) {
     Repaint();
 }
 
-bool CTalveraView::AskYesNo(const std::string& text) { return dialogs_.AskYesNo(this, ToQt(text)); }
+bool CTalveraView::AskYesNo(const std::string& text) {
+    return dialogs_.AskYesNo(this, ToQt(text));
+}
 
-void CTalveraView::ShowMessage(const std::string& text) { dialogs_.ShowMessage(this, ToQt(text)); }
+void CTalveraView::ShowMessage(const std::string& text) {
+    dialogs_.ShowMessage(this, ToQt(text));
+}
 
 void CTalveraView::SetConvertCommand(bool enabled, const std::string& caption) {
     convert_->setEnabled(enabled);
@@ -156,7 +167,9 @@ void CTalveraView::SetConvertCommand(bool enabled, const std::string& caption) {
     Repaint();
 }
 
-void CTalveraView::ShowTab(int index) { tabs_->setCurrentIndex(index); }
+void CTalveraView::ShowTab(int index) {
+    tabs_->setCurrentIndex(index);
+}
 
 // Waits while the status line stays painted; the user's input waits too.
 void CTalveraView::Pause(int milliseconds) {
@@ -188,23 +201,27 @@ void CTalveraView::OpenInputScript(const QString& path) {
 
 void CTalveraView::PickInputScript() {
     const QString path = dialogs_.OpenFile(this, kScriptFilter);
-    if (!path.isEmpty()) OpenInputScript(path);
+    if (!path.isEmpty())
+        OpenInputScript(path);
 }
 
 void CTalveraView::LoadSettingsFile() {
     const QString path = dialogs_.OpenFile(this, kSettingsFilter);
-    if (path.isEmpty()) return;
+    if (path.isEmpty())
+        return;
     LoadSettings(FsPathOf(path), settings_, inventory_);
     binder_.Refresh();
 }
 
 void CTalveraView::SaveSettingsFile() {
     const QString path = dialogs_.SaveFile(this, kSettingsFilter);
-    if (!path.isEmpty()) SaveSettings(FsPathOf(path), settings_, inventory_);
+    if (!path.isEmpty())
+        SaveSettings(FsPathOf(path), settings_, inventory_);
 }
 
 void CTalveraView::Convert() {
-    if (running_) return;
+    if (running_)
+        return;
     running_ = true;
     SetInputEnabled(false);
     SystemClock clock;

@@ -20,7 +20,7 @@ namespace talvera {
 
 class CTalveraView : public QWidget, public JobHost {
     Q_OBJECT
-public:
+  public:
     // programFolder: the folder holding "template" and "system", ending with the separator.
     CTalveraView(Dialogs& dialogs, std::string programFolder, QWidget* parent = nullptr);
 
@@ -41,13 +41,13 @@ public:
     // Takes the script at the path as the input and scans it, as the input picker does.
     void OpenInputScript(const QString& path);
 
-public slots:
+  public slots:
     void PickInputScript();
     void LoadSettingsFile();
     void SaveSettingsFile();
     void Convert();
 
-private:
+  private:
     QGroupBox* BuildInputOutput();
     QWidget* BuildTabs();
     QWidget* BuildRunRow();

@@ -26,11 +26,11 @@ struct TextCase {
 
 TEST_F(FormTest, StartsWithTheDefaultOfEveryTextAndNumberBox) {
     const TextCase cases[] = {
-        {"inputPath", ""},      {"outputFolder", ""},     {"title", ""},
-        {"logoImage", ""},      {"logoSound", ""},        {"titleImage", ""},
-        {"titleSound", ""},     {"versionText", ""},      {"defaultFadeTime", "500"},
-        {"textSpeed", "18"},    {"fontSize", "24"},       {"charFadeTime", "500"},
-        {"logoTime", "3000"},   {"bookmarkCount", "25"},
+        {"inputPath", ""},    {"outputFolder", ""},    {"title", ""},
+        {"logoImage", ""},    {"logoSound", ""},       {"titleImage", ""},
+        {"titleSound", ""},   {"versionText", ""},     {"defaultFadeTime", "500"},
+        {"textSpeed", "18"},  {"fontSize", "24"},      {"charFadeTime", "500"},
+        {"logoTime", "3000"}, {"bookmarkCount", "25"},
     };
     for (const TextCase& c : cases) {
         auto* edit = Frame().findChild<QLineEdit*>(QString::fromLatin1(c.name));
@@ -47,8 +47,10 @@ TEST_F(FormTest, StartsWithTheDefaultListsChecksAndColours) {
         int count;
     };
     const ComboCase combos[] = {
-        {"defaultFadeEffect", "ブレンド(1)", 9}, {"defaultFadeOption", "1.ふつう", 1},
-        {"charFadeEffect", "ブレンド(1)", 9},    {"charFadeOption", "1.ふつう", 1},
+        {"defaultFadeEffect", "ブレンド(1)", 9},
+        {"defaultFadeOption", "1.ふつう", 1},
+        {"charFadeEffect", "ブレンド(1)", 9},
+        {"charFadeOption", "1.ふつう", 1},
         {"startItem", "", 0},
     };
     for (const ComboCase& c : combos) {
@@ -79,10 +81,11 @@ TEST_F(FormTest, StartsWithTheDefaultListsChecksAndColours) {
 
 TEST_F(FormTest, StartsWithCaptionsHeadingsAndTheFirstTab) {
     auto* tabs = Find<QTabWidget>("tabs");
-    const char* const captions[] = {"全般",   "ﾌｫﾝﾄ",    "ｷｬﾗｸﾀｰ",   "ｶｳﾝﾀ",
+    const char* const captions[] = {"全般",         "ﾌｫﾝﾄ",   "ｷｬﾗｸﾀｰ",   "ｶｳﾝﾀ",
                                     "ﾛｺﾞ/ﾀｲﾄﾙ画面", "ｱｲﾃﾑ名", "吉里吉里", "ｴﾗｰﾛｸﾞ"};
     ASSERT_EQ(tabs->count(), 8);
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(tabs->tabText(i), Q(captions[i])) << i;
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(tabs->tabText(i), Q(captions[i])) << i;
     EXPECT_EQ(tabs->currentIndex(), 0);
     EXPECT_EQ(Find<QPushButton>("convert")->text(), Q("変換開始"));
     EXPECT_TRUE(Find<QPushButton>("convert")->isEnabled());
@@ -102,7 +105,8 @@ TEST_F(FormTest, StartsWithCaptionsHeadingsAndTheFirstTab) {
     for (const HeadingCase& c : lists) {
         auto* list = Find<ReportList>(c.list);
         QStringList headings;
-        for (int i = 0; i < list->columnCount(); ++i) headings << list->horizontalHeaderItem(i)->text();
+        for (int i = 0; i < list->columnCount(); ++i)
+            headings << list->horizontalHeaderItem(i)->text();
         EXPECT_EQ(headings, c.headings) << c.list;
         EXPECT_EQ(list->rowCount(), 0) << c.list;
         EXPECT_TRUE(list->showGrid()) << c.list;
@@ -112,8 +116,8 @@ TEST_F(FormTest, StartsWithCaptionsHeadingsAndTheFirstTab) {
 
 TEST_F(FormTest, ATabShowsOnlyItsOwnControls) {
     // One control of each tab, in tab order.
-    const char* const controls[] = {"title",    "fontSize",  "bindLayers",    "counters",
-                                    "logoTime", "items",     "bookmarkCount", "errorLog"};
+    const char* const controls[] = {"title",    "fontSize", "bindLayers",    "counters",
+                                    "logoTime", "items",    "bookmarkCount", "errorLog"};
     auto* tabs = Find<QTabWidget>("tabs");
     for (int tab = 0; tab < 8; ++tab) {
         QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {},
@@ -189,9 +193,15 @@ TEST_F(FormTest, ChoosingAnEffectOffersItsOptionsWithTheFirstSelected) {
     };
     using S = ConversionSettings;
     const FadeCase cases[] = {
-        {"charFade", &S::charFadeEffect, &S::charFadeOption, 5,
+        {"charFade",
+         &S::charFadeEffect,
+         &S::charFadeOption,
+         5,
          {Q("1.時計回り"), Q("2.反時計回り")}},
-        {"defaultFade", &S::defaultFadeEffect, &S::defaultFadeOption, 2,
+        {"defaultFade",
+         &S::defaultFadeEffect,
+         &S::defaultFadeOption,
+         2,
          {Q("1.左から右(→)"), Q("2.右から左(←)"), Q("3.上から下(↓)"), Q("4.下から上(↑)")}},
     };
     for (const FadeCase& c : cases) {
@@ -201,7 +211,8 @@ TEST_F(FormTest, ChoosingAnEffectOffersItsOptionsWithTheFirstSelected) {
         options->setCurrentIndex(0);
         effects->setCurrentIndex(c.chosen);
         QStringList offered;
-        for (int i = 0; i < options->count(); ++i) offered << options->itemText(i);
+        for (int i = 0; i < options->count(); ++i)
+            offered << options->itemText(i);
         EXPECT_EQ(offered, c.options) << c.prefix;
         EXPECT_EQ(options->currentIndex(), 0) << c.prefix;
         EXPECT_EQ(View().Settings().*c.effect, c.chosen) << c.prefix;
@@ -276,8 +287,7 @@ TEST_F(FormTest, TheInputPickerScansTheScriptIntoTheLists) {
                                                         "..Item 終章",
                                                     });
     PickScript(script);
-    EXPECT_EQ(dialogs_.RequestsOf("open:"),
-              QStringList{Q("ﾃｷｽﾄﾌｧｲﾙ (*.txt)|*.txt|txt")});
+    EXPECT_EQ(dialogs_.RequestsOf("open:"), QStringList{Q("ﾃｷｽﾄﾌｧｲﾙ (*.txt)|*.txt|txt")});
     EXPECT_EQ(View().Settings().inputPath, script.toStdString());
     EXPECT_EQ(View().Settings().inputFileName, "story.txt");
     EXPECT_EQ(Find<QLineEdit>("inputPath")->text(), script);
@@ -303,6 +313,18 @@ TEST_F(FormTest, TheInputPickerScansTheScriptIntoTheLists) {
     EXPECT_EQ(startItem->currentText(), Q("序章"));
     startItem->setCurrentIndex(1);
     EXPECT_EQ(View().Settings().startItem, 1);
+}
+
+TEST_F(FormTest, AScriptPathThatShiftJisCannotHoldIsRefusedWithoutAScan) {
+    const QString script = WriteScript("story.txt", {"..Item 序章"});
+    PickScript(script);
+    dialogs_.requests.clear();
+    PickScript(Q("/tmp/이야기.txt"));
+    ASSERT_EQ(dialogs_.RequestsOf("message:").size(), 1);
+    EXPECT_TRUE(dialogs_.RequestsOf("message:").front().contains(Q("「이」")));
+    EXPECT_EQ(View().Settings().inputPath, script.toStdString());
+    EXPECT_EQ(View().Settings().inputFileName, "story.txt");
+    EXPECT_EQ(Find<ReportList>("items")->rowCount(), 1);
 }
 
 }  // namespace

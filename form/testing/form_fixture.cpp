@@ -19,11 +19,14 @@ void FormTest::SetUp() {
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame_.get()));
 }
 
-void FormTest::TearDown() { frame_.reset(); }
+void FormTest::TearDown() {
+    frame_.reset();
+}
 
 QString FormTest::WriteScript(const char* fileName, const std::vector<std::string>& utf8Lines) {
     std::vector<std::string> lines;
-    for (const std::string& line : utf8Lines) lines.push_back(Sj(line));
+    for (const std::string& line : utf8Lines)
+        lines.push_back(Sj(line));
     const fs::path path = folder_.Path() / fileName;
     WriteFile(path, CrLfLines(lines));
     return QString::fromStdString(path.string());
@@ -37,7 +40,8 @@ void FormTest::PickScript(const QString& path) {
 void FormTest::ShowTabOf(QWidget* widget) {
     for (QWidget* w = widget; w; w = w->parentWidget()) {
         const int tab = View().Tabs()->indexOf(w);
-        if (tab >= 0) return View().ShowTab(tab);
+        if (tab >= 0)
+            return View().ShowTab(tab);
     }
     ADD_FAILURE() << "no tab holds " << widget->objectName().toStdString();
 }

@@ -16,7 +16,9 @@
 #include "testsupport/test_support.h"
 
 // Readable QStrings in failure messages.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 inline void PrintTo(const QStringList& texts, std::ostream* out) {
     *out << '{' << texts.join(QStringLiteral(" | ")).toStdString() << '}';
 }
@@ -24,7 +26,7 @@ inline void PrintTo(const QStringList& texts, std::ostream* out) {
 namespace talvera::testing {
 
 class FormTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 
@@ -56,7 +58,9 @@ protected:
 };
 
 // A QString from a UTF-8 literal.
-inline QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
+inline QString Q(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
 
 // Types the text into the widget one character at a time, as key presses that carry the
 // character (any script, not only the keys of a keyboard).

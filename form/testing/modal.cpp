@@ -9,7 +9,9 @@ namespace talvera::testing {
 
 namespace {
 
-QDialog* ActiveModal() { return qobject_cast<QDialog*>(QApplication::activeModalWidget()); }
+QDialog* ActiveModal() {
+    return qobject_cast<QDialog*>(QApplication::activeModalWidget());
+}
 
 }  // namespace
 
@@ -25,7 +27,8 @@ void WhenModal(std::function<void(QDialog&)> action, int limitMs) {
             *acted = true;
             action(*dialog);
         } else if (timer->elapsed() > limitMs) {
-            if (dialog) dialog->reject();
+            if (dialog)
+                dialog->reject();
             poll->stop();
             poll->deleteLater();
         } else if (*acted && !dialog) {
@@ -36,6 +39,8 @@ void WhenModal(std::function<void(QDialog&)> action, int limitMs) {
     poll->start();
 }
 
-bool NoModal() { return QApplication::activeModalWidget() == nullptr; }
+bool NoModal() {
+    return QApplication::activeModalWidget() == nullptr;
+}
 
 }  // namespace talvera::testing

@@ -6,7 +6,8 @@ namespace {
 
 template <typename T>
 T Take(std::deque<T>& queue, T ifEmpty) {
-    if (queue.empty()) return ifEmpty;
+    if (queue.empty())
+        return ifEmpty;
     T answer = queue.front();
     queue.pop_front();
     return answer;
@@ -40,7 +41,8 @@ QColor ScriptedDialogs::ChooseColour(QWidget*) {
 
 void ScriptedDialogs::ShowMessage(QWidget*, const QString& text) {
     requests << QStringLiteral("message:") + text;
-    if (onMessage) onMessage();
+    if (onMessage)
+        onMessage();
 }
 
 bool ScriptedDialogs::AskYesNo(QWidget*, const QString& text) {
@@ -51,7 +53,8 @@ bool ScriptedDialogs::AskYesNo(QWidget*, const QString& text) {
 QStringList ScriptedDialogs::RequestsOf(const QString& prefix) const {
     QStringList found;
     for (const QString& request : requests) {
-        if (request.startsWith(prefix)) found << request.mid(prefix.size());
+        if (request.startsWith(prefix))
+            found << request.mid(prefix.size());
     }
     return found;
 }

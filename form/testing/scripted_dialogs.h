@@ -12,7 +12,7 @@
 namespace talvera::testing {
 
 class ScriptedDialogs : public Dialogs {
-public:
+  public:
     std::deque<QString> files;    // answers of OpenFile and SaveFile
     std::deque<QString> folders;  // answers of ChooseFolder
     std::deque<QColor> colours;   // answers of ChooseColour
