@@ -7,6 +7,7 @@
 #include "convert/cp932.h"
 #include "convert/file_system.h"
 #include "convert/template_folder.h"
+#include "engine/kag_import.h"
 #include "settings/settings_file.h"
 
 namespace talvera::cli {
@@ -32,7 +33,7 @@ std::string Utf8(const fs::path& path) {
 
 void WarnWithoutEngineScripts(const std::string& programFolder) {
     const fs::path folder = ToFsPath(TemplateFolderFor(programFolder));
-    if (PathExists(folder / "system" / "Initialize.tjs")) return;
+    if (TemplateHasKagSystem(folder)) return;
     PrintNote(stderr,
               "warning: the template " + Utf8(folder) +
                   " lacks the engine's KAG3 system scripts; the project will not start until "
@@ -130,8 +131,23 @@ int RunSettingsSave(const std::optional<std::string>& script, const std::string&
 }
 
 int RunTemplateImport(const std::string& kagTemplateFolder) {
-    PrintNote(stderr, "template import-kag is not available in this build: " + kagTemplateFolder);
-    return kExitStoppedWithMessage;
+    const std::string programFolder = ProgramFolder();
+    const KagImportReport report =
+        ImportKagSystem(fs::path(kagTemplateFolder), ToFsPath(programFolder + "template"),
+                        UserTemplateFolder());
+    if (!report.ok) {
+        PrintLine(stderr, report.error);
+        return kExitStoppedWithMessage;
+    }
+    for (const std::string& name : report.copied) {
+        PrintNote(stdout, "copied system/" + cp932::ToUtf8Lossy(name));
+    }
+    PrintNote(stdout, "imported KAG " + cp932::ToUtf8Lossy(report.kagVersion) + " into " +
+                          Utf8(report.destination) +
+                          (report.intoUserTemplate
+                               ? " (your own template folder, which conversions now use)"
+                               : ""));
+    return kExitCompleted;
 }
 
 }  // namespace talvera::cli

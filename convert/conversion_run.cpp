@@ -31,11 +31,11 @@ StageOutcome ConversionRun::StopWithMessage(const std::string& message) {
 }
 
 fs::path ConversionRun::ProjectFile(std::string_view relative) const {
-    return ToFsPath(settings.projectFolder) / fs::path(std::string(relative));
+    return ToFsPath(settings.projectFolder) / ToFsPath(relative);
 }
 
 fs::path ConversionRun::SystemFile(std::string_view name) const {
-    return ToFsPath(programFolder) / "system" / fs::path(std::string(name));
+    return ToFsPath(programFolder) / "system" / ToFsPath(name);
 }
 
 TranslationContext ConversionRun::MakeTranslationContext(LineSink& output) {

@@ -21,6 +21,12 @@ void DropTrailingCr(std::string& line) {
 }  // namespace
 
 bool LineReader::Open(const fs::path& path) {
+    // A folder opens as an empty file on Linux but not on Windows: refuse it everywhere.
+    std::error_code error;
+    if (fs::is_directory(path, error)) {
+        file_.reset();
+        return false;
+    }
     file_.reset(OpenFile(path, false));
     return IsOpen();
 }

@@ -1,21 +1,12 @@
 #include <string>
 
 #include "translate/conventions.h"
+#include "translate/counter_variable.h"
 #include "translate/translators.h"
 
 namespace talvera {
 
 namespace {
-
-// The engine variable of a condition's counter, prefix included. The scan has put every
-// counter of the script into the table; a name it lacks (the script changed after its scan)
-// still gets a valid game variable under the name the scan would have given it.
-std::string ConditionVariable(const ScriptInventory& inventory, const std::string& name) {
-    const CounterEntry& counter = inventory.FindCounter(name);
-    if (counter.name != name)
-        return "f." + MangleVariableName(name);
-    return (counter.carryOver ? "sf." : "f.") + counter.variableName;
-}
 
 struct LinkArguments {
     std::string text;       // choice shown to the player
@@ -42,7 +33,7 @@ std::string Conditioned(const LinkArguments& link, const ScriptInventory& invent
                         const std::string& tags) {
     if (link.operation.empty())
         return tags;
-    return "[if exp=\"" + ConditionVariable(inventory, link.counter) + " " + link.operation + " " +
+    return "[if exp=\"" + CounterVariable(inventory, link.counter) + " " + link.operation + " " +
            link.value + "\"]" + tags + "[endif]";
 }
 
