@@ -221,3 +221,67 @@ TEST_F(TalveraCliTest, TwoConversionsAtOnceEachGetTheirOwnScenario) {
 
 }  // namespace
 }  // namespace talvera
+
+namespace talvera {
+namespace {
+
+// A copy of the built program with its template, so that an import cannot touch the build.
+class InstalledCopyTest : public TalveraCliTest {
+protected:
+    fs::path program;
+
+    void SetUp() override {
+        program = folder.Path() / "program";
+        fs::create_directories(program);
+        fs::copy_file(TalveraCli(), program / "talvera-cli");
+        fs::copy(testing::ProgramFolderOfBuild() / "template", program / "template",
+                 fs::copy_options::recursive);
+        fs::copy(testing::ProgramFolderOfBuild() / "system", program / "system",
+                 fs::copy_options::recursive);
+    }
+
+    testing::ProcessResult RunCopy(const std::vector<std::string>& arguments) {
+        return RunProcess(program / "talvera-cli", arguments, folder.Path());
+    }
+};
+
+TEST_F(InstalledCopyTest, ImportKagCompletesTheTemplateAndSilencesTheWarning) {
+    setenv("TALVERA_USER_TEMPLATE", (folder.Path() / "no-user-template").c_str(), 1);
+    WriteScript("story.txt", {"MORVA!NOVEL_SCR", "本文@"});
+    fs::create_directory(folder.Path() / "out");
+    const auto before = RunCopy({"convert", "story.txt", "--output", "out"});
+    EXPECT_EQ(before.exitStatus, 0) << before.err;
+    EXPECT_NE(before.err.find("import-kag"), std::string::npos);
+
+    const fs::path kag = folder.Path() / "kag" / "system";
+    WriteFile(kag / "Initialize.tjs", "var kagVersion = \"3.32 stable rev. 9\";\r\n");
+    for (const char* script : {"MainWindow.tjs", "Conductor.tjs", "MessageLayer.tjs",
+                               "Config.tjs"}) {
+        WriteFile(kag / script, std::string("// from the distribution: ") + script + "\r\n");
+    }
+    const auto imported = RunCopy({"template", "import-kag", "kag"});
+    ASSERT_EQ(imported.exitStatus, 0) << imported.err;
+    EXPECT_NE(imported.out.find("MainWindow.tjs"), std::string::npos) << imported.out;
+    EXPECT_TRUE(fs::exists(program / "template" / "system" / "Initialize.tjs"));
+    // Our configuration stays, declaring the imported version.
+    const std::string config = testing::ReadFile(program / "template" / "system" / "Config.tjs");
+    EXPECT_EQ(config.find("from the distribution"), std::string::npos);
+    EXPECT_NE(config.find("config_version = \"3.32 stable rev. 9\""), std::string::npos);
+
+    const auto after = RunCopy({"convert", "story.txt", "--output", "out", "--yes"});
+    EXPECT_EQ(after.exitStatus, 0) << after.err;
+    EXPECT_EQ(after.err.find("import-kag"), std::string::npos) << after.err;
+    EXPECT_TRUE(fs::exists(folder.Path() / "out" / "story_kr" / "system" / "Initialize.tjs"));
+    unsetenv("TALVERA_USER_TEMPLATE");
+}
+
+TEST_F(InstalledCopyTest, ImportFromAFolderWithoutKagFailsAndCopiesNothing) {
+    fs::create_directories(folder.Path() / "empty");
+    const auto result = RunCopy({"template", "import-kag", "empty"});
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_NE(result.err.find("Initialize.tjs"), std::string::npos);
+    EXPECT_FALSE(fs::exists(program / "template" / "system" / "Initialize.tjs"));
+}
+
+}  // namespace
+}  // namespace talvera
