@@ -1,0 +1,80 @@
+// The bundled example, which uses every command and marker, converted by talvera-cli as the
+// README does it, against the scenario worked out from the conversion rules line by line
+// (testdata/end-to-end/demo_first.ks).
+#include <gtest/gtest.h>
+
+#include "testsupport/process.h"
+#include "testsupport/test_support.h"
+
+namespace talvera {
+namespace {
+
+using testing::ReadFile;
+using testing::Sj;
+
+class DemoConversion : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        output_ = new testing::TempFolder();
+        result_ = new testing::ProcessResult(testing::RunProcess(
+            testing::TalveraCli(),
+            {"convert", "examples/demo/story.txt", "--output", output_->Path().string(),
+             "--settings", "examples/demo/settings.txt", "--yes"},
+            fs::path(TALVERA_SOURCE_DIR)));
+    }
+    static void TearDownTestSuite() {
+        delete result_;
+        delete output_;
+    }
+
+    static fs::path Project() { return output_->Path() / "story_kr"; }
+
+    static testing::TempFolder* output_;
+    static testing::ProcessResult* result_;
+};
+
+testing::TempFolder* DemoConversion::output_ = nullptr;
+testing::ProcessResult* DemoConversion::result_ = nullptr;
+
+TEST_F(DemoConversion, CompletesWithTheMessage) {
+    EXPECT_EQ(result_->exitStatus, 0) << result_->err;
+    EXPECT_EQ(result_->out, "変換処理が終了しました。\nフォルダ「" + Project().string() +
+                                "」に出力しました。\n");
+}
+
+TEST_F(DemoConversion, WritesTheScenarioByteForByte) {
+    const std::string expected =
+        ReadFile(testing::TestDataFolder() / "end-to-end" / "demo_first.ks");
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(ReadFile(Project() / "scenario" / "first.ks"), expected);
+}
+
+TEST_F(DemoConversion, LogsOnlyTheBracketTheExampleMeansToRepair) {
+    const std::string repair =
+        "修正：未定義タグの含まれる行(ここで[ヒント]をひとつ。選んだ場所で、ふたりの距離が変わ"
+        "ります。[psave][hr])を(ここで[[ヒント]をひとつ。選んだ場所で、ふたりの距離が変わります"
+        "。[psave][hr])に変換しました\n";
+    ASSERT_GE(result_->err.size(), repair.size());
+    EXPECT_EQ(result_->err.substr(result_->err.size() - repair.size()), repair);
+    EXPECT_EQ(result_->err.find("修正："), result_->err.size() - repair.size());
+}
+
+TEST_F(DemoConversion, CopiesEveryAssetUnderItsSettledName) {
+    const char* files[] = {"bgimage/classroom.png", "bgimage/sunset.png", "bgimage/logo.png",
+                           "bgimage/title.png",     "fgimage/misaki.png", "bgm/theme.wav",
+                           "bgm/town.mid",          "bgm/logo.wav",       "sound/chime.wav",
+                           "sound/theme.wav",       "fgimage/Talvera0xffc896.png"};
+    for (const char* file : files) EXPECT_TRUE(fs::exists(Project() / file)) << file;
+}
+
+TEST_F(DemoConversion, RewritesTheEngineFiles) {
+    const std::string config = ReadFile(Project() / "system" / "Config.tjs");
+    EXPECT_NE(config.find(Sj(";System.title = \"春風デモ\";\r\n")), std::string::npos);
+    EXPECT_NE(config.find(";numBookMarks = 25;\r\n"), std::string::npos);
+    EXPECT_EQ(ReadFile(Project() / "scenario" / "about.ks"),
+              Sj("@title name=\"バージョン情報\"\r\n[eval exp=\"System.inform('春風デモ 1.0 "
+                 "Talvera サンプル', 'バージョン情報')\"]\r\n"));
+}
+
+}  // namespace
+}  // namespace talvera
