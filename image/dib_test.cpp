@@ -19,6 +19,9 @@ struct DibCase {
     std::int32_t height;
 };
 
+// Names the case in test listings by its file.
+void PrintTo(const DibCase& c, std::ostream* out) { *out << c.file; }
+
 class DibLoad : public ::testing::TestWithParam<DibCase> {};
 
 TEST_P(DibLoad, ReadsTheSizeFromTheInformationHeader) {

@@ -23,6 +23,9 @@ struct SizeCase {
     ImageSize expected;
 };
 
+// Names the case in test listings by its file.
+void PrintTo(const SizeCase& c, std::ostream* out) { *out << c.pathName; }
+
 class ImageSizeProbe : public ::testing::TestWithParam<SizeCase> {};
 
 TEST_P(ImageSizeProbe, ChoosesTheDecoderByThePath) {

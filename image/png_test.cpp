@@ -46,6 +46,9 @@ struct LoadCase {
     std::vector<std::pair<std::pair<int, int>, Bgra>> pixels;
 };
 
+// Names the case in test listings by its file.
+void PrintTo(const LoadCase& c, std::ostream* out) { *out << c.file; }
+
 class PngLoad : public ::testing::TestWithParam<LoadCase> {};
 
 TEST_P(PngLoad, GivesBottomUpBgraPixelsAndTheFileHeader) {
