@@ -49,8 +49,9 @@ void AddConvert(CLI::App& app, Options& options) {
         "as the form's input picker does; --settings then applies a settings file.");
     convert->add_option("SCRIPT", options.convert.script, "the script (.txt, Shift_JIS)")
         ->required();
-    convert->add_option("--output,-o", options.convert.output,
-                        "the folder in which the project folder is created")
+    convert
+        ->add_option("--output,-o", options.convert.output,
+                     "the folder in which the project folder is created")
         ->required();
     convert->add_option("--settings,-s", options.convert.settingsFile,
                         "a settings file to apply after the scan");
@@ -77,8 +78,7 @@ void AddSettings(CLI::App& app, Options& options) {
         "Write a settings file with the default options and, when SCRIPT is given, the "
         "inventory of the script, for editing in a text editor (Shift_JIS).");
     settings->add_option("SCRIPT", options.settingsScript, "the script to scan (optional)");
-    settings->add_option("--save", options.settingsFile, "the settings file to write")
-        ->required();
+    settings->add_option("--save", options.settingsFile, "the settings file to write")->required();
 }
 
 void AddTemplate(CLI::App& app, Options& options) {
@@ -98,7 +98,8 @@ int Dispatch(const CLI::App& app, Options& options) {
         options.convert.answer = options.yes ? Answer::Yes : options.no ? Answer::No : Answer::Ask;
         return RunConvert(options.convert);
     }
-    if (app.got_subcommand("scan")) return RunScan(options.scanScript);
+    if (app.got_subcommand("scan"))
+        return RunScan(options.scanScript);
     if (app.got_subcommand("settings")) {
         return RunSettingsSave(options.settingsScript, options.settingsFile);
     }

@@ -7,7 +7,8 @@
 namespace talvera::cli {
 
 void CliHost::SetStatus(const std::string& text) {
-    if (!text.empty()) PrintLine(stderr, text);
+    if (!text.empty())
+        PrintLine(stderr, text);
 }
 
 bool CliHost::AskYesNo(const std::string& text) {
@@ -27,7 +28,9 @@ bool CliHost::AskYesNo(const std::string& text) {
     return reply == "y" || reply == "Y" || reply == "yes" || reply == "Yes";
 }
 
-void CliHost::ShowMessage(const std::string& text) { PrintLine(stdout, text); }
+void CliHost::ShowMessage(const std::string& text) {
+    PrintLine(stdout, text);
+}
 
 void CliHost::ReportUnopenedFile(const std::string& path) {
     PrintNote(stderr, "stopped: cannot open " + path);

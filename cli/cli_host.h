@@ -11,7 +11,7 @@ namespace talvera::cli {
 enum class Answer { Ask, Yes, No };
 
 class CliHost final : public JobHost {
-public:
+  public:
     explicit CliHost(Answer answer) : answer_(answer) {}
 
     ConversionSettings& Settings() override { return settings_; }
@@ -29,7 +29,7 @@ public:
 
     const std::string& ErrorLog() const { return errorLog_; }
 
-private:
+  private:
     Answer answer_;
     ConversionSettings settings_;
     ScriptInventory inventory_;

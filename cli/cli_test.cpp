@@ -15,7 +15,7 @@ using testing::TempFolder;
 using testing::WriteFile;
 
 class TalveraCliTest : public ::testing::Test {
-protected:
+  protected:
     TempFolder folder;
 
     testing::ProcessResult Run(const std::vector<std::string>& arguments,
@@ -25,7 +25,8 @@ protected:
 
     void WriteScript(const std::string& name, const std::vector<std::string>& utf8Lines) {
         std::vector<std::string> lines;
-        for (const std::string& line : utf8Lines) lines.push_back(Sj(line));
+        for (const std::string& line : utf8Lines)
+            lines.push_back(Sj(line));
         WriteFile(folder.Path() / name, CrLfLines(lines));
     }
 };
@@ -171,8 +172,8 @@ TEST_F(TalveraCliTest, SettingsSaveWritesDefaultsAndTheInventory) {
 
 TEST_F(TalveraCliTest, ConvertAppliesASettingsFileAfterTheScan) {
     WriteScript("story.txt", {"MORVA!NOVEL_SCR", "..Item 序", "本文@"});
-    WriteFile(folder.Path() / "my.txt",
-              CrLfLines({Sj(";TL_EDIT_TITLE \"My Game\""), Sj(";TL_ITEM_COUNT \"序\" \"はじめに\"")}));
+    WriteFile(folder.Path() / "my.txt", CrLfLines({Sj(";TL_EDIT_TITLE \"My Game\""),
+                                                   Sj(";TL_ITEM_COUNT \"序\" \"はじめに\"")}));
     fs::create_directory(folder.Path() / "out");
     const auto result = Run({"convert", "story.txt", "--output", "out", "--settings", "my.txt"});
     ASSERT_EQ(result.exitStatus, 0) << result.err;
@@ -227,7 +228,7 @@ namespace {
 
 // A copy of the built program with its template, so that an import cannot touch the build.
 class InstalledCopyTest : public TalveraCliTest {
-protected:
+  protected:
     fs::path program;
 
     void SetUp() override {
@@ -255,8 +256,8 @@ TEST_F(InstalledCopyTest, ImportKagCompletesTheTemplateAndSilencesTheWarning) {
 
     const fs::path kag = folder.Path() / "kag" / "system";
     WriteFile(kag / "Initialize.tjs", "var kagVersion = \"3.32 stable rev. 9\";\r\n");
-    for (const char* script : {"MainWindow.tjs", "Conductor.tjs", "MessageLayer.tjs",
-                               "Config.tjs"}) {
+    for (const char* script :
+         {"MainWindow.tjs", "Conductor.tjs", "MessageLayer.tjs", "Config.tjs"}) {
         WriteFile(kag / script, std::string("// from the distribution: ") + script + "\r\n");
     }
     const auto imported = RunCopy({"template", "import-kag", "kag"});

@@ -33,7 +33,8 @@ std::string Utf8(const fs::path& path) {
 
 void WarnWithoutEngineScripts(const std::string& programFolder) {
     const fs::path folder = ToFsPath(TemplateFolderFor(programFolder));
-    if (TemplateHasKagSystem(folder)) return;
+    if (TemplateHasKagSystem(folder))
+        return;
     PrintNote(stderr,
               "warning: the template " + Utf8(folder) +
                   " lacks the engine's KAG3 system scripts; the project will not start until "
@@ -53,16 +54,19 @@ int ExitStatusOf(JobOutcome outcome) {
 }
 
 void PrintErrorLog(const CliHost& host) {
-    if (host.ErrorLog().empty()) return;
+    if (host.ErrorLog().empty())
+        return;
     std::string log = host.ErrorLog();
-    while (!log.empty() && (log.back() == '\n' || log.back() == '\r')) log.pop_back();
+    while (!log.empty() && (log.back() == '\n' || log.back() == '\r'))
+        log.pop_back();
     PrintLine(stderr, log);
 }
 
 std::string ScanLine(std::initializer_list<std::string> fields) {
     std::string line;
     for (const std::string& field : fields) {
-        if (!line.empty()) line += '\t';
+        if (!line.empty())
+            line += '\t';
         line += field;
     }
     return line;
@@ -132,9 +136,8 @@ int RunSettingsSave(const std::optional<std::string>& script, const std::string&
 
 int RunTemplateImport(const std::string& kagTemplateFolder) {
     const std::string programFolder = ProgramFolder();
-    const KagImportReport report =
-        ImportKagSystem(fs::path(kagTemplateFolder), ToFsPath(programFolder + "template"),
-                        UserTemplateFolder());
+    const KagImportReport report = ImportKagSystem(
+        fs::path(kagTemplateFolder), ToFsPath(programFolder + "template"), UserTemplateFolder());
     if (!report.ok) {
         PrintLine(stderr, report.error);
         return kExitStoppedWithMessage;

@@ -13,7 +13,7 @@ using testing::ReadFile;
 using testing::Sj;
 
 class DemoConversion : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         output_ = new testing::TempFolder();
         result_ = new testing::ProcessResult(testing::RunProcess(
@@ -38,8 +38,8 @@ testing::ProcessResult* DemoConversion::result_ = nullptr;
 
 TEST_F(DemoConversion, CompletesWithTheMessage) {
     EXPECT_EQ(result_->exitStatus, 0) << result_->err;
-    EXPECT_EQ(result_->out, "変換処理が終了しました。\nフォルダ「" + Project().string() +
-                                "」に出力しました。\n");
+    EXPECT_EQ(result_->out,
+              "変換処理が終了しました。\nフォルダ「" + Project().string() + "」に出力しました。\n");
 }
 
 TEST_F(DemoConversion, WritesTheScenarioByteForByte) {
@@ -60,11 +60,19 @@ TEST_F(DemoConversion, LogsOnlyTheBracketTheExampleMeansToRepair) {
 }
 
 TEST_F(DemoConversion, CopiesEveryAssetUnderItsSettledName) {
-    const char* files[] = {"bgimage/classroom.png", "bgimage/sunset.png", "bgimage/logo.png",
-                           "bgimage/title.png",     "fgimage/misaki.png", "bgm/theme.wav",
-                           "bgm/town.mid",          "bgm/logo.wav",       "sound/chime.wav",
-                           "sound/theme.wav",       "fgimage/Talvera0xffc896.png"};
-    for (const char* file : files) EXPECT_TRUE(fs::exists(Project() / file)) << file;
+    const char* files[] = {"bgimage/classroom.png",
+                           "bgimage/sunset.png",
+                           "bgimage/logo.png",
+                           "bgimage/title.png",
+                           "fgimage/misaki.png",
+                           "bgm/theme.wav",
+                           "bgm/town.mid",
+                           "bgm/logo.wav",
+                           "sound/chime.wav",
+                           "sound/theme.wav",
+                           "fgimage/Talvera0xffc896.png"};
+    for (const char* file : files)
+        EXPECT_TRUE(fs::exists(Project() / file)) << file;
 }
 
 TEST_F(DemoConversion, RewritesTheEngineFiles) {

@@ -16,10 +16,13 @@ int wmain(int argc, wchar_t** argv) {
         arguments.push_back(std::move(text));
     }
     std::vector<char*> pointers;
-    for (std::string& argument : arguments) pointers.push_back(argument.data());
+    for (std::string& argument : arguments)
+        pointers.push_back(argument.data());
     SetConsoleOutputCP(CP_UTF8);
     return talvera::cli::Main(argc, pointers.data());
 }
 #else
-int main(int argc, char** argv) { return talvera::cli::Main(argc, argv); }
+int main(int argc, char** argv) {
+    return talvera::cli::Main(argc, argv);
+}
 #endif

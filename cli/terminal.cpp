@@ -15,7 +15,8 @@ void PrintLine(std::FILE* stream, std::string_view cp932Text) {
     std::string unified;
     unified.reserve(text.size() + 1);
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            continue;
         unified += text[i];
     }
     unified += '\n';

@@ -28,7 +28,8 @@ StageOutcome StartRun(ConversionRun& run) {
 
 StageOutcome LoadScriptLines(ConversionRun& run) {
     const fs::path script = ToFsPath(run.settings.inputPath);
-    if (!ReadAllLines(script, run.scriptLines)) return run.StopQuietly(script);
+    if (!ReadAllLines(script, run.scriptLines))
+        return run.StopQuietly(script);
     run.inputFolder = InputFolderOf(run.settings.inputPath, run.settings.inputFileName);
     return StageOutcome::Continue;
 }
@@ -51,7 +52,8 @@ StageOutcome CleanUp(ConversionRun& run) {
     DeletePath(run.PreparedScriptPath());
     DeletePath(run.TaggedScriptPath());
     for (const CounterEntry& counter : run.inventory.Counters()) {
-        if (counter.name == counter.variableName) continue;
+        if (counter.name == counter.variableName)
+            continue;
         run.AppendToErrorLog(SJIS("修正：変数名(") + counter.name + SJIS(")を(") +
                              counter.variableName + SJIS(")に変換しました") + "\r\n");
     }
@@ -63,7 +65,8 @@ StageOutcome Complete(ConversionRun& run) {
     run.host.ShowMessage(SJIS("変換処理が終了しました。") + "\n" + SJIS("フォルダ「") +
                          run.settings.projectFolder + SJIS("」に出力しました。"));
     run.host.SetConvertCommand(true, SJIS("処理開始"));
-    if (run.errorLogTouched) run.host.ShowTab(7);
+    if (run.errorLogTouched)
+        run.host.ShowTab(7);
     return StageOutcome::Continue;
 }
 
@@ -74,29 +77,29 @@ struct Stage {
 
 // The fixed order of a run. Every step sets its own status texts.
 constexpr std::array<Stage, 23> kStages = {{
-    {StartRun, false},                  // 1
-    {CheckInputScript, false},          // 2
-    {CheckOutputFolder, false},         // 3
-    {RemoveOldProjectFolder, false},    // 4
-    {CreateProjectFolder, false},       // 5
-    {CopyTemplate, false},              // 6
-    {LoadScriptLines, false},           // 7
-    {CollectBackgrounds, true},         // 8
-    {CollectCharacterImages, true},     // 9
-    {CollectBackgroundMusic, true},     // 10
-    {CollectMidiMusic, true},           // 11
-    {CollectSoundEffects, true},        // 12
-    {CollectScreenImages, true},        // 13
-    {CollectScreenSounds, true},        // 14
-    {TagPageBreaks, true},              // 15
-    {PlaceChoiceWaits, true},           // 16
-    {FindLayerMaximum, true},           // 17
-    {TranslateScenario, true},          // 18
-    {RewriteEngineConfigStage, true},   // 19
-    {WriteAboutScenarioStage, false},   // 20
-    {WriteFillImagesStage, false},      // 21
-    {CleanUp, false},                   // 22
-    {Complete, false},                  // 23
+    {StartRun, false},                 // 1
+    {CheckInputScript, false},         // 2
+    {CheckOutputFolder, false},        // 3
+    {RemoveOldProjectFolder, false},   // 4
+    {CreateProjectFolder, false},      // 5
+    {CopyTemplate, false},             // 6
+    {LoadScriptLines, false},          // 7
+    {CollectBackgrounds, true},        // 8
+    {CollectCharacterImages, true},    // 9
+    {CollectBackgroundMusic, true},    // 10
+    {CollectMidiMusic, true},          // 11
+    {CollectSoundEffects, true},       // 12
+    {CollectScreenImages, true},       // 13
+    {CollectScreenSounds, true},       // 14
+    {TagPageBreaks, true},             // 15
+    {PlaceChoiceWaits, true},          // 16
+    {FindLayerMaximum, true},          // 17
+    {TranslateScenario, true},         // 18
+    {RewriteEngineConfigStage, true},  // 19
+    {WriteAboutScenarioStage, false},  // 20
+    {WriteFillImagesStage, false},     // 21
+    {CleanUp, false},                  // 22
+    {Complete, false},                 // 23
 }};
 
 }  // namespace
@@ -116,10 +119,10 @@ JobOutcome ConversionJob::Run() {
     run.workFolder = workFolder.Path();
     for (const Stage& stage : kStages) {
         if (stage.step(run) == StageOutcome::Stopped) {
-            return run.stoppedQuietly ? JobOutcome::StoppedQuietly
-                                      : JobOutcome::StoppedWithMessage;
+            return run.stoppedQuietly ? JobOutcome::StoppedQuietly : JobOutcome::StoppedWithMessage;
         }
-        if (stage.pauseAfter) host_.Pause(kStagePauseMilliseconds);
+        if (stage.pauseAfter)
+            host_.Pause(kStagePauseMilliseconds);
     }
     return JobOutcome::Completed;
 }

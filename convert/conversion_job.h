@@ -10,7 +10,7 @@ namespace talvera {
 enum class JobOutcome { Completed, StoppedWithMessage, StoppedQuietly };
 
 class ConversionJob {
-public:
+  public:
     // programFolder: the folder holding "template" and "system", ending with the separator.
     ConversionJob(JobHost& host, std::string programFolder, Clock& clock);
     explicit ConversionJob(JobHost& host);
@@ -18,7 +18,7 @@ public:
     // Runs every stage in order; all outcomes are reported through the host.
     JobOutcome Run();
 
-private:
+  private:
     JobHost& host_;
     std::string programFolder_;
     Clock& clock_;

@@ -20,7 +20,7 @@ using testing::WriteFile;
 // A program folder of its own (template and header/footer files), an input folder with the
 // script and an output folder, all in one temporary folder.
 class ConversionJobTest : public ::testing::Test {
-protected:
+  protected:
     TempFolder root;
     RecordingHost host;
     RecordingClock clock;
@@ -29,8 +29,8 @@ protected:
         WriteFile(Program() / "template" / "startup.tjs", "// start\r\n");
         WriteFile(Program() / "template" / "system" / "Config.tjs", ";System.title = \"x\";\r\n");
         WriteFile(Program() / "template" / "scenario" / "about.ks", "old\r\n");
-        for (const char* folder : {"bgimage", "bgm", "fgimage", "image", "others", "rule", "sound",
-                                   "video"}) {
+        for (const char* folder :
+             {"bgimage", "bgm", "fgimage", "image", "others", "rule", "sound", "video"}) {
             fs::create_directories(Program() / "template" / folder);
         }
         WriteFile(Program() / "system" / "hed0.sys", CrLfLines({"*start"}));
@@ -43,7 +43,8 @@ protected:
 
     void UseScript(const std::vector<std::string>& utf8Lines) {
         std::vector<std::string> lines;
-        for (const std::string& line : utf8Lines) lines.push_back(Sj(line));
+        for (const std::string& line : utf8Lines)
+            lines.push_back(Sj(line));
         WriteFile(root.Path() / "input" / "story.txt", CrLfLines(lines));
         host.settings.inputPath = FromFsPath(root.Path() / "input" / "story.txt");
         host.settings.inputFileName = "story.txt";
@@ -60,13 +61,14 @@ TEST_F(ConversionJobTest, AMissingInputStopsWithItsMessageAndCreatesNothing) {
     host.settings.inputPath = Sj("/nowhere/物語.txt");
     host.settings.inputFileName = Sj("物語.txt");
     EXPECT_EQ(RunJob(), JobOutcome::StoppedWithMessage);
-    EXPECT_EQ(host.events, (std::vector<std::string>{
-                               "command:0:" + Sj("処理中"),
-                               "status:" + Sj("入力ファイルのチェック中です…。"),
-                               "message:" + Sj("入力ファイル「/nowhere/物語.txt」が見つかりません。"),
-                               "command:1:" + Sj("処理開始"),
-                               "status:",
-                           }));
+    EXPECT_EQ(host.events,
+              (std::vector<std::string>{
+                  "command:0:" + Sj("処理中"),
+                  "status:" + Sj("入力ファイルのチェック中です…。"),
+                  "message:" + Sj("入力ファイル「/nowhere/物語.txt」が見つかりません。"),
+                  "command:1:" + Sj("処理開始"),
+                  "status:",
+              }));
     EXPECT_TRUE(fs::is_empty(root.Path() / "out"));
 }
 
@@ -79,9 +81,9 @@ TEST_F(ConversionJobTest, ACompletedRunPausesAfterEachStageAndReports) {
     const std::string project = FromFsPath(Project());
     ASSERT_GE(host.events.size(), 3u);
     EXPECT_EQ(host.events[host.events.size() - 3], "status:");
-    EXPECT_EQ(host.events[host.events.size() - 2],
-              "message:" + Sj("変換処理が終了しました。") + "\n" + Sj("フォルダ「") + project +
-                  Sj("」に出力しました。"));
+    EXPECT_EQ(host.events[host.events.size() - 2], "message:" + Sj("変換処理が終了しました。") +
+                                                       "\n" + Sj("フォルダ「") + project +
+                                                       Sj("」に出力しました。"));
     EXPECT_EQ(host.events.back(), "command:1:" + Sj("処理開始"));
     EXPECT_TRUE(host.EventsOf("tab:").empty());
     EXPECT_TRUE(fs::exists(Project() / "scenario" / "first.ks"));

@@ -39,12 +39,13 @@ fs::path ConversionRun::SystemFile(std::string_view name) const {
 }
 
 TranslationContext ConversionRun::MakeTranslationContext(LineSink& output) {
-    return TranslationContext{settings, inventory, inputFolder, maximumLayerCount, translation,
-                              output};
+    return TranslationContext{settings,          inventory,   inputFolder,
+                              maximumLayerCount, translation, output};
 }
 
 std::string InputFolderOf(std::string_view inputPath, std::string_view inputFileName) {
-    if (inputFileName.empty()) return std::string(inputPath);
+    if (inputFileName.empty())
+        return std::string(inputPath);
     if (inputPath.size() >= inputFileName.size() &&
         inputPath.substr(inputPath.size() - inputFileName.size()) == inputFileName) {
         const std::size_t cut = inputPath.size() - inputFileName.size();
@@ -54,7 +55,8 @@ std::string InputFolderOf(std::string_view inputPath, std::string_view inputFile
         }
     }
     const std::size_t first = cp932::Find(inputPath, inputFileName);
-    if (first == std::string_view::npos) return std::string(inputPath);
+    if (first == std::string_view::npos)
+        return std::string(inputPath);
     return std::string(inputPath.substr(0, first));
 }
 

@@ -129,22 +129,26 @@ std::string DescribeBytes(std::string_view bytes) {
 #ifdef _WIN32
 
 std::wstring Widen(std::string_view text, UINT codePage) {
-    if (text.empty()) return {};
+    if (text.empty())
+        return {};
     const int size = MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, text.data(),
                                          static_cast<int>(text.size()), nullptr, 0);
-    if (size <= 0) throw ConversionError("invalid text: " + DescribeBytes(text.substr(0, 16)));
+    if (size <= 0)
+        throw ConversionError("invalid text: " + DescribeBytes(text.substr(0, 16)));
     std::wstring wide(static_cast<std::size_t>(size), L'\0');
-    MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, text.data(),
-                        static_cast<int>(text.size()), wide.data(), size);
+    MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, text.data(), static_cast<int>(text.size()),
+                        wide.data(), size);
     return wide;
 }
 
 std::string Narrow(const std::wstring& wide, UINT codePage) {
-    if (wide.empty()) return {};
+    if (wide.empty())
+        return {};
     BOOL lost = FALSE;
     const int size = WideCharToMultiByte(codePage, 0, wide.data(), static_cast<int>(wide.size()),
                                          nullptr, 0, nullptr, codePage == 932 ? &lost : nullptr);
-    if (size <= 0 || lost) throw ConversionError("a character that code page 932 cannot hold");
+    if (size <= 0 || lost)
+        throw ConversionError("a character that code page 932 cannot hold");
     std::string narrow(static_cast<std::size_t>(size), '\0');
     WideCharToMultiByte(codePage, 0, wide.data(), static_cast<int>(wide.size()), narrow.data(),
                         size, nullptr, nullptr);
@@ -171,7 +175,7 @@ std::string Convert(std::string_view text, bool toCp932, bool lossy) {
 #else
 
 class Iconv {
-public:
+  public:
     Iconv(const char* to, const char* from) : handle_(iconv_open(to, from)) {
         if (handle_ == reinterpret_cast<iconv_t>(-1)) {
             throw ConversionError(std::string("iconv cannot convert ") + from + " to " + to);
@@ -194,8 +198,10 @@ public:
             std::size_t outLeft = sizeof buffer;
             const std::size_t rc = iconv(handle_, &in, &inLeft, &out, &outLeft);
             result.append(buffer, static_cast<std::size_t>(out - buffer));
-            if (rc != static_cast<std::size_t>(-1)) continue;
-            if (errno == E2BIG) continue;
+            if (rc != static_cast<std::size_t>(-1))
+                continue;
+            if (errno == E2BIG)
+                continue;
             if (!lossy) {
                 throw ConversionError("cannot convert the bytes " +
                                       DescribeBytes(std::string_view(in, inLeft).substr(0, 4)));
@@ -207,7 +213,7 @@ public:
         return result;
     }
 
-private:
+  private:
     iconv_t handle_;
 };
 
@@ -231,9 +237,13 @@ std::string FromUtf8(std::string_view utf8) {
     }
 }
 
-std::string ToUtf8(std::string_view text) { return Convert(text, false, false); }
+std::string ToUtf8(std::string_view text) {
+    return Convert(text, false, false);
+}
 
-std::string ToUtf8Lossy(std::string_view text) { return Convert(text, false, true); }
+std::string ToUtf8Lossy(std::string_view text) {
+    return Convert(text, false, true);
+}
 
 std::string Literal(const char* utf8) {
     try {

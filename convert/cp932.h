@@ -47,7 +47,7 @@ std::int32_t DecimalValue(std::string_view text);
 
 // Raised when a text cannot be converted between UTF-8 and code page 932.
 class ConversionError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -69,8 +69,8 @@ std::string Literal(const char* utf8);
 
 // A Japanese literal written as UTF-8 in the source, converted to code page 932 once, at its
 // first use.
-#define SJIS(utf8_literal)                                                               \
-    ([]() -> const std::string& {                                                        \
-        static const std::string converted = ::talvera::cp932::Literal(utf8_literal);   \
-        return converted;                                                                \
+#define SJIS(utf8_literal)                                                            \
+    ([]() -> const std::string& {                                                     \
+        static const std::string converted = ::talvera::cp932::Literal(utf8_literal); \
+        return converted;                                                             \
     }())

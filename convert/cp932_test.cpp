@@ -61,10 +61,19 @@ TEST(Cp932, DecimalValueReadsLikeTheCLibrary) {
         const char* text;
         int value;
     };
-    const Case cases[] = {{"", 0},       {"abc", 0},       {"42", 42},     {"0500", 500},
-                          {"  -3x", -3}, {"+7", 7},        {"\t12", 12},   {"12abc34", 12},
-                          {"- 3", 0},    {"99999999999", 2147483647},  {"-99999999999", -2147483647 - 1}};
-    for (const Case& c : cases) EXPECT_EQ(cp932::DecimalValue(c.text), c.value) << c.text;
+    const Case cases[] = {{"", 0},
+                          {"abc", 0},
+                          {"42", 42},
+                          {"0500", 500},
+                          {"  -3x", -3},
+                          {"+7", 7},
+                          {"\t12", 12},
+                          {"12abc34", 12},
+                          {"- 3", 0},
+                          {"99999999999", 2147483647},
+                          {"-99999999999", -2147483647 - 1}};
+    for (const Case& c : cases)
+        EXPECT_EQ(cp932::DecimalValue(c.text), c.value) << c.text;
 }
 
 TEST(Cp932, ConvertsBetweenUtf8AndCp932) {

@@ -34,7 +34,8 @@ fs::path ToFsPath(std::string_view cp932Path) {
 
 std::string FromFsPath(const fs::path& path) {
     const std::u8string utf8 = path.u8string();
-    return cp932::FromUtf8(std::string_view(reinterpret_cast<const char*>(utf8.data()), utf8.size()));
+    return cp932::FromUtf8(
+        std::string_view(reinterpret_cast<const char*>(utf8.data()), utf8.size()));
 }
 
 fs::path ScriptFilePath(std::string_view folder, std::string_view name) {
@@ -43,7 +44,8 @@ fs::path ScriptFilePath(std::string_view folder, std::string_view name) {
     // After decoding no trail byte is left, so every backslash is a real one.
     std::string text = relative.string();
     for (char& c : text) {
-        if (c == '\\') c = '/';
+        if (c == '\\')
+            c = '/';
     }
     relative = fs::path(text);
 #endif
@@ -81,10 +83,12 @@ bool CopyIntoFolder(const fs::path& source, const fs::path& destinationFolder) {
         return false;
     }
     const fs::file_status status = fs::status(source, error);
-    if (error) return false;
+    if (error)
+        return false;
     if (fs::is_directory(status)) {
         fs::create_directories(destination, error);
-        if (error) return false;
+        if (error)
+            return false;
         fs::copy(source, destination,
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);
     } else {
@@ -102,7 +106,8 @@ bool DeletePath(const fs::path& path) {
 
 bool ReadWholeFile(const fs::path& path, std::string& contents) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
+    if (!in)
+        return false;
     contents.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return !in.bad();
 }
@@ -111,8 +116,8 @@ std::string ProgramFolder() {
     fs::path program;
 #ifdef _WIN32
     std::wstring buffer(32768, L'\0');
-    const DWORD length = GetModuleFileNameW(nullptr, buffer.data(),
-                                            static_cast<DWORD>(buffer.size()));
+    const DWORD length =
+        GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
     buffer.resize(length);
     program = fs::path(buffer);
 #else

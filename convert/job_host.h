@@ -9,7 +9,7 @@
 namespace talvera {
 
 class JobHost {
-public:
+  public:
     virtual ~JobHost() = default;
 
     virtual ConversionSettings& Settings() = 0;
@@ -41,13 +41,13 @@ public:
 
 // Real waits that tests can replace.
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual void Sleep(int milliseconds) = 0;
 };
 
 class SystemClock final : public Clock {
-public:
+  public:
     void Sleep(int milliseconds) override;
 };
 

@@ -7,10 +7,10 @@
 
 namespace talvera {
 
-void EndSection(std::string_view line, TranslationContext& context);     // ..=============
-void ClearPage(std::string_view line, TranslationContext& context);      // ..-------------
-void WriteItemLabel(std::string_view line, TranslationContext& context); // ..Item
-void IgnorePosition(std::string_view line, TranslationContext& context); // ..Position
-void StartLinkBlock(std::string_view line, TranslationContext& context); // ..LinkType
+void EndSection(std::string_view line, TranslationContext& context);      // ..=============
+void ClearPage(std::string_view line, TranslationContext& context);       // ..-------------
+void WriteItemLabel(std::string_view line, TranslationContext& context);  // ..Item
+void IgnorePosition(std::string_view line, TranslationContext& context);  // ..Position
+void StartLinkBlock(std::string_view line, TranslationContext& context);  // ..LinkType
 
 }  // namespace talvera

@@ -24,13 +24,15 @@ std::string GetToken(std::string_view line, int index) {
     for (const char c : line) {
         switch (mode) {
             case Mode::Between:
-                if (c == ' ') break;
+                if (c == ' ')
+                    break;
                 current.assign(1, c);
                 mode = c == '"' ? Mode::Quoted : Mode::Plain;
                 break;
             case Mode::Plain:
                 if (c == ' ') {
-                    if (finished++ == index) return current;
+                    if (finished++ == index)
+                        return current;
                     mode = Mode::Between;
                 } else {
                     current += c;
@@ -39,7 +41,8 @@ std::string GetToken(std::string_view line, int index) {
             case Mode::Quoted:
                 current += c;
                 if (c == '"') {
-                    if (finished++ == index) return current;
+                    if (finished++ == index)
+                        return current;
                     mode = Mode::Between;
                 }
                 break;
@@ -55,7 +58,8 @@ std::string StripQuotes(std::string_view text) {
     std::string result;
     result.reserve(text.size());
     for (const char c : text) {
-        if (c != '"') result += c;
+        if (c != '"')
+            result += c;
     }
     return result;
 }

@@ -56,7 +56,7 @@ TEST(CommandWord, IsArgumentZeroCutToFifteenBytes) {
         {"  .GraphLoad a.png", ".GraphLoad"},
         {"..=============", "..============="},
         {"..==================== x", "..============="},  // more "=" still ends a section
-        {".graphload a.png", ".graphload"},                 // case is kept: no match later
+        {".graphload a.png", ".graphload"},               // case is kept: no match later
         {Sj("あいうえおかきくけこ"), Sj("あいうえおかき") + std::string(1, Sj("く")[0])},
         {"", ""},
     };

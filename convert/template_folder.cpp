@@ -16,7 +16,8 @@ fs::path FromEnvironment(const char* name) {
 }  // namespace
 
 fs::path UserTemplateFolder() {
-    if (fs::path own = FromEnvironment("TALVERA_USER_TEMPLATE"); !own.empty()) return own;
+    if (fs::path own = FromEnvironment("TALVERA_USER_TEMPLATE"); !own.empty())
+        return own;
 #ifdef _WIN32
     if (fs::path appData = FromEnvironment("APPDATA"); !appData.empty()) {
         return appData / "Talvera" / "template";

@@ -15,7 +15,8 @@ std::FILE* OpenFile(const fs::path& path, bool write) {
 }
 
 void DropTrailingCr(std::string& line) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
 }
 
 }  // namespace
@@ -32,7 +33,8 @@ bool LineReader::Open(const fs::path& path) {
 }
 
 bool LineReader::Refill() {
-    if (buffer_.empty()) buffer_.resize(1 << 16);
+    if (buffer_.empty())
+        buffer_.resize(1 << 16);
     begin_ = 0;
     end_ = std::fread(buffer_.data(), 1, buffer_.size(), file_.get());
     return end_ > 0;
@@ -40,11 +42,13 @@ bool LineReader::Refill() {
 
 bool LineReader::Next(std::string& line) {
     line.clear();
-    if (!file_) return false;
+    if (!file_)
+        return false;
     bool readAnything = false;
     for (;;) {
         if (begin_ == end_ && !Refill()) {
-            if (readAnything) DropTrailingCr(line);
+            if (readAnything)
+                DropTrailingCr(line);
             return readAnything;
         }
         readAnything = true;
@@ -69,10 +73,12 @@ bool LineWriter::Open(const fs::path& path) {
 }
 
 void LineWriter::WriteLine(std::string_view text) {
-    if (!file_) return;
+    if (!file_)
+        return;
     std::size_t start = 0;
     for (std::size_t pos = 0; pos < text.size(); ++pos) {
-        if (text[pos] != '\n') continue;
+        if (text[pos] != '\n')
+            continue;
         failed_ |= std::fwrite(text.data() + start, 1, pos - start, file_.get()) != pos - start;
         failed_ |= std::fwrite("\r\n", 1, 2, file_.get()) != 2;
         start = pos + 1;
@@ -83,17 +89,20 @@ void LineWriter::WriteLine(std::string_view text) {
 }
 
 bool LineWriter::Close() {
-    if (!file_) return false;
+    if (!file_)
+        return false;
     const bool ok = std::fclose(file_.release()) == 0 && !failed_;
     return ok;
 }
 
 bool ReadAllLines(const fs::path& path, std::vector<std::string>& lines) {
     LineReader reader;
-    if (!reader.Open(path)) return false;
+    if (!reader.Open(path))
+        return false;
     lines.clear();
     std::string line;
-    while (reader.Next(line)) lines.push_back(line);
+    while (reader.Next(line))
+        lines.push_back(line);
     return true;
 }
 
@@ -102,7 +111,8 @@ std::vector<std::string> SplitLines(std::string_view text) {
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
+        if (end == std::string_view::npos)
+            end = text.size();
         std::string line(text.substr(start, end - start));
         DropTrailingCr(line);
         lines.push_back(std::move(line));

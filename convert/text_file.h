@@ -14,7 +14,7 @@
 namespace talvera {
 
 class LineReader {
-public:
+  public:
     LineReader() = default;
     explicit LineReader(const fs::path& path) { Open(path); }
 
@@ -24,7 +24,7 @@ public:
     bool Next(std::string& line);
     void Close() { file_.reset(); }
 
-private:
+  private:
     struct Closer {
         void operator()(std::FILE* file) const { std::fclose(file); }
     };
@@ -36,7 +36,7 @@ private:
 };
 
 class LineWriter {
-public:
+  public:
     LineWriter() = default;
     explicit LineWriter(const fs::path& path) { Open(path); }
 
@@ -48,7 +48,7 @@ public:
     // Closes the file; false when anything could not be written.
     bool Close();
 
-private:
+  private:
     struct Closer {
         void operator()(std::FILE* file) const { std::fclose(file); }
     };

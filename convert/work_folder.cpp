@@ -24,7 +24,8 @@ WorkFolder::WorkFolder() {
 }
 
 WorkFolder::~WorkFolder() {
-    if (created_) DeletePath(path_);
+    if (created_)
+        DeletePath(path_);
 }
 
 }  // namespace talvera

@@ -6,7 +6,7 @@
 namespace talvera {
 
 class WorkFolder {
-public:
+  public:
     WorkFolder();
     ~WorkFolder();
     WorkFolder(const WorkFolder&) = delete;
@@ -17,7 +17,7 @@ public:
     const fs::path& Path() const { return path_; }
     bool Created() const { return created_; }
 
-private:
+  private:
     fs::path path_;
     bool created_ = false;
 };

@@ -10,17 +10,18 @@ namespace talvera {
 
 int LineSpacingForFontSize(int size) {
     // Spacing for sizes 0..30; the values are not monotonic (22 gives 11, 23 gives 10).
-    static constexpr std::array<int, 31> kSpacing = {
-        4,  4,  4,  4,  4,  4,  4,  4,  4,   // 0-8
-        6,  6,  6,  6,                       // 9-12
-        7,  7,  7,                           // 13-15
-        9,  9,  9,  9,  9,                   // 16-20
-        10, 11, 10, 11,                      // 21-24
-        12, 12, 12,                          // 25-27
-        13, 13,                              // 28-29
-        14};                                 // 30
-    if (size > 30) return size / 2;
-    if (size < 0) return kSpacing[0];
+    static constexpr std::array<int, 31> kSpacing = {4,  4,  4,  4,  4, 4, 4, 4, 4,  // 0-8
+                                                     6,  6,  6,  6,                  // 9-12
+                                                     7,  7,  7,                      // 13-15
+                                                     9,  9,  9,  9,  9,              // 16-20
+                                                     10, 11, 10, 11,                 // 21-24
+                                                     12, 12, 12,                     // 25-27
+                                                     13, 13,                         // 28-29
+                                                     14};                            // 30
+    if (size > 30)
+        return size / 2;
+    if (size < 0)
+        return kSpacing[0];
     return kSpacing[static_cast<std::size_t>(size)];
 }
 

@@ -20,7 +20,9 @@ struct DibCase {
 };
 
 // Names the case in test listings by its file.
-void PrintTo(const DibCase& c, std::ostream* out) { *out << c.file; }
+void PrintTo(const DibCase& c, std::ostream* out) {
+    *out << c.file;
+}
 
 class DibLoad : public ::testing::TestWithParam<DibCase> {};
 

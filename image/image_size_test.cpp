@@ -24,7 +24,9 @@ struct SizeCase {
 };
 
 // Names the case in test listings by its file.
-void PrintTo(const SizeCase& c, std::ostream* out) { *out << c.pathName; }
+void PrintTo(const SizeCase& c, std::ostream* out) {
+    *out << c.pathName;
+}
 
 class ImageSizeProbe : public ::testing::TestWithParam<SizeCase> {};
 

@@ -47,7 +47,9 @@ struct LoadCase {
 };
 
 // Names the case in test listings by its file.
-void PrintTo(const LoadCase& c, std::ostream* out) { *out << c.file; }
+void PrintTo(const LoadCase& c, std::ostream* out) {
+    *out << c.file;
+}
 
 class PngLoad : public ::testing::TestWithParam<LoadCase> {};
 

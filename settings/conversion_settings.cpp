@@ -31,7 +31,9 @@ void SelectOption(const std::optional<int>& effect, std::optional<int>& option, 
 
 ConversionSettings::ConversionSettings() : fontFace(DefaultFontFace()) {}
 
-std::string ConversionSettings::DefaultFontFace() { return SJIS("ＭＳ Ｐゴシック"); }
+std::string ConversionSettings::DefaultFontFace() {
+    return SJIS("ＭＳ Ｐゴシック");
+}
 
 void ConversionSettings::SetFontFaceList(std::vector<std::string> faces) {
     std::sort(faces.begin(), faces.end());

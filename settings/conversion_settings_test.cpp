@@ -47,7 +47,9 @@ TEST(FadeEffects, TableHoldsTheNineEffects) {
     const Row rows[] = {
         {"効果なし(1)", "NONE", {"1.なし"}},
         {"ブラインド(2)", "BLIND", {"1.よこ", "2.たて"}},
-        {"シャッター(4)", "SHUTTER", {"1.左から右(→)", "2.右から左(←)", "3.上から下(↓)", "4.下から上(↑)"}},
+        {"シャッター(4)",
+         "SHUTTER",
+         {"1.左から右(→)", "2.右から左(←)", "3.上から下(↓)", "4.下から上(↑)"}},
         {"ブレンド(1)", "BLEND", {"1.ふつう"}},
         {"パズル(1)", "PUZZLE", {"1.ふつう"}},
         {"回転シャッター(2)", "R-SUTTER", {"1.時計回り", "2.反時計回り"}},
@@ -60,7 +62,8 @@ TEST(FadeEffects, TableHoldsTheNineEffects) {
         EXPECT_EQ(FadeEffectLabel(i), Sj(rows[i].label));
         EXPECT_EQ(FadeEffects()[static_cast<std::size_t>(i)].ruleName, rows[i].rule);
         std::vector<std::string> options;
-        for (const char* option : rows[i].options) options.push_back(Sj(option));
+        for (const char* option : rows[i].options)
+            options.push_back(Sj(option));
         EXPECT_EQ(FadeOptionLabels(i), options);
     }
 }

@@ -23,14 +23,16 @@ std::span<const FadeEffect> FadeEffects() {
 
 std::string FadeEffectLabel(int effect) {
     const auto effects = FadeEffects();
-    if (effect < 0 || effect >= static_cast<int>(effects.size())) return {};
+    if (effect < 0 || effect >= static_cast<int>(effects.size()))
+        return {};
     return cp932::FromUtf8(effects[static_cast<std::size_t>(effect)].labelUtf8);
 }
 
 std::vector<std::string> FadeOptionLabels(int effect) {
     const auto effects = FadeEffects();
     std::vector<std::string> labels;
-    if (effect < 0 || effect >= static_cast<int>(effects.size())) return labels;
+    if (effect < 0 || effect >= static_cast<int>(effects.size()))
+        return labels;
     for (const char* label : effects[static_cast<std::size_t>(effect)].optionsUtf8) {
         labels.push_back(cp932::FromUtf8(label));
     }
@@ -48,7 +50,8 @@ bool IsValidFadeSelection(std::optional<int> effect, std::optional<int> option) 
 
 std::optional<std::string> RuleNameOfSelection(std::optional<int> effect,
                                                std::optional<int> option) {
-    if (!IsValidFadeSelection(effect, option)) return std::nullopt;
+    if (!IsValidFadeSelection(effect, option))
+        return std::nullopt;
     return std::string(FadeEffects()[static_cast<std::size_t>(*effect)].ruleName) +
            std::to_string(*option + 1);
 }

@@ -10,9 +10,9 @@
 namespace talvera {
 
 struct FadeEffect {
-    const char* labelUtf8;                  // display label, e.g. "ブレンド(1)"
-    std::string_view ruleName;              // rule keyword, e.g. "BLEND"
-    std::vector<const char*> optionsUtf8;   // sub-option labels, index 0 first
+    const char* labelUtf8;                 // display label, e.g. "ブレンド(1)"
+    std::string_view ruleName;             // rule keyword, e.g. "BLEND"
+    std::vector<const char*> optionsUtf8;  // sub-option labels, index 0 first
 };
 
 // The effects in list order (index 0 "効果なし(1)" .. 8 "クロスライン(1)").

@@ -31,7 +31,7 @@ struct ItemEntry {
 };
 
 class ScriptInventory {
-public:
+  public:
     const std::vector<CharacterEntry>& Characters() const { return characters_; }
     const std::vector<CounterEntry>& Counters() const { return counters_; }
     const std::vector<ItemEntry>& Items() const { return items_; }
@@ -67,7 +67,7 @@ public:
     // The largest layer among the characters, 0 when none is greater than 0.
     int LargestLayer() const;
 
-private:
+  private:
     std::vector<CharacterEntry> characters_;
     std::vector<CounterEntry> counters_;
     std::vector<ItemEntry> items_;
@@ -82,8 +82,7 @@ std::string MangleVariableName(std::string_view name);
 // when no item was found). The start item is dropped before the script is first opened. A
 // script that cannot be opened ends the scan: the status line is cleared and the tables of
 // the passes that did not run keep their contents. Returns false in that case.
-bool Scan(std::string_view inputPath, ScriptInventory& inventory,
-          std::optional<int>& startItem,
+bool Scan(std::string_view inputPath, ScriptInventory& inventory, std::optional<int>& startItem,
           const std::function<void(const std::string&)>& setStatus);
 
 }  // namespace talvera

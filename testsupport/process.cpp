@@ -22,11 +22,13 @@ namespace {
     dup2(in, 0);
     dup2(out, 1);
     dup2(err, 2);
-    if (chdir(workingFolder.c_str()) != 0) _exit(127);
+    if (chdir(workingFolder.c_str()) != 0)
+        _exit(127);
     std::string programText = program.string();
     std::vector<std::string> copies = arguments;
     std::vector<char*> argv{programText.data()};
-    for (std::string& argument : copies) argv.push_back(argument.data());
+    for (std::string& argument : copies)
+        argv.push_back(argument.data());
     argv.push_back(nullptr);
     execv(programText.c_str(), argv.data());
     _exit(127);
@@ -39,16 +41,19 @@ ChildProcess::ChildProcess(const fs::path& program, const std::vector<std::strin
     : scratch_(std::make_unique<TempFolder>()) {
     WriteFile(scratch_->Path() / "in", input);
     pid_ = fork();
-    if (pid_ == 0) ExecInChild(program, arguments, workingFolder, scratch_->Path());
+    if (pid_ == 0)
+        ExecInChild(program, arguments, workingFolder, scratch_->Path());
 }
 
 ChildProcess::~ChildProcess() {
-    if (pid_ > 0) Wait();
+    if (pid_ > 0)
+        Wait();
 }
 
 ProcessResult ChildProcess::Wait() {
     ProcessResult result;
-    if (pid_ <= 0) return result;
+    if (pid_ <= 0)
+        return result;
     int status = 0;
     waitpid(pid_, &status, 0);
     pid_ = -1;
@@ -65,6 +70,8 @@ ProcessResult RunProcess(const fs::path& program, const std::vector<std::string>
     return ChildProcess(program, arguments, workingFolder, input).Wait();
 }
 
-fs::path TalveraCli() { return ProgramFolderOfBuild() / "talvera-cli"; }
+fs::path TalveraCli() {
+    return ProgramFolderOfBuild() / "talvera-cli";
+}
 
 }  // namespace talvera::testing

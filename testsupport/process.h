@@ -20,7 +20,7 @@ class TempFolder;
 // A program started in the background, with standard input read from a text (never a
 // terminal) and its output collected in files until Wait.
 class ChildProcess {
-public:
+  public:
     ChildProcess(const fs::path& program, const std::vector<std::string>& arguments,
                  const fs::path& workingFolder, const std::string& input = {});
     ~ChildProcess();
@@ -29,7 +29,7 @@ public:
 
     ProcessResult Wait();
 
-private:
+  private:
     std::unique_ptr<TempFolder> scratch_;
     int pid_ = -1;
 };

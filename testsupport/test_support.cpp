@@ -5,14 +5,19 @@
 
 namespace talvera::testing {
 
-std::string Sj(std::string_view utf8) { return cp932::FromUtf8(utf8); }
+std::string Sj(std::string_view utf8) {
+    return cp932::FromUtf8(utf8);
+}
 
-std::string U(std::string_view cp932Text) { return cp932::ToUtf8Lossy(cp932Text); }
+std::string U(std::string_view cp932Text) {
+    return cp932::ToUtf8Lossy(cp932Text);
+}
 
 std::vector<std::string> RecordingHost::EventsOf(std::string_view prefix) const {
     std::vector<std::string> found;
     for (const std::string& event : events) {
-        if (event.compare(0, prefix.size(), prefix) == 0) found.push_back(event.substr(prefix.size()));
+        if (event.compare(0, prefix.size(), prefix) == 0)
+            found.push_back(event.substr(prefix.size()));
     }
     return found;
 }
@@ -22,7 +27,8 @@ TempFolder::TempFolder() {
     std::mt19937_64 random(seed());
     for (;;) {
         path_ = fs::temp_directory_path() / ("talvera-test-" + std::to_string(random()));
-        if (fs::create_directory(path_)) break;
+        if (fs::create_directory(path_))
+            break;
     }
 }
 
@@ -36,7 +42,9 @@ TempFolder::~TempFolder() {
     fs::remove_all(path_, error);
 }
 
-std::string TempFolder::Text() const { return FromFsPath(path_) + Separator(); }
+std::string TempFolder::Text() const {
+    return FromFsPath(path_) + Separator();
+}
 
 std::string ReadFile(const fs::path& path) {
     std::string contents;
@@ -52,12 +60,17 @@ void WriteFile(const fs::path& path, std::string_view bytes) {
 
 std::string CrLfLines(const std::vector<std::string>& lines) {
     std::string text;
-    for (const std::string& line : lines) text += line + "\r\n";
+    for (const std::string& line : lines)
+        text += line + "\r\n";
     return text;
 }
 
-fs::path TestDataFolder() { return fs::path(TALVERA_SOURCE_DIR) / "testdata"; }
+fs::path TestDataFolder() {
+    return fs::path(TALVERA_SOURCE_DIR) / "testdata";
+}
 
-fs::path ProgramFolderOfBuild() { return fs::path(TALVERA_PROGRAM_DIR); }
+fs::path ProgramFolderOfBuild() {
+    return fs::path(TALVERA_PROGRAM_DIR);
+}
 
 }  // namespace talvera::testing

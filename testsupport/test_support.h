@@ -21,7 +21,7 @@ std::string U(std::string_view cp932Text);
 // "status:TEXT", "message:TEXT", "ask:TEXT", "command:1:CAPTION" (enabled 1 or 0),
 // "tab:N", "pause:MS", "unopened:PATH".
 class RecordingHost : public JobHost {
-public:
+  public:
     ConversionSettings settings;
     ScriptInventory inventory;
     std::string errorLog;
@@ -57,14 +57,14 @@ public:
 
 // A clock that only records how long it was asked to sleep.
 class RecordingClock : public Clock {
-public:
+  public:
     std::vector<int> sleeps;
     void Sleep(int milliseconds) override { sleeps.push_back(milliseconds); }
 };
 
 // A fresh folder below the system's temporary folder, removed with the object.
 class TempFolder {
-public:
+  public:
     TempFolder();
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
@@ -74,7 +74,7 @@ public:
     // The folder as a code-page-932 text ending with the separator.
     std::string Text() const;
 
-private:
+  private:
     fs::path path_;
 };
 

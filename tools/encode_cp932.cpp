@@ -17,8 +17,8 @@ namespace {
 using talvera::fs::path;
 
 bool IsTextFile(const path& file) {
-    static const std::set<std::string> kTextExtensions = {".ks", ".tjs", ".sys", ".txt", ".asd",
-                                                          ".ma", ".csv"};
+    static const std::set<std::string> kTextExtensions = {".ks",  ".tjs", ".sys", ".txt",
+                                                          ".asd", ".ma",  ".csv"};
     return kTextExtensions.count(file.extension().string()) > 0;
 }
 
@@ -26,7 +26,8 @@ std::string WithCrLf(const std::string& text) {
     std::string result;
     result.reserve(text.size() + text.size() / 16);
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) result += '\r';
+        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r'))
+            result += '\r';
         result += text[i];
     }
     return result;
@@ -84,8 +85,10 @@ int main(int argc, char** argv) {
     const std::string mode = argv[1];
     const path source = argv[2];
     const path destination = argv[3];
-    if (mode == "--tree") return LayOutTree(source, destination) ? 0 : 1;
-    if (mode == "--file") return LayOutFile(source, destination) ? 0 : 1;
+    if (mode == "--tree")
+        return LayOutTree(source, destination) ? 0 : 1;
+    if (mode == "--file")
+        return LayOutFile(source, destination) ? 0 : 1;
     std::cerr << "unknown mode " << mode << "\n";
     return 64;
 }

@@ -8,7 +8,9 @@
 
 namespace talvera {
 
-std::string Argument(std::string_view line, int k) { return StripQuotes(GetToken(line, k)); }
+std::string Argument(std::string_view line, int k) {
+    return StripQuotes(GetToken(line, k));
+}
 
 std::string StorageName(std::string_view name) {
     std::string flat = cp932::ReplaceAll(name, "\\", "_");
@@ -18,8 +20,8 @@ std::string StorageName(std::string_view name) {
 
 std::span<const std::string_view> AcceptedRuleNames() {
     static constexpr std::array<std::string_view, 14> kNames = {
-        "BLEND1",    "BLIND1",    "BLIND2",   "CAMERA1",  "CROSSLINE1", "PUZZLE1", "R-SUTTER1",
-        "R-SUTTER2", "SHUTTER1",  "SHUTTER2", "SHUTTER3", "SHUTTER4",   "WIND1",   "NONE1"};
+        "BLEND1",    "BLIND1",   "BLIND2",   "CAMERA1",  "CROSSLINE1", "PUZZLE1", "R-SUTTER1",
+        "R-SUTTER2", "SHUTTER1", "SHUTTER2", "SHUTTER3", "SHUTTER4",   "WIND1",   "NONE1"};
     return kNames;
 }
 
@@ -40,16 +42,19 @@ std::string ResolveRule(std::string_view effect, std::string_view variant,
                         const FadeSetting& fallback) {
     std::string rule(effect);
     rule += variant == "0" ? std::string_view("1") : variant;
-    if (rule.empty()) rule = fallback.ruleName;
+    if (rule.empty())
+        rule = fallback.ruleName;
     return IsAcceptedRuleName(rule) ? rule : std::string("NONE1");
 }
 
 void ReemitFontState(TranslationContext& context) {
     const FontState& font = context.state.fontState;
-    if (!font.active) return;
+    if (!font.active)
+        return;
     for (const std::string* tag :
          {&font.faceTag, &font.sizeTag, &font.lineSpacingTag, &font.colourTag}) {
-        if (!tag->empty()) context.output.WriteLine(*tag);
+        if (!tag->empty())
+            context.output.WriteLine(*tag);
     }
 }
 

@@ -14,7 +14,7 @@ namespace talvera {
 
 // Where translators write their lines (the main scenario file, or a list in tests).
 class LineSink {
-public:
+  public:
     virtual ~LineSink() = default;
     // Writes the text as one line (the sink adds the line end).
     virtual void WriteLine(std::string_view text) = 0;
@@ -57,8 +57,8 @@ struct TranslationState {
 struct TranslationContext {
     const ConversionSettings& settings;
     const ScriptInventory& inventory;
-    std::string inputFolder;   // folder of the input script, ending with the separator
-    int maximumLayerCount = 0; // highest character layer the scenario uses
+    std::string inputFolder;    // folder of the input script, ending with the separator
+    int maximumLayerCount = 0;  // highest character layer the scenario uses
     TranslationState& state;
     LineSink& output;
 };

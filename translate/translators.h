@@ -36,8 +36,10 @@ void TranslateCounterSet(std::string_view line, TranslationContext& context);
 void TranslateCounterPlus(std::string_view line, TranslationContext& context);
 void TranslateCounterRndSet(std::string_view line, TranslationContext& context);
 void TranslateCounterRndPlus(std::string_view line, TranslationContext& context);
-void TranslateGameVariableInit(std::string_view line, TranslationContext& context);    // ..talvera_ini_a
-void TranslateSystemVariableInit(std::string_view line, TranslationContext& context);  // ..talvera_ini_b
+void TranslateGameVariableInit(std::string_view line,
+                               TranslationContext& context);  // ..talvera_ini_a
+void TranslateSystemVariableInit(std::string_view line,
+                                 TranslationContext& context);  // ..talvera_ini_b
 
 // Fonts.
 void TranslateFontType(std::string_view line, TranslationContext& context);
@@ -52,8 +54,8 @@ void TranslateLink(std::string_view line, TranslationContext& context);
 // Save points, waits and layers.
 void TranslateNextPage(std::string_view line, TranslationContext& context);
 void TranslateWait(std::string_view line, TranslationContext& context);
-void TranslateSavePoint(std::string_view line, TranslationContext& context);         // ..talvera_siori
-void TranslateBackLayers(std::string_view line, TranslationContext& context);        // ..talvera_lay1
-void TranslateForeLayers(std::string_view line, TranslationContext& context);        // ..talvera_lay2
+void TranslateSavePoint(std::string_view line, TranslationContext& context);   // ..talvera_siori
+void TranslateBackLayers(std::string_view line, TranslationContext& context);  // ..talvera_lay1
+void TranslateForeLayers(std::string_view line, TranslationContext& context);  // ..talvera_lay2
 
 }  // namespace talvera
