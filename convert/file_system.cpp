@@ -105,10 +105,18 @@ bool DeletePath(const fs::path& path) {
 }
 
 bool ReadWholeFile(const fs::path& path, std::string& contents) {
+    contents.clear();
+    // A folder opens like an empty file on Linux, and reading it throws: refuse it first.
+    std::error_code error;
+    if (fs::is_directory(path, error)) return false;
     std::ifstream in(path, std::ios::binary);
-    if (!in)
+    if (!in) return false;
+    try {
+        contents.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } catch (const std::exception&) {
+        contents.clear();
         return false;
-    contents.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
     return !in.bad();
 }
 

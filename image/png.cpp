@@ -22,6 +22,8 @@ constexpr std::uint32_t kPixelsPerMetre = 2048;
 // Deflate turns at most one bit pair into a 258-byte match: no stream inflates more than
 // 1032-fold. A header that claims more pixels than the whole file could inflate to is a lie.
 constexpr std::uint64_t kLargestInflateRatio = 1032;
+// The most memory one ancillary chunk may take while it is read.
+constexpr png_alloc_size_t kLargestAncillaryChunk = 8 * 1024 * 1024;
 constexpr const char kTextKeyword[] = "Description";
 constexpr const char kTextValue[] = "qznDIB::Save() Data";
 
@@ -105,8 +107,17 @@ bool CouldHoldImage(const ImageHeader& header, std::size_t fileSize) {
     return imageBytes <= std::uint64_t(fileSize) * kLargestInflateRatio;
 }
 
+// Text, colour-profile and palette-suggestion chunks carry nothing a load needs, and their
+// compressed payload can inflate to gigabytes: they are skipped unread.
+void SkipTextAndProfileChunks(png_structp png) {
+    static const png_byte kSkipped[] = "iCCP\0zTXt\0iTXt\0tEXt\0sPLT";
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, kSkipped, 5);
+    png_set_chunk_malloc_max(png, kLargestAncillaryChunk);
+}
+
 bool ReadHeader(const ReadSession& session, MemoryReader& reader, ImageHeader& header) {
     return Guarded(session.Png(), [&] {
+        SkipTextAndProfileChunks(session.Png());
         png_set_read_fn(session.Png(), &reader, ReadFromMemory);
         png_read_info(session.Png(), session.Info());
         png_get_IHDR(session.Png(), session.Info(), &header.width, &header.height, &header.bitDepth,
