@@ -42,12 +42,21 @@ std::string Placement(std::string_view line, const CharacterImage& image) {
     return fmt::format(" dx = {} dy = {} ", dx, dy);
 }
 
+const CharacterImage& KnownCharacterImage(const std::string& file, TranslationContext& context) {
+    auto& known = context.state.characterImages;
+    auto found = known.find(file);
+    if (found == known.end()) {
+        found = known.emplace(file, ProbeCharacterImage(context.inputFolder, file)).first;
+    }
+    return found->second;
+}
+
 }  // namespace
 
 void TranslateCharSet(std::string_view line, TranslationContext& context) {
     const std::string file = Argument(line, 2);
     const std::string layer = LayerForShowing(Argument(line, 1), context);
-    const CharacterImage image = ProbeCharacterImage(context.inputFolder, file);
+    const CharacterImage& image = KnownCharacterImage(file, context);
     const FadeSetting fade = CharacterTransition(context.settings);
     const char* tag = fade.ruleName == "BLEND1" ? "[ch_crossfade" : "[charset";
     context.output.WriteLine(std::string(tag) + " layer=" + layer + " filename=\"" +

@@ -4,9 +4,11 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "image/fill_colour_table.h"
+#include "translate/character_image.h"
 #include "settings/conversion_settings.h"
 #include "settings/script_inventory.h"
 
@@ -44,6 +46,9 @@ struct TranslationState {
     std::array<std::string, kCharacterSlotCount> characterSlots;
     FontState fontState;
     FillColourTable fillColours;
+    // What each character image file told about itself; the files do not change during a
+    // run, and a script shows the same few images again and again.
+    std::unordered_map<std::string, CharacterImage> characterImages;
 
     void Reset() {
         linkBuffer.clear();
@@ -51,6 +56,7 @@ struct TranslationState {
         characterSlots.fill(std::string());
         fontState.Reset();
         fillColours.Clear();
+        characterImages.clear();
     }
 };
 
