@@ -12,7 +12,9 @@ build_talvera "$TALVERA_BUILD" -DTALVERA_WARNINGS_AS_ERRORS=ON
 (cd "$TALVERA_BUILD" && ctest --output-on-failure -j "$(nproc)")
 
 sanitized="$TALVERA_BUILD-sanitize"
-build_talvera "$sanitized" -DTALVERA_WARNINGS_AS_ERRORS=ON -DTALVERA_SANITIZE=ON \
+# Warnings are held by the first build; with the sanitizers GCC warns falsely inside its own
+# <regex>, so this build does not treat warnings as errors.
+build_talvera "$sanitized" -DTALVERA_WARNINGS_AS_ERRORS=OFF -DTALVERA_SANITIZE=ON \
   -DTALVERA_BUILD_FORM=OFF
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
