@@ -41,7 +41,7 @@ Bytes ReadBytes(const std::string& name) {
 
 // ---- PNG through libpng ------------------------------------------------------------------
 
-struct PngSpec {
+struct PngFixture {
     std::string name;
     std::uint32_t width;
     std::uint32_t height;
@@ -53,8 +53,8 @@ struct PngSpec {
     Bytes transparency;
 };
 
-bool WritePng(const PngSpec& spec) {
-    std::FILE* file = std::fopen(PathOf(spec.name).c_str(), "wb");
+bool WritePng(const PngFixture& fixture) {
+    std::FILE* file = std::fopen(PathOf(fixture.name).c_str(), "wb");
     if (file == nullptr)
         return false;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -65,20 +65,20 @@ bool WritePng(const PngSpec& spec) {
         return false;
     }
     png_init_io(png, file);
-    png_set_IHDR(png, info, spec.width, spec.height, spec.bitDepth, spec.colorType, spec.interlace,
+    png_set_IHDR(png, info, fixture.width, fixture.height, fixture.bitDepth, fixture.colorType, fixture.interlace,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    if (!spec.palette.empty()) {
-        png_set_PLTE(png, info, spec.palette.data(), static_cast<int>(spec.palette.size()));
+    if (!fixture.palette.empty()) {
+        png_set_PLTE(png, info, fixture.palette.data(), static_cast<int>(fixture.palette.size()));
     }
-    if (!spec.transparency.empty()) {
-        png_set_tRNS(png, info, spec.transparency.data(),
-                     static_cast<int>(spec.transparency.size()), nullptr);
+    if (!fixture.transparency.empty()) {
+        png_set_tRNS(png, info, fixture.transparency.data(),
+                     static_cast<int>(fixture.transparency.size()), nullptr);
     }
     png_write_info(png, info);
     const std::size_t rowBytes = png_get_rowbytes(png, info);
-    std::vector<png_bytep> rows(spec.height);
-    for (std::uint32_t y = 0; y < spec.height; ++y) {
-        rows[y] = const_cast<png_bytep>(spec.rows.data() + y * rowBytes);
+    std::vector<png_bytep> rows(fixture.height);
+    for (std::uint32_t y = 0; y < fixture.height; ++y) {
+        rows[y] = const_cast<png_bytep>(fixture.rows.data() + y * rowBytes);
     }
     png_write_image(png, rows.data());
     png_write_end(png, info);
@@ -311,8 +311,8 @@ struct JpegSpec {
     bool exif;
 };
 
-void WriteJpeg(const JpegSpec& spec) {
-    std::FILE* file = std::fopen(PathOf(spec.name).c_str(), "wb");
+void WriteJpeg(const JpegSpec& fixture) {
+    std::FILE* file = std::fopen(PathOf(fixture.name).c_str(), "wb");
     if (file == nullptr)
         return;
     jpeg_compress_struct cinfo;
@@ -320,24 +320,24 @@ void WriteJpeg(const JpegSpec& spec) {
     cinfo.err = jpeg_std_error(&error);
     jpeg_create_compress(&cinfo);
     jpeg_stdio_dest(&cinfo, file);
-    cinfo.image_width = static_cast<JDIMENSION>(spec.width);
-    cinfo.image_height = static_cast<JDIMENSION>(spec.height);
+    cinfo.image_width = static_cast<JDIMENSION>(fixture.width);
+    cinfo.image_height = static_cast<JDIMENSION>(fixture.height);
     cinfo.input_components = 3;
     cinfo.in_color_space = JCS_RGB;
     jpeg_set_defaults(&cinfo);
     jpeg_set_quality(&cinfo, 50, TRUE);
-    if (spec.progressive)
+    if (fixture.progressive)
         jpeg_simple_progression(&cinfo);
-    if (spec.exif)
+    if (fixture.exif)
         cinfo.write_JFIF_header = FALSE;
     jpeg_start_compress(&cinfo, TRUE);
-    if (spec.exif) {
+    if (fixture.exif) {
         // "Exif\0\0" and an empty little-endian TIFF directory, as a camera puts first.
         const Bytes exif = {'E', 'x', 'i', 'f', 0, 0, 'I', 'I', 42, 0,
                             8,   0,   0,   0,   0, 0, 0,   0,   0,  0};
         jpeg_write_marker(&cinfo, JPEG_APP0 + 1, exif.data(), static_cast<unsigned>(exif.size()));
     }
-    Bytes row(static_cast<std::size_t>(spec.width) * 3, 0x80);
+    Bytes row(static_cast<std::size_t>(fixture.width) * 3, 0x80);
     while (cinfo.next_scanline < cinfo.image_height) {
         JSAMPROW rowPointer = row.data();
         jpeg_write_scanlines(&cinfo, &rowPointer, 1);
