@@ -65,8 +65,8 @@ bool WritePng(const PngFixture& fixture) {
         return false;
     }
     png_init_io(png, file);
-    png_set_IHDR(png, info, fixture.width, fixture.height, fixture.bitDepth, fixture.colorType, fixture.interlace,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, fixture.width, fixture.height, fixture.bitDepth, fixture.colorType,
+                 fixture.interlace, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     if (!fixture.palette.empty()) {
         png_set_PLTE(png, info, fixture.palette.data(), static_cast<int>(fixture.palette.size()));
     }
