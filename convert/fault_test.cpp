@@ -277,9 +277,7 @@ TEST_F(FaultTest, AScriptWithoutReadPermissionStopsQuietlyWithoutAScenario) {
 }
 
 // The path exists, so the input check lets it pass, but no line can be read from a folder.
-// Disabled until reading a file tells a read error from its end: today the run completes
-// with an empty scenario and reports success.
-TEST_F(FaultTest, DISABLED_AFolderInPlaceOfTheScriptStopsQuietlyWithoutAScenario) {
+TEST_F(FaultTest, AFolderInPlaceOfTheScriptStopsQuietlyWithoutAScenario) {
     fs::remove(Script());
     fs::create_directory(Script());
     EXPECT_EQ(RunJob(), JobOutcome::StoppedQuietly);
