@@ -79,13 +79,19 @@ void LineWriter::WriteLine(std::string_view text) {
     for (std::size_t pos = 0; pos < text.size(); ++pos) {
         if (text[pos] != '\n')
             continue;
-        failed_ |= std::fwrite(text.data() + start, 1, pos - start, file_.get()) != pos - start;
-        failed_ |= std::fwrite("\r\n", 1, 2, file_.get()) != 2;
+        Write(text.substr(start, pos - start));
+        Write("\r\n");
         start = pos + 1;
     }
-    failed_ |= std::fwrite(text.data() + start, 1, text.size() - start, file_.get()) !=
-               text.size() - start;
-    failed_ |= std::fwrite("\r\n", 1, 2, file_.get()) != 2;
+    Write(text.substr(start));
+    Write("\r\n");
+}
+
+void LineWriter::Write(std::string_view bytes) {
+    // An empty view may carry no buffer at all, which fwrite must not be given.
+    if (bytes.empty())
+        return;
+    failed_ |= std::fwrite(bytes.data(), 1, bytes.size(), file_.get()) != bytes.size();
 }
 
 bool LineWriter::Close() {

@@ -54,6 +54,7 @@ class LineWriter {
     };
     std::unique_ptr<std::FILE, Closer> file_;
     bool failed_ = false;
+    void Write(std::string_view bytes);
 };
 
 // Every line of a file; false when it cannot be opened.
