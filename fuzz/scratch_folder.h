@@ -3,6 +3,7 @@
 // the disk, and is removed when the process ends.
 #pragma once
 
+#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <string>
@@ -17,7 +18,10 @@ class ScratchFolder {
   public:
     ScratchFolder() {
         std::error_code error;
-        fs::path base = "/dev/shm";
+        // fuzz/run hands every process one base folder and removes it afterwards, also
+        // when a process ends without running its destructors (a crash, -fork children).
+        const char* baseFromRun = std::getenv("TALVERA_FUZZ_SCRATCH");
+        fs::path base = baseFromRun != nullptr ? fs::path(baseFromRun) : fs::path("/dev/shm");
         if (!fs::is_directory(base, error))
             base = fs::temp_directory_path();
         std::random_device seed;
