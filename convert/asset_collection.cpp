@@ -1,8 +1,8 @@
 // Stages 8 to 12: the files that script lines name.
 #include "convert/asset_collection.h"
 
-#include <algorithm>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "convert/asset_copy.h"
@@ -20,14 +20,14 @@ namespace {
 // gives the distinct names in the order of their first appearance.
 std::vector<std::string> CollectNames(ConversionRun& run, const AssetKind& kind) {
     std::vector<std::string> names;
+    std::unordered_set<std::string> seen;
+    InputFolderFiles inputFolder(run.inputFolder);
     for (std::string& line : run.scriptLines) {
         if (!cp932::Contains(line, kind.containment))
             continue;
-        SettledLine settled = SettleFileName(line, kind.argumentIndex, kind.trial, run.inputFolder);
-        if (!settled.name.empty() &&
-            std::find(names.begin(), names.end(), settled.name) == names.end()) {
+        SettledLine settled = SettleFileName(line, kind.argumentIndex, kind.trial, inputFolder);
+        if (!settled.name.empty() && seen.insert(settled.name).second)
             names.push_back(settled.name);
-        }
         if (kind.rewritesLine)
             line = std::move(settled.line);
     }

@@ -29,12 +29,20 @@ std::size_t Find(std::string_view text, std::string_view needle, std::size_t fro
     while (pos < from && pos < text.size()) {
         pos += CharLength(text, pos);
     }
-    for (; pos + needle.size() <= text.size(); pos += CharLength(text, pos)) {
-        if (text.compare(pos, needle.size(), needle) == 0) {
-            return pos;
+    // Every match is a byte match, so the fast byte search proposes and the character walk
+    // only checks that a proposal starts on a character, not on a trail byte.
+    for (;;) {
+        const std::size_t hit = text.find(needle, pos);
+        if (hit == std::string_view::npos) {
+            return hit;
+        }
+        while (pos < hit) {
+            pos += CharLength(text, pos);
+        }
+        if (pos == hit) {
+            return hit;
         }
     }
-    return std::string_view::npos;
 }
 
 bool Contains(std::string_view text, std::string_view needle) {
@@ -42,7 +50,7 @@ bool Contains(std::string_view text, std::string_view needle) {
 }
 
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
-    if (from.empty()) {
+    if (from.empty() || text.find(from) == std::string_view::npos) {
         return std::string(text);
     }
     std::string result;

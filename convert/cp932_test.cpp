@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "testsupport/test_support.h"
 
 namespace talvera {
@@ -20,6 +23,41 @@ TEST(Cp932, FindNeverStartsOnATrailByte) {
     EXPECT_FALSE(cp932::Contains(Sj("表"), "\\"));
     EXPECT_TRUE(cp932::Contains(Sj("表\\"), "\\"));
     EXPECT_EQ(cp932::Find("abc", ""), std::string::npos);
+}
+
+// The search walks character by character in the plainest way; Find must agree with it on
+// every text, however its trail bytes and needles overlap.
+std::size_t FindByWalking(std::string_view text, std::string_view needle, std::size_t from) {
+    std::size_t pos = 0;
+    while (pos < from && pos < text.size())
+        pos += cp932::CharLength(text, pos);
+    for (; pos + needle.size() <= text.size(); pos += cp932::CharLength(text, pos)) {
+        if (text.substr(pos, needle.size()) == needle)
+            return pos;
+    }
+    return std::string::npos;
+}
+
+TEST(Cp932, FindAgreesWithACharacterWalkOnMixedBytes) {
+    // Lead bytes, bytes that are trail bytes of some characters and plain ASCII.
+    const std::string alphabet = "\x83\x5c\x81\x5b\\[a";
+    const std::vector<std::string> needles = {"\\", "[", "\x5c\x83", "\x83\x5c", "a\\", "[a"};
+    unsigned seed = 12345;
+    for (int round = 0; round < 5000; ++round) {
+        std::string text;
+        const int length = static_cast<int>(seed % 12);
+        for (int i = 0; i < length; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            text += alphabet[(seed >> 16) % alphabet.size()];
+        }
+        seed = seed * 1103515245u + 12345u;
+        for (const std::string& needle : needles) {
+            for (std::size_t from = 0; from <= 3; ++from) {
+                ASSERT_EQ(cp932::Find(text, needle, from), FindByWalking(text, needle, from))
+                    << "round " << round << ", needle " << needle << ", from " << from;
+            }
+        }
+    }
 }
 
 TEST(Cp932, FindFromAPosition) {

@@ -3,7 +3,6 @@
 #include <span>
 
 #include "convert/cp932.h"
-#include "convert/file_system.h"
 #include "translate/conventions.h"
 
 namespace talvera {
@@ -41,22 +40,17 @@ std::span<const Attempt> AttemptsOf(ExtensionTrial trial) {
     return {};
 }
 
-// An empty name would test the input folder itself, which always exists.
-bool NamesAFile(std::string_view inputFolder, std::string_view name) {
-    return !name.empty() && PathExists(ScriptFilePath(inputFolder, name));
-}
-
 }  // namespace
 
 SettledLine SettleFileName(std::string_view line, int argumentIndex, ExtensionTrial trial,
-                           std::string_view inputFolder) {
+                           InputFolderFiles& inputFolder) {
     std::string tried(line);
     for (const Attempt& attempt : AttemptsOf(trial)) {
         for (const Replacement& replacement : attempt) {
             tried = cp932::ReplaceAll(tried, replacement.from, replacement.to);
         }
         std::string name = Argument(tried, argumentIndex);
-        if (NamesAFile(inputFolder, name))
+        if (inputFolder.Holds(name))
             return {tried, std::move(name)};
     }
     return {std::string(line), Argument(line, argumentIndex)};

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "convert/asset_kinds.h"
+#include "convert/input_folder_files.h"
 
 namespace talvera {
 
@@ -16,9 +17,9 @@ struct SettledLine {
 };
 
 // Tries the extensions on the whole line (case-sensitive, character by character) and takes
-// the name at argumentIndex; a name counts as found when a file or folder exists at
-// inputFolder + name, where "\" in the name is a subfolder.
+// the name at argumentIndex; a name counts as found when the input folder holds a file or
+// folder of that name.
 SettledLine SettleFileName(std::string_view line, int argumentIndex, ExtensionTrial trial,
-                           std::string_view inputFolder);
+                           InputFolderFiles& inputFolder);
 
 }  // namespace talvera

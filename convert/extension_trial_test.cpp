@@ -79,10 +79,27 @@ TEST(SettleFileName, TriesTheOtherExtensionsOnTheWholeLine) {
         for (const std::string& file : c.files) {
             testing::WriteFile(ScriptFilePath(folder, Sj(file)), "x");
         }
-        const SettledLine settled = SettleFileName(Sj(c.line), c.argumentIndex, c.trial, folder);
+        InputFolderFiles inputFolder(folder);
+        const SettledLine settled =
+            SettleFileName(Sj(c.line), c.argumentIndex, c.trial, inputFolder);
         EXPECT_EQ(U(settled.line), c.expectedLine) << "case " << i << ": " << c.line;
         EXPECT_EQ(U(settled.name), c.expectedName) << "case " << i << ": " << c.line;
     }
+}
+
+TEST(InputFolderFiles, RemembersEachAnswerForTheStage) {
+    testing::TempFolder temp;
+    const fs::path file = ScriptFilePath(temp.Text(), "bg.png");
+    testing::WriteFile(file, "x");
+    InputFolderFiles inputFolder(temp.Text());
+    EXPECT_TRUE(inputFolder.Holds("bg.png"));
+    EXPECT_FALSE(inputFolder.Holds("bg.bmp"));
+    EXPECT_FALSE(inputFolder.Holds(""));  // the input folder itself is no file
+    fs::remove(file);
+    testing::WriteFile(ScriptFilePath(temp.Text(), "bg.bmp"), "x");
+    EXPECT_TRUE(inputFolder.Holds("bg.png"));
+    EXPECT_FALSE(inputFolder.Holds("bg.bmp"));
+    EXPECT_TRUE(InputFolderFiles(temp.Text()).Holds("bg.bmp"));  // the next stage looks again
 }
 
 }  // namespace

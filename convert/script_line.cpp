@@ -1,6 +1,6 @@
 #include "convert/script_line.h"
 
-#include <array>
+#include <algorithm>
 
 namespace talvera {
 
@@ -8,50 +8,38 @@ namespace {
 
 constexpr int kMaxArguments = 10;
 
-enum class Mode { Between, Plain, Quoted };
+// Where the argument starting at pos ends: a double quote at its start runs to the next
+// double quote (included) or to the end of the line; anything else runs to the next space.
+// No trail byte of code page 932 is a space (0x20) or a double quote (0x22), so the search
+// never splits a double-byte character.
+std::size_t ArgumentEnd(std::string_view line, std::size_t pos) {
+    if (line[pos] == '"') {
+        const std::size_t close = line.find('"', pos + 1);
+        return close == std::string_view::npos ? line.size() : close + 1;
+    }
+    return std::min(line.find(' ', pos + 1), line.size());
+}
 
 }  // namespace
 
-std::string GetToken(std::string_view line, int index) {
+std::string_view TokenView(std::string_view line, int index) {
     if (index < 0 || index >= kMaxArguments) {
         return {};
     }
-    // Bytes are taken one at a time: no trail byte of code page 932 is a space (0x20) or a
-    // double quote (0x22), so a double-byte character is never split.
-    int finished = 0;
-    Mode mode = Mode::Between;
-    std::string current;
-    for (const char c : line) {
-        switch (mode) {
-            case Mode::Between:
-                if (c == ' ')
-                    break;
-                current.assign(1, c);
-                mode = c == '"' ? Mode::Quoted : Mode::Plain;
-                break;
-            case Mode::Plain:
-                if (c == ' ') {
-                    if (finished++ == index)
-                        return current;
-                    mode = Mode::Between;
-                } else {
-                    current += c;
-                }
-                break;
-            case Mode::Quoted:
-                current += c;
-                if (c == '"') {
-                    if (finished++ == index)
-                        return current;
-                    mode = Mode::Between;
-                }
-                break;
-        }
+    std::size_t pos = 0;
+    for (int current = 0;; ++current) {
+        pos = line.find_first_not_of(' ', pos);
+        if (pos == std::string_view::npos)
+            return {};
+        const std::size_t end = ArgumentEnd(line, pos);
+        if (current == index)
+            return line.substr(pos, end - pos);
+        pos = end;
     }
-    if (mode != Mode::Between && finished == index) {
-        return current;
-    }
-    return {};
+}
+
+std::string GetToken(std::string_view line, int index) {
+    return std::string(TokenView(line, index));
 }
 
 std::string StripQuotes(std::string_view text) {
@@ -65,11 +53,7 @@ std::string StripQuotes(std::string_view text) {
 }
 
 std::string CommandWord(std::string_view line) {
-    std::string word = GetToken(line, 0);
-    if (word.size() > kCommandWordLength) {
-        word.resize(kCommandWordLength);
-    }
-    return word;
+    return std::string(TokenView(line, 0).substr(0, kCommandWordLength));
 }
 
 }  // namespace talvera

@@ -11,6 +11,8 @@ namespace talvera {
 // group is one argument that keeps its quotes. An index beyond the arguments present (or
 // beyond 9) gives an empty text.
 std::string GetToken(std::string_view line, int index);
+// The same argument as a view into the line.
+std::string_view TokenView(std::string_view line, int index);
 
 // The text with every double-quote byte removed.
 std::string StripQuotes(std::string_view text);

@@ -67,7 +67,10 @@ bool LineReader::Next(std::string& line) {
 }
 
 bool LineWriter::Open(const fs::path& path) {
+    if (file_)
+        Close();
     file_.reset(OpenFile(path, true));
+    pending_.clear();
     failed_ = false;
     return IsOpen();
 }
@@ -87,16 +90,26 @@ void LineWriter::WriteLine(std::string_view text) {
     Write("\r\n");
 }
 
+// Lines are gathered in a buffer of our own and handed to the file in large blocks: one
+// library call per line costs more than the line itself.
 void LineWriter::Write(std::string_view bytes) {
-    // An empty view may carry no buffer at all, which fwrite must not be given.
-    if (bytes.empty())
+    pending_.append(bytes);
+    if (pending_.size() >= kFlushSize)
+        Flush();
+}
+
+void LineWriter::Flush() {
+    // An empty buffer may have no storage at all, which fwrite must not be given.
+    if (pending_.empty())
         return;
-    failed_ |= std::fwrite(bytes.data(), 1, bytes.size(), file_.get()) != bytes.size();
+    failed_ |= std::fwrite(pending_.data(), 1, pending_.size(), file_.get()) != pending_.size();
+    pending_.clear();
 }
 
 bool LineWriter::Close() {
     if (!file_)
         return false;
+    Flush();
     const bool ok = std::fclose(file_.release()) == 0 && !failed_;
     return ok;
 }

@@ -39,6 +39,10 @@ class LineWriter {
   public:
     LineWriter() = default;
     explicit LineWriter(const fs::path& path) { Open(path); }
+    LineWriter(const LineWriter&) = delete;
+    LineWriter& operator=(const LineWriter&) = delete;
+    // Writes what is still buffered and closes the file.
+    ~LineWriter() { Close(); }
 
     // Creates or empties the file.
     bool Open(const fs::path& path);
@@ -52,9 +56,12 @@ class LineWriter {
     struct Closer {
         void operator()(std::FILE* file) const { std::fclose(file); }
     };
+    static constexpr std::size_t kFlushSize = 1 << 16;
     std::unique_ptr<std::FILE, Closer> file_;
+    std::string pending_;
     bool failed_ = false;
     void Write(std::string_view bytes);
+    void Flush();
 };
 
 // Every line of a file; false when it cannot be opened.

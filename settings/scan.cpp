@@ -22,7 +22,7 @@ bool OpenScript(const fs::path& path, LineReader& reader) {
 }
 
 std::string TokenValue(std::string_view line, int index) {
-    return StripQuotes(GetToken(line, index));
+    return StripQuotes(TokenView(line, index));
 }
 
 void ReadItems(LineReader& reader, ScriptInventory& inventory) {
@@ -37,7 +37,7 @@ void ReadItems(LineReader& reader, ScriptInventory& inventory) {
 // The counter a line names: the link lines carry it in token 3, the counter commands in
 // token 1. The first four bytes of token 0, quotes included, tell the two apart.
 std::string CounterOfLine(std::string_view line) {
-    const std::string word = GetToken(line, 0).substr(0, 4);
+    const std::string_view word = TokenView(line, 0).substr(0, 4);
     if (word == "..Li")
         return TokenValue(line, 3);
     if (word == ".Cou")
@@ -56,7 +56,7 @@ void ReadCharacters(LineReader& reader, ScriptInventory& inventory) {
     inventory.ClearCharacters();
     std::string line;
     while (reader.Next(line)) {
-        if (GetToken(line, 0) == ".CharSet")
+        if (TokenView(line, 0) == ".CharSet")
             inventory.AddCharacter(TokenValue(line, 1));
     }
 }

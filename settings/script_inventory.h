@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "settings/named_table.h"
+
 namespace talvera {
 
 struct CharacterEntry {
@@ -32,9 +34,9 @@ struct ItemEntry {
 
 class ScriptInventory {
   public:
-    const std::vector<CharacterEntry>& Characters() const { return characters_; }
-    const std::vector<CounterEntry>& Counters() const { return counters_; }
-    const std::vector<ItemEntry>& Items() const { return items_; }
+    const std::vector<CharacterEntry>& Characters() const { return characters_.Entries(); }
+    const std::vector<CounterEntry>& Counters() const { return counters_.Entries(); }
+    const std::vector<ItemEntry>& Items() const { return items_.Entries(); }
 
     // Lookups by name, byte for byte. A name that the table does not hold gives an empty
     // entry (empty names, layer 1, initial value 0, carry-over off).
@@ -55,9 +57,9 @@ class ScriptInventory {
     void SetItemLabel(std::size_t index, std::string label);
 
     // Table rebuilds of the scan.
-    void ClearCharacters() { characters_.clear(); }
-    void ClearCounters() { counters_.clear(); }
-    void ClearItems() { items_.clear(); }
+    void ClearCharacters() { characters_.Clear(); }
+    void ClearCounters() { counters_.Clear(); }
+    void ClearItems() { items_.Clear(); }
     // Appends unless the name is empty or already in the table.
     void AddCharacter(const std::string& name);
     void AddCounter(const std::string& name);
@@ -68,9 +70,9 @@ class ScriptInventory {
     int LargestLayer() const;
 
   private:
-    std::vector<CharacterEntry> characters_;
-    std::vector<CounterEntry> counters_;
-    std::vector<ItemEntry> items_;
+    NamedTable<CharacterEntry> characters_;
+    NamedTable<CounterEntry> counters_;
+    NamedTable<ItemEntry> items_;
 };
 
 // The engine variable name of a counter: symbols spelled out ("HP+MP" gives "HP_inc_MP")

@@ -29,7 +29,7 @@ std::string Quoted(std::string_view text) {
 }
 
 std::string Value(std::string_view line, int index) {
-    return StripQuotes(GetToken(line, index));
+    return StripQuotes(TokenView(line, index));
 }
 
 std::string IndexText(const std::optional<int>& index) {

@@ -9,7 +9,7 @@
 namespace talvera {
 
 std::string Argument(std::string_view line, int k) {
-    return StripQuotes(GetToken(line, k));
+    return StripQuotes(TokenView(line, k));
 }
 
 std::string StorageName(std::string_view name) {
