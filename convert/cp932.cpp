@@ -1,5 +1,6 @@
 #include "convert/cp932.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -20,17 +21,12 @@ std::size_t CharLength(std::string_view text, std::size_t pos) {
     return 1;
 }
 
-std::size_t Find(std::string_view text, std::string_view needle, std::size_t from) {
-    if (needle.empty()) {
-        return std::string_view::npos;
-    }
-    // Walk from the start so that from is honoured only on character boundaries.
-    std::size_t pos = 0;
-    while (pos < from && pos < text.size()) {
-        pos += CharLength(text, pos);
-    }
-    // Every match is a byte match, so the fast byte search proposes and the character walk
-    // only checks that a proposal starts on a character, not on a trail byte.
+namespace {
+
+// The first match at or after pos, which must be a character boundary. Every match is a byte
+// match, so the fast byte search proposes and the character walk only checks that a
+// proposal starts on a character, not on a trail byte.
+std::size_t FindFromBoundary(std::string_view text, std::string_view needle, std::size_t pos) {
     for (;;) {
         const std::size_t hit = text.find(needle, pos);
         if (hit == std::string_view::npos) {
@@ -45,28 +41,41 @@ std::size_t Find(std::string_view text, std::string_view needle, std::size_t fro
     }
 }
 
+}  // namespace
+
+std::size_t Find(std::string_view text, std::string_view needle, std::size_t from) {
+    if (needle.empty()) {
+        return std::string_view::npos;
+    }
+    // Walk from the start so that from is honoured only on character boundaries.
+    std::size_t pos = 0;
+    while (pos < from && pos < text.size()) {
+        pos += CharLength(text, pos);
+    }
+    return FindFromBoundary(text, needle, pos);
+}
+
 bool Contains(std::string_view text, std::string_view needle) {
     return Find(text, needle) != std::string_view::npos;
 }
 
+// Matches do not overlap: the search goes on right after the text a match replaced.
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
-    if (from.empty() || text.find(from) == std::string_view::npos) {
+    if (from.empty()) {
         return std::string(text);
     }
     std::string result;
     result.reserve(text.size());
     std::size_t pos = 0;
-    while (pos < text.size()) {
-        if (text.compare(pos, from.size(), from) == 0) {
-            result.append(to);
-            pos += from.size();
-            continue;
+    for (;;) {
+        const std::size_t hit = FindFromBoundary(text, from, pos);
+        if (hit == std::string_view::npos) {
+            break;
         }
-        const std::size_t length = CharLength(text, pos);
-        result.append(text.substr(pos, length));
-        pos += length;
+        result.append(text.substr(pos, hit - pos)).append(to);
+        pos = hit + from.size();
     }
-    return result;
+    return result.append(text.substr(std::min(pos, text.size())));
 }
 
 std::string RemoveAll(std::string_view text, std::string_view what) {

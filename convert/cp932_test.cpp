@@ -60,6 +60,42 @@ TEST(Cp932, FindAgreesWithACharacterWalkOnMixedBytes) {
     }
 }
 
+// Replacement the plainest way: at every character, either the text to replace or the
+// character itself.
+std::string ReplaceByWalking(std::string_view text, std::string_view from, std::string_view to) {
+    std::string result;
+    for (std::size_t pos = 0; pos < text.size();) {
+        if (text.substr(pos, from.size()) == from) {
+            result += to;
+            pos += from.size();
+        } else {
+            const std::size_t length = cp932::CharLength(text, pos);
+            result += text.substr(pos, length);
+            pos += length;
+        }
+    }
+    return result;
+}
+
+TEST(Cp932, ReplaceAllAgreesWithACharacterWalkOnMixedBytes) {
+    const std::string alphabet = "\x83\x5c\x81\x5b\\[a";
+    const std::vector<std::string> needles = {"\\", "[", "\x5c\x83", "\x83", "aa", "[a"};
+    unsigned seed = 54321;
+    for (int round = 0; round < 5000; ++round) {
+        std::string text;
+        const int length = static_cast<int>(seed % 12);
+        for (int i = 0; i < length; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            text += alphabet[(seed >> 16) % alphabet.size()];
+        }
+        seed = seed * 1103515245u + 12345u;
+        for (const std::string& needle : needles) {
+            ASSERT_EQ(cp932::ReplaceAll(text, needle, "<>"), ReplaceByWalking(text, needle, "<>"))
+                << "round " << round << ", needle " << needle;
+        }
+    }
+}
+
 TEST(Cp932, FindFromAPosition) {
     EXPECT_EQ(cp932::Find("a.b.c", ".", 2), 3u);
     EXPECT_EQ(cp932::Find("a.b.c", ".", 4), std::string::npos);

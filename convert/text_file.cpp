@@ -78,15 +78,13 @@ bool LineWriter::Open(const fs::path& path) {
 void LineWriter::WriteLine(std::string_view text) {
     if (!file_)
         return;
-    std::size_t start = 0;
-    for (std::size_t pos = 0; pos < text.size(); ++pos) {
-        if (text[pos] != '\n')
-            continue;
-        Write(text.substr(start, pos - start));
+    for (std::size_t lineFeed = text.find('\n'); lineFeed != std::string_view::npos;
+         lineFeed = text.find('\n')) {
+        Write(text.substr(0, lineFeed));
         Write("\r\n");
-        start = pos + 1;
+        text.remove_prefix(lineFeed + 1);
     }
-    Write(text.substr(start));
+    Write(text);
     Write("\r\n");
 }
 
