@@ -85,7 +85,7 @@ bool CopyLines(const fs::path& from, LineWriter& to) {
     LineReader reader;
     if (!reader.Open(from))
         return false;
-    std::string line;
+    std::string_view line;
     while (reader.Next(line))
         to.WriteLine(line);
     return true;
@@ -229,7 +229,7 @@ StageOutcome FindLayerMaximum(ConversionRun& run) {
     LineReader prepared;
     if (!prepared.Open(run.PreparedScriptPath()))
         return run.StopQuietly(run.PreparedScriptPath());
-    std::string line;
+    std::string_view line;
     while (prepared.Next(line))
         count.Take(line);
     run.maximumLayerCount = count.Maximum();

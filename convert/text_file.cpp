@@ -66,6 +66,26 @@ bool LineReader::Next(std::string& line) {
     }
 }
 
+bool LineReader::Next(std::string_view& line) {
+    // Most lines lie whole in the buffer and need no copy.
+    if (begin_ < end_) {
+        const char* start = buffer_.data() + begin_;
+        const void* found = std::memchr(start, '\n', end_ - begin_);
+        if (found != nullptr) {
+            std::size_t length = static_cast<std::size_t>(static_cast<const char*>(found) - start);
+            begin_ += length + 1;
+            if (length > 0 && start[length - 1] == '\r')
+                --length;
+            line = std::string_view(start, length);
+            return true;
+        }
+    }
+    if (!Next(carried_))
+        return false;
+    line = carried_;
+    return true;
+}
+
 bool LineWriter::Open(const fs::path& path) {
     if (file_)
         Close();
@@ -117,9 +137,9 @@ bool ReadAllLines(const fs::path& path, std::vector<std::string>& lines) {
     if (!reader.Open(path))
         return false;
     lines.clear();
-    std::string line;
+    std::string_view line;
     while (reader.Next(line))
-        lines.push_back(line);
+        lines.emplace_back(line);
     return true;
 }
 

@@ -22,6 +22,8 @@ class LineReader {
     bool IsOpen() const { return file_ != nullptr; }
     // Reads the next line without its line end; false at the end of the file.
     bool Next(std::string& line);
+    // The same, as a view that stays valid until the next call.
+    bool Next(std::string_view& line);
     void Close() { file_.reset(); }
 
   private:
@@ -30,6 +32,7 @@ class LineReader {
     };
     std::unique_ptr<std::FILE, Closer> file_;
     std::vector<char> buffer_;
+    std::string carried_;  // a line that did not fit in what the buffer held
     std::size_t begin_ = 0;
     std::size_t end_ = 0;
     bool Refill();

@@ -27,7 +27,7 @@ std::string TokenValue(std::string_view line, int index) {
 
 void ReadItems(LineReader& reader, ScriptInventory& inventory) {
     inventory.ClearItems();
-    std::string line;
+    std::string_view line;
     while (reader.Next(line)) {
         if (cp932::Contains(line, "..Item "))
             inventory.AddItem(TokenValue(line, 1));
@@ -47,14 +47,14 @@ std::string CounterOfLine(std::string_view line) {
 
 void ReadCounters(LineReader& reader, ScriptInventory& inventory) {
     inventory.ClearCounters();
-    std::string line;
+    std::string_view line;
     while (reader.Next(line))
         inventory.AddCounter(CounterOfLine(line));
 }
 
 void ReadCharacters(LineReader& reader, ScriptInventory& inventory) {
     inventory.ClearCharacters();
-    std::string line;
+    std::string_view line;
     while (reader.Next(line)) {
         if (TokenView(line, 0) == ".CharSet")
             inventory.AddCharacter(TokenValue(line, 1));
