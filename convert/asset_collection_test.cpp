@@ -178,5 +178,41 @@ TEST(AssetKinds, TwoNamesForOneDestinationAreReportedOnce) {
                                           "ています。")});
 }
 
+TEST(AssetKinds, ANameWithANulByteNamesNoFile) {
+    // The system would read "sub\0x.png" as "sub", a folder of the input folder, and copy it
+    // whole; "bg.png\0.bmp" would stand for bg.png under a name that is not its own.
+    AssetScene scene;
+    scene.WriteInput("sub\\deep.png");
+    scene.CopyFixtureToInput("screen_640x480.png", "bg.png");
+    const std::string folderName("sub\0x.png", 9);
+    const std::string fileName("bg.png\0.bmp", 11);
+    scene.run.scriptLines = {".GraphLoad " + folderName, ".GraphLoad " + fileName};
+
+    CollectBackgrounds(scene.run);
+
+    EXPECT_TRUE(fs::is_empty(scene.ProjectFile("bgimage")));
+    EXPECT_EQ(scene.ErrorLogLines(),
+              (std::vector<std::string>{scene.SizeReport(scene.run.inputFolder + folderName),
+                                        scene.SizeReport(scene.run.inputFolder + fileName)}));
+}
+
+TEST(FileSystem, APathWithANulByteIsNoFileAndCannotBeMade) {
+    testing::TempFolder temp;
+    testing::WriteFile(temp.Path() / "a", "data");
+    const fs::path cut = temp.Path() / std::string("a\0b", 3);
+    EXPECT_FALSE(IsUsablePath(cut));
+    EXPECT_TRUE(IsUsablePath(temp.Path() / "a"));
+    EXPECT_FALSE(PathExists(cut));
+    EXPECT_EQ(OpenFile(cut, FileAccess::Read), nullptr);
+    EXPECT_EQ(OpenFile(cut, FileAccess::Write), nullptr);
+    std::string contents;
+    EXPECT_FALSE(ReadWholeFile(cut, contents));
+    EXPECT_FALSE(CopyFileOver(temp.Path() / "a", cut));
+    EXPECT_FALSE(CopyIntoFolder(cut, temp.Path() / "elsewhere"));
+    EXPECT_FALSE(DeletePath(cut));
+    EXPECT_FALSE(CreateFolder(temp.Path() / std::string("d\0e", 3)));
+    EXPECT_EQ(testing::ReadFile(temp.Path() / "a"), "data");  // never touched through the cut
+}
+
 }  // namespace
 }  // namespace talvera

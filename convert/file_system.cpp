@@ -61,22 +61,44 @@ const std::string& Separator() {
     return separator;
 }
 
+bool IsUsablePath(const fs::path& path) {
+    return path.native().find(fs::path::value_type{}) == fs::path::string_type::npos;
+}
+
+FileHandle OpenFile(const fs::path& path, FileAccess access) {
+    if (!IsUsablePath(path))
+        return nullptr;
+#ifdef _WIN32
+    return FileHandle(_wfopen(path.c_str(), access == FileAccess::Write ? L"wb" : L"rb"));
+#else
+    return FileHandle(std::fopen(path.c_str(), access == FileAccess::Write ? "wb" : "rb"));
+#endif
+}
+
 bool PathExists(const fs::path& path) {
+    if (!IsUsablePath(path))
+        return false;
     std::error_code error;
     return fs::symlink_status(path, error).type() != fs::file_type::not_found && !error;
 }
 
 bool CreateFolder(const fs::path& path) {
+    if (!IsUsablePath(path))
+        return false;
     std::error_code error;
     return fs::create_directory(path, error) && !error;
 }
 
 bool CopyFileOver(const fs::path& from, const fs::path& to) {
+    if (!IsUsablePath(from) || !IsUsablePath(to))
+        return false;
     std::error_code error;
     return fs::copy_file(from, to, fs::copy_options::overwrite_existing, error) && !error;
 }
 
 bool CopyIntoFolder(const fs::path& source, const fs::path& destinationFolder) {
+    if (!IsUsablePath(source) || !IsUsablePath(destinationFolder))
+        return false;
     std::error_code error;
     const fs::path destination = destinationFolder / source.filename();
     if (source.lexically_normal() == destination.lexically_normal()) {
@@ -98,6 +120,8 @@ bool CopyIntoFolder(const fs::path& source, const fs::path& destinationFolder) {
 }
 
 bool DeletePath(const fs::path& path) {
+    if (!IsUsablePath(path))
+        return false;
     std::error_code error;
     // remove_all does not follow a symbolic link: the link itself goes.
     const auto removed = fs::remove_all(path, error);
@@ -106,6 +130,8 @@ bool DeletePath(const fs::path& path) {
 
 bool ReadWholeFile(const fs::path& path, std::string& contents) {
     contents.clear();
+    if (!IsUsablePath(path))
+        return false;
     // A folder opens like an empty file on Linux, and reading it throws: refuse it first.
     std::error_code error;
     if (fs::is_directory(path, error)) return false;

@@ -6,7 +6,9 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -27,6 +29,21 @@ fs::path ScriptFilePath(std::string_view folder, std::string_view name);
 
 // The platform's folder separator as a code-page-932 text ("/" on Linux, "\" on Windows).
 const std::string& Separator();
+
+// False when the path holds a NUL character. The system would take such a path for the
+// shorter one in front of the NUL, which is not the file the text names, so every operation
+// below treats it as a file that does not exist and cannot be made.
+bool IsUsablePath(const fs::path& path);
+
+// A C stream on a file, closed with the handle.
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
+enum class FileAccess { Read, Write };
+// Opens the file in binary mode for reading, or creates (empties) it for writing; empty when
+// it cannot be opened.
+FileHandle OpenFile(const fs::path& path, FileAccess access);
 
 // True when a file or folder (or a symbolic link, even a dangling one) exists at the path.
 bool PathExists(const fs::path& path);

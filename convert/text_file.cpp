@@ -6,14 +6,6 @@ namespace talvera {
 
 namespace {
 
-std::FILE* OpenFile(const fs::path& path, bool write) {
-#ifdef _WIN32
-    return _wfopen(path.c_str(), write ? L"wb" : L"rb");
-#else
-    return std::fopen(path.c_str(), write ? "wb" : "rb");
-#endif
-}
-
 void DropTrailingCr(std::string& line) {
     if (!line.empty() && line.back() == '\r')
         line.pop_back();
@@ -28,7 +20,7 @@ bool LineReader::Open(const fs::path& path) {
         file_.reset();
         return false;
     }
-    file_.reset(OpenFile(path, false));
+    file_ = OpenFile(path, FileAccess::Read);
     return IsOpen();
 }
 
@@ -89,7 +81,7 @@ bool LineReader::Next(std::string_view& line) {
 bool LineWriter::Open(const fs::path& path) {
     if (file_)
         Close();
-    file_.reset(OpenFile(path, true));
+    file_ = OpenFile(path, FileAccess::Write);
     pending_.clear();
     failed_ = false;
     return IsOpen();

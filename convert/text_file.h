@@ -27,10 +27,7 @@ class LineReader {
     void Close() { file_.reset(); }
 
   private:
-    struct Closer {
-        void operator()(std::FILE* file) const { std::fclose(file); }
-    };
-    std::unique_ptr<std::FILE, Closer> file_;
+    FileHandle file_;
     std::vector<char> buffer_;
     std::string carried_;  // a line that did not fit in what the buffer held
     std::size_t begin_ = 0;
@@ -56,11 +53,8 @@ class LineWriter {
     bool Close();
 
   private:
-    struct Closer {
-        void operator()(std::FILE* file) const { std::fclose(file); }
-    };
     static constexpr std::size_t kFlushSize = 1 << 16;
-    std::unique_ptr<std::FILE, Closer> file_;
+    FileHandle file_;
     std::string pending_;
     bool failed_ = false;
     void Write(std::string_view bytes);

@@ -19,16 +19,8 @@ ImageSize PngSize(const fs::path& path) {
     return {png.GetWidth(), png.GetHeight()};
 }
 
-std::FILE* OpenForReading(const fs::path& path) {
-#ifdef _WIN32
-    return _wfopen(path.c_str(), L"rb");
-#else
-    return std::fopen(path.c_str(), "rb");
-#endif
-}
-
 ImageSize BmpSize(const fs::path& path) {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(OpenForReading(path), std::fclose);
+    const FileHandle file = OpenFile(path, FileAccess::Read);
     if (file == nullptr)
         return {};
     CDib dib;

@@ -293,7 +293,7 @@ std::uint32_t CPng::GetColorType() const {
 
 bool CPng::Save(const fs::path& path, const std::uint8_t* pixels, std::int32_t height,
                 std::int32_t width) {
-    if (pixels == nullptr || height <= 0 || width <= 0)
+    if (pixels == nullptr || height <= 0 || width <= 0 || !IsUsablePath(path))
         return false;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out)

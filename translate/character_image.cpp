@@ -15,19 +15,6 @@ namespace {
 constexpr std::string_view kKeyAdapt = " key=adapt";
 constexpr std::uint32_t kAlphaBit = 4;
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using OpenedFile = std::unique_ptr<std::FILE, FileCloser>;
-
-OpenedFile OpenForReading(const fs::path& path) {
-#ifdef _WIN32
-    return OpenedFile(_wfopen(path.c_str(), L"rb"));
-#else
-    return OpenedFile(std::fopen(path.c_str(), "rb"));
-#endif
-}
-
 CharacterImage ProbePng(const fs::path& path) {
     CPng png;
     if (png.Load(path) != 0)
@@ -40,7 +27,7 @@ CharacterImage ProbePng(const fs::path& path) {
 // bitmap stores its height negative; the picture is as tall as the magnitude.
 CharacterImage ProbeBmp(const fs::path& path) {
     CharacterImage image{.key = std::string(kKeyAdapt)};
-    const OpenedFile file = OpenForReading(path);
+    const FileHandle file = OpenFile(path, FileAccess::Read);
     CDib dib;
     if (file && dib.Load(file.get()) == 0) {
         image.width = dib.GetWidth();
