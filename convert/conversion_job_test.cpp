@@ -26,15 +26,7 @@ class ConversionJobTest : public ::testing::Test {
     RecordingClock clock;
 
     void SetUp() override {
-        WriteFile(Program() / "template" / "startup.tjs", "// start\r\n");
-        WriteFile(Program() / "template" / "system" / "Config.tjs", ";System.title = \"x\";\r\n");
-        WriteFile(Program() / "template" / "scenario" / "about.ks", "old\r\n");
-        for (const char* folder :
-             {"bgimage", "bgm", "fgimage", "image", "others", "rule", "sound", "video"}) {
-            fs::create_directories(Program() / "template" / folder);
-        }
-        WriteFile(Program() / "system" / "hed0.sys", CrLfLines({"*start"}));
-        WriteFile(Program() / "system" / "hed1.sys", CrLfLines({"[s]"}));
+        testing::WriteSmallProgramFolder(Program());
         fs::create_directories(root.Path() / "out");
         host.settings.outputFolder = FromFsPath(root.Path() / "out");
     }

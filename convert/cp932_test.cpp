@@ -38,23 +38,30 @@ std::size_t FindByWalking(std::string_view text, std::string_view needle, std::s
     return std::string::npos;
 }
 
-TEST(Cp932, FindAgreesWithACharacterWalkOnMixedBytes) {
-    // Lead bytes, bytes that are trail bytes of some characters and plain ASCII.
+// Every text of up to five bytes drawn from lead bytes, bytes that are trail bytes of some
+// characters, and plain ASCII.
+std::vector<std::string> EveryMixedText() {
     const std::string alphabet = "\x83\x5c\x81\x5b\\[a";
-    const std::vector<std::string> needles = {"\\", "[", "\x5c\x83", "\x83\x5c", "a\\", "[a"};
-    unsigned seed = 12345;
-    for (int round = 0; round < 5000; ++round) {
-        std::string text;
-        const int length = static_cast<int>(seed % 12);
-        for (int i = 0; i < length; ++i) {
-            seed = seed * 1103515245u + 12345u;
-            text += alphabet[(seed >> 16) % alphabet.size()];
+    std::vector<std::string> texts = {""};
+    for (std::size_t begin = 0, length = 1; length <= 5; ++length) {
+        const std::size_t end = texts.size();
+        for (std::size_t i = begin; i < end; ++i) {
+            for (const char c : alphabet)
+                texts.push_back(texts[i] + c);
         }
-        seed = seed * 1103515245u + 12345u;
+        begin = end;
+    }
+    return texts;
+}
+
+TEST(Cp932, FindAgreesWithACharacterWalkOnMixedBytes) {
+    const std::vector<std::string> needles = {"\\", "[", "\x5c\x83", "\x83\x5c", "a\\", "[a"};
+    for (const std::string& text : EveryMixedText()) {
         for (const std::string& needle : needles) {
             for (std::size_t from = 0; from <= 3; ++from) {
                 ASSERT_EQ(cp932::Find(text, needle, from), FindByWalking(text, needle, from))
-                    << "round " << round << ", needle " << needle << ", from " << from;
+                    << "text " << ::testing::PrintToString(text) << ", needle " << needle
+                    << ", from " << from;
             }
         }
     }
@@ -78,20 +85,11 @@ std::string ReplaceByWalking(std::string_view text, std::string_view from, std::
 }
 
 TEST(Cp932, ReplaceAllAgreesWithACharacterWalkOnMixedBytes) {
-    const std::string alphabet = "\x83\x5c\x81\x5b\\[a";
     const std::vector<std::string> needles = {"\\", "[", "\x5c\x83", "\x83", "aa", "[a"};
-    unsigned seed = 54321;
-    for (int round = 0; round < 5000; ++round) {
-        std::string text;
-        const int length = static_cast<int>(seed % 12);
-        for (int i = 0; i < length; ++i) {
-            seed = seed * 1103515245u + 12345u;
-            text += alphabet[(seed >> 16) % alphabet.size()];
-        }
-        seed = seed * 1103515245u + 12345u;
+    for (const std::string& text : EveryMixedText()) {
         for (const std::string& needle : needles) {
             ASSERT_EQ(cp932::ReplaceAll(text, needle, "<>"), ReplaceByWalking(text, needle, "<>"))
-                << "round " << round << ", needle " << needle;
+                << "text " << ::testing::PrintToString(text) << ", needle " << needle;
         }
     }
 }

@@ -125,15 +125,7 @@ class FaultTest : public ::testing::Test {
         savedUserTemplate_ = own != nullptr ? std::optional<std::string>(own) : std::nullopt;
         setenv(kUserTemplateVariable, (root.Path() / "no-user-template").c_str(), 1);
 
-        WriteFile(Program() / "template" / "startup.tjs", "// start\r\n");
-        WriteFile(Program() / "template" / "system" / "Config.tjs", ";System.title = \"x\";\r\n");
-        WriteFile(Program() / "template" / "scenario" / "about.ks", "old\r\n");
-        for (const char* folder :
-             {"bgimage", "bgm", "fgimage", "image", "others", "rule", "sound", "video"}) {
-            fs::create_directories(Program() / "template" / folder);
-        }
-        WriteFile(Program() / "system" / "hed0.sys", CrLfLines({"*start"}));
-        WriteFile(Program() / "system" / "hed1.sys", CrLfLines({"[s]"}));
+        testing::WriteSmallProgramFolder(Program());
         WriteFile(Output() / "keep.txt", "the user's own file\r\n");
         UseScript({"MORVA!NOVEL_SCR", "..Item はじめ", ".CharSet さくら sakura.png BOTTOM RIGHT",
                    "こんにちは@"});

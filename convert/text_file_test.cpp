@@ -24,19 +24,12 @@ std::string AwkwardText() {
     return text;
 }
 
-std::vector<std::string> ReadWithStrings(const fs::path& path) {
+// Every line of the file through the reader's string form or its view form.
+template <typename Line>
+std::vector<std::string> ReadEachLine(const fs::path& path) {
     LineReader reader(path);
     std::vector<std::string> lines;
-    std::string line;
-    while (reader.Next(line))
-        lines.push_back(line);
-    return lines;
-}
-
-std::vector<std::string> ReadWithViews(const fs::path& path) {
-    LineReader reader(path);
-    std::vector<std::string> lines;
-    std::string_view line;
+    Line line;
     while (reader.Next(line))
         lines.emplace_back(line);
     return lines;
@@ -55,8 +48,8 @@ TEST(LineReader, SplitsAtLineFeedsAndDropsTheCrBeforeThemAcrossBlocks) {
     EXPECT_EQ(expected[2], "");
     EXPECT_EQ(expected[4], "mid\rline");  // a lone CR stays inside the line
     EXPECT_EQ(expected[6], "last line without a line end");
-    EXPECT_EQ(ReadWithStrings(file), expected);
-    EXPECT_EQ(ReadWithViews(file), expected);
+    EXPECT_EQ(ReadEachLine<std::string>(file), expected);
+    EXPECT_EQ(ReadEachLine<std::string_view>(file), expected);
 
     std::vector<std::string> all;
     ASSERT_TRUE(ReadAllLines(file, all));
@@ -66,7 +59,7 @@ TEST(LineReader, SplitsAtLineFeedsAndDropsTheCrBeforeThemAcrossBlocks) {
 TEST(LineReader, AnEmptyFileHasNoLinesAndAFolderDoesNotOpen) {
     testing::TempFolder temp;
     testing::WriteFile(temp.Path() / "empty.txt", "");
-    EXPECT_TRUE(ReadWithViews(temp.Path() / "empty.txt").empty());
+    EXPECT_TRUE(ReadEachLine<std::string_view>(temp.Path() / "empty.txt").empty());
     std::vector<std::string> lines{"stale"};
     EXPECT_FALSE(ReadAllLines(temp.Path(), lines));
     EXPECT_FALSE(ReadAllLines(temp.Path() / "missing.txt", lines));

@@ -69,14 +69,25 @@ void ReadFromMemory(png_structp png, png_bytep out, png_size_t length) {
     reader->cursor += length;
 }
 
-class ReadSession {
+void DestroyRead(png_structpp png, png_infopp info) {
+    png_destroy_read_struct(png, info, nullptr);
+}
+
+void DestroyWrite(png_structpp png, png_infopp info) {
+    png_destroy_write_struct(png, info);
+}
+
+// libpng's two structures for one image, made and released together. Create and Destroy are
+// libpng's functions for reading or for writing.
+template <auto Create, auto Destroy>
+class Session {
   public:
-    ReadSession()
-        : png_(png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, FailSilently, IgnoreWarning)),
+    Session()
+        : png_(Create(PNG_LIBPNG_VER_STRING, nullptr, FailSilently, IgnoreWarning)),
           info_(png_ != nullptr ? png_create_info_struct(png_) : nullptr) {}
-    ~ReadSession() { png_destroy_read_struct(&png_, &info_, nullptr); }
-    ReadSession(const ReadSession&) = delete;
-    ReadSession& operator=(const ReadSession&) = delete;
+    ~Session() { Destroy(&png_, &info_); }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
 
     bool Ready() const { return png_ != nullptr && info_ != nullptr; }
     png_structp Png() const { return png_; }
@@ -86,6 +97,9 @@ class ReadSession {
     png_structp png_;
     png_infop info_;
 };
+
+using ReadSession = Session<png_create_read_struct, DestroyRead>;
+using WriteSession = Session<png_create_write_struct, DestroyWrite>;
 
 struct ImageHeader {
     png_uint_32 width = 0;
@@ -191,25 +205,6 @@ void FlushStream(png_structp png) {
     if (!out->flush())
         png_error(png, "flush failed");
 }
-
-class WriteSession {
-  public:
-    WriteSession()
-        : png_(
-              png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, FailSilently, IgnoreWarning)),
-          info_(png_ != nullptr ? png_create_info_struct(png_) : nullptr) {}
-    ~WriteSession() { png_destroy_write_struct(&png_, &info_); }
-    WriteSession(const WriteSession&) = delete;
-    WriteSession& operator=(const WriteSession&) = delete;
-
-    bool Ready() const { return png_ != nullptr && info_ != nullptr; }
-    png_structp Png() const { return png_; }
-    png_infop Info() const { return info_; }
-
-  private:
-    png_structp png_;
-    png_infop info_;
-};
 
 void DescribeImage(png_structp png, png_infop info, std::uint32_t width, std::uint32_t height) {
     png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,

@@ -65,6 +65,18 @@ std::string CrLfLines(const std::vector<std::string>& lines) {
     return text;
 }
 
+void WriteSmallProgramFolder(const fs::path& program) {
+    WriteFile(program / "template" / "startup.tjs", "// start\r\n");
+    WriteFile(program / "template" / "system" / "Config.tjs", ";System.title = \"x\";\r\n");
+    WriteFile(program / "template" / "scenario" / "about.ks", "old\r\n");
+    for (const char* folder :
+         {"bgimage", "bgm", "fgimage", "image", "others", "rule", "sound", "video"}) {
+        fs::create_directories(program / "template" / folder);
+    }
+    WriteFile(program / "system" / "hed0.sys", CrLfLines({"*start"}));
+    WriteFile(program / "system" / "hed1.sys", CrLfLines({"[s]"}));
+}
+
 fs::path TestDataFolder() {
     return fs::path(TALVERA_SOURCE_DIR) / "testdata";
 }

@@ -85,6 +85,11 @@ void WriteFile(const fs::path& path, std::string_view bytes);
 // Lines joined with CR LF after each.
 std::string CrLfLines(const std::vector<std::string>& lines);
 
+// A program folder for a conversion job: a small template (startup.tjs, system/Config.tjs,
+// scenario/about.ks and the empty asset folders) and the header and footer files
+// ("*start" and "[s]") in its "system" folder.
+void WriteSmallProgramFolder(const fs::path& program);
+
 // Folder of the repository's test fixtures ("testdata").
 fs::path TestDataFolder();
 // Folder of the built programs with "template" and "system" beside them.
