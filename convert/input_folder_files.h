@@ -14,7 +14,6 @@ class InputFolderFiles {
   public:
     explicit InputFolderFiles(std::string_view inputFolder) : inputFolder_(inputFolder) {}
 
-    const std::string& Folder() const { return inputFolder_; }
     // True when a file or folder exists at the input folder + name ("\" in the name is a
     // subfolder). An empty name is no file, although the input folder itself exists.
     bool Holds(std::string_view name);

@@ -32,7 +32,7 @@ bool LineReader::Refill() {
     return end_ > 0;
 }
 
-bool LineReader::Next(std::string& line) {
+bool LineReader::ReadAcrossBlocks(std::string& line) {
     line.clear();
     if (!file_)
         return false;
@@ -72,9 +72,19 @@ bool LineReader::Next(std::string_view& line) {
             return true;
         }
     }
-    if (!Next(carried_))
+    if (!ReadAcrossBlocks(carried_))
         return false;
     line = carried_;
+    return true;
+}
+
+bool LineReader::Next(std::string& line) {
+    std::string_view view;
+    if (!Next(view)) {
+        line.clear();
+        return false;
+    }
+    line.assign(view);
     return true;
 }
 

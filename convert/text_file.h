@@ -33,6 +33,8 @@ class LineReader {
     std::size_t begin_ = 0;
     std::size_t end_ = 0;
     bool Refill();
+    // The next line when it does not lie whole in the block: gathered across refills.
+    bool ReadAcrossBlocks(std::string& line);
 };
 
 class LineWriter {

@@ -55,20 +55,26 @@ class EditorTest : public FormTest {
     QString Cell(const char* list, int row, int column) {
         return Find<ReportList>(list)->item(row, column)->text();
     }
+
+    // True when the action opens a modal box (which is then closed again).
+    template <typename Action>
+    static bool OpensABox(Action action) {
+        bool opened = false;
+        WhenModal(
+            [&](QDialog& dialog) {
+                opened = true;
+                dialog.reject();
+            },
+            300);
+        action();
+        QTest::qWait(400);
+        return opened;
+    }
 };
 
 TEST_F(EditorTest, TheCharacterListWorksOnlyWhileLayersAreBound) {
     View().ShowTab(2);
-    bool opened = false;
-    WhenModal(
-        [&](QDialog& dialog) {
-            opened = true;
-            dialog.reject();
-        },
-        300);
-    DoubleClickRow("characters", 1);
-    QTest::qWait(400);
-    EXPECT_FALSE(opened);
+    EXPECT_FALSE(OpensABox([&] { DoubleClickRow("characters", 1); }));
 
     TickBindLayers();
     EXPECT_TRUE(View().Settings().bindLayers);
@@ -151,16 +157,7 @@ TEST_F(EditorTest, TheItemEditorStoresALabelAndCancelChangesNothing) {
 
 TEST_F(EditorTest, ADoubleClickBelowTheRowsOpensNothing) {
     View().ShowTab(5);
-    bool opened = false;
-    WhenModal(
-        [&](QDialog& dialog) {
-            opened = true;
-            dialog.reject();
-        },
-        300);
-    DoubleClickEmptyArea("items");
-    QTest::qWait(400);
-    EXPECT_FALSE(opened);
+    EXPECT_FALSE(OpensABox([&] { DoubleClickEmptyArea("items"); }));
 }
 
 TEST_F(EditorTest, ScanningTheScriptAgainDiscardsTheEdits) {

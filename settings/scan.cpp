@@ -12,15 +12,6 @@ namespace {
 
 using StatusSink = std::function<void(const std::string&)>;
 
-// Each pass opens the script anew. A folder counts as a script that cannot be opened, as it
-// does on Windows (on Linux it opens and reads as nothing).
-bool OpenScript(const fs::path& path, LineReader& reader) {
-    std::error_code error;
-    if (fs::is_directory(path, error))
-        return false;
-    return reader.Open(path);
-}
-
 std::string TokenValue(std::string_view line, int index) {
     return StripQuotes(TokenView(line, index));
 }
@@ -67,8 +58,10 @@ bool RunPass(const fs::path& path, const std::string& status,
              void (*read)(LineReader&, ScriptInventory&), ScriptInventory& inventory,
              const StatusSink& setStatus) {
     setStatus(status);
+    // Each pass opens the script anew. LineReader refuses a folder, as Windows does (on Linux
+    // it would open and read as nothing).
     LineReader reader;
-    if (!OpenScript(path, reader)) {
+    if (!reader.Open(path)) {
         setStatus(std::string());
         return false;
     }

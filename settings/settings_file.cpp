@@ -231,9 +231,7 @@ bool SaveSettings(const fs::path& file, const ConversionSettings& settings,
 }
 
 bool LoadSettings(const fs::path& file, ConversionSettings& settings, ScriptInventory& inventory) {
-    std::error_code error;
-    if (fs::is_directory(file, error))
-        return false;
+    // ReadWholeFile refuses a folder as it refuses a missing file.
     std::string contents;
     if (!ReadWholeFile(file, contents))
         return false;
