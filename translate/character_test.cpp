@@ -186,10 +186,10 @@ TEST(CharacterTranslators, PlaceCharactersOnLayers) {
          {{TranslateCharSet, ".CharSet Alice \"chara\\rgb.png\" BOTTOM CENTER"},
           {TranslateCharDelete, ".CharDelete Alice"},
           {TranslateCharClear, ".CharClear"}},
-         {"[charset layer=1 filename=\"chara_rgb.png\" rule=\"SHUTTER2\" time=0800 vague=30 dx = "
+         {"[charset layer=1 filename=\"chara_rgb.png\" rule=\"SHUTTER2\" time=800 vague=30 dx = "
           "220 dy = 80  key=adapt]",
-          "[chardel layer=1 rule=\"SHUTTER2\" time=0800 vague=30 ]",
-          "[charclr rule=\"SHUTTER2\" time=0800 vague=30 ]"}},
+          "[chardel layer=1 rule=\"SHUTTER2\" time=800 vague=30 ]",
+          "[charclr rule=\"SHUTTER2\" time=800 vague=30 ]"}},
         {"PNG sizes and keys",
          keep,
          {{TranslateCharSet, ".CharSet A chara\\rgb.png BOTTOM CENTER"},

@@ -47,7 +47,7 @@ void TranslateFontType(std::string_view line, TranslationContext& context) {
 }
 
 void TranslateFontSize(std::string_view line, TranslationContext& context) {
-    const std::string size = Argument(line, 1);
+    const std::string size = NumberArgument(line, 1);
     const int spacing = LineSpacingForFontSize(cp932::DecimalValue(size));
     WriteRemembered("[font size=" + size + " ]", &FontState::sizeTag, context);
     WriteRemembered(fmt::format("[style linespacing={} ]", spacing), &FontState::lineSpacingTag,
@@ -70,7 +70,7 @@ void TranslateDefaultFont(std::string_view, TranslationContext& context) {
     const ConversionSettings& settings = context.settings;
     const std::string shadowEdge = ColorRefToTjs(settings.shadowEdgeColor);
     std::string line = "[deffont ";
-    line += "size = " + settings.fontSize + " ";
+    line += "size = " + DecimalText(settings.fontSize) + " ";
     line += "face = \"" + settings.EffectiveFontFace() + "\" ";
     line += "color = " + ColorRefToTjs(settings.textColor) + " ";
     line += "shadowcolor = " + shadowEdge + " ";

@@ -2,6 +2,7 @@
 // project under the names the asset collection gave them when it copied them.
 #include "convert/asset_collection.h"
 #include "convert/cp932.h"
+#include "engine/engine_values.h"
 #include "translate/conventions.h"
 #include "translate/translators.h"
 
@@ -38,7 +39,7 @@ std::string StartItemJump(const TranslationContext& context) {
 
 std::string TitleImageLine(const std::string& image, const TranslationContext& context) {
     std::string rule = CharacterFade(context.settings).ruleName;
-    const std::string& time = context.settings.defaultFadeTime;
+    const std::string time = DecimalText(context.settings.defaultFadeTime);
     if (rule == "NONE1")
         rule = "BLEND1";
     if (rule == "BLEND1")
@@ -61,10 +62,10 @@ void TranslateLogoScreen(std::string_view, TranslationContext& context) {
     }
     if (!logo.image.empty()) {
         out.WriteLine("[gl_crossfade filename=\"" + logo.image +
-                      "\" time=" + settings.defaultFadeTime + "]");
+                      "\" time=" + DecimalText(settings.defaultFadeTime) + "]");
     }
     if (!logo.Empty())
-        out.WriteLine("[wait time=" + settings.logoTime + "]");
+        out.WriteLine("[wait time=" + DecimalText(settings.logoTime) + "]");
     if (!logo.sound.empty())
         out.WriteLine(logo.soundIsMidi ? "[stopbgm]" : "[stopse buf=1]");
 }

@@ -84,7 +84,7 @@ TEST(ScreenTranslators, WriteLogoAndTitleScreens) {
              f.settings.defaultFadeTime = "0800";
          },
          kTitle,
-         {"[graphload filename=\"title.bmp\" rule=\"SHUTTER4\" time=0800 vague=30]",
+         {"[graphload filename=\"title.bmp\" rule=\"SHUTTER4\" time=800 vague=30]",
           "[stopbgm][wb][playbgm storage=\"theme.mid\" loop=true]", "[waitclick]", "[stopbgm]",
           "[jump target=*start]"}},
         {"title image, character fade without selection",
