@@ -13,13 +13,16 @@
 namespace talvera {
 namespace {
 
-// The face tag for a face keyword; anything else is written as the script holds it.
-std::string FaceTag(const std::string& keyword) {
-    if (keyword == "GOTHIC")
+// The face tag for a face keyword, or for the face that the script names (a line of its own
+// would be shown to the player as story text); nothing for no argument.
+std::string FaceTag(const std::string& face) {
+    if (face == "GOTHIC")
         return SJIS("[font face = \"ＭＳ Ｐゴシック\" bold=false]");
-    if (keyword == "MINCHO")
+    if (face == "MINCHO")
         return SJIS("[font face = \"ＭＳ Ｐ明朝\" bold=true]");
-    return keyword;
+    if (face.empty())
+        return {};
+    return "[font face = \"" + face + "\"]";
 }
 
 // Two lower-case hexadecimal digits at least; a negative value as its 32-bit two's
