@@ -39,8 +39,8 @@ fs::path ConversionRun::SystemFile(std::string_view name) const {
 }
 
 TranslationContext ConversionRun::MakeTranslationContext(LineSink& output) {
-    return TranslationContext{settings,          inventory,   inputFolder,
-                              maximumLayerCount, translation, output};
+    return TranslationContext{settings,    inventory, inputFolder, maximumLayerCount,
+                              translation, output,    screenFiles};
 }
 
 std::string InputFolderOf(std::string_view inputPath, std::string_view inputFileName) {

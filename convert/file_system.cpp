@@ -82,6 +82,13 @@ bool PathExists(const fs::path& path) {
     return fs::symlink_status(path, error).type() != fs::file_type::not_found && !error;
 }
 
+bool FileExists(const fs::path& path) {
+    if (!IsUsablePath(path))
+        return false;
+    std::error_code error;
+    return fs::is_regular_file(path, error) && !error;
+}
+
 bool CreateFolder(const fs::path& path) {
     if (!IsUsablePath(path))
         return false;
@@ -134,9 +141,11 @@ bool ReadWholeFile(const fs::path& path, std::string& contents) {
         return false;
     // A folder opens like an empty file on Linux, and reading it throws: refuse it first.
     std::error_code error;
-    if (fs::is_directory(path, error)) return false;
+    if (fs::is_directory(path, error))
+        return false;
     std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
+    if (!in)
+        return false;
     try {
         contents.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     } catch (const std::exception&) {

@@ -48,6 +48,9 @@ FileHandle OpenFile(const fs::path& path, FileAccess access);
 // True when a file or folder (or a symbolic link, even a dangling one) exists at the path.
 bool PathExists(const fs::path& path);
 
+// True when a file (not a folder), or a symbolic link to one, exists at the path.
+bool FileExists(const fs::path& path);
+
 // Creates one folder level; false when it cannot be created (or already exists).
 bool CreateFolder(const fs::path& path);
 

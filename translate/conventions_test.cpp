@@ -25,7 +25,7 @@ TEST(WithoutLeadingZeros, KeepsPlainNumbersAndEverythingElse) {
 
 struct NumberCase {
     std::string name;
-    std::function<void(ConversionSettings&)> configure;
+    std::function<void(testing::TranslatorFixture&)> configure;
     Step step;
     std::string expected;
 };
@@ -33,7 +33,7 @@ struct NumberCase {
 // Every number that reaches the engine is read by TJS, which takes a leading zero for an
 // octal number: a time of "0500" would last 320 ms and a counter set to "010" would hold 8.
 TEST(NumbersForTheEngine, LoseTheirLeadingZerosWhereverTheyAreWritten) {
-    const auto keep = [](ConversionSettings&) {};
+    const auto keep = [](testing::TranslatorFixture&) {};
     const NumberCase cases[] = {
         {"background time",
          keep,
@@ -44,11 +44,11 @@ TEST(NumbersForTheEngine, LoseTheirLeadingZerosWhereverTheyAreWritten) {
          {TranslateGraphFill, ".GraphFill 0 0 0 100 BLEND 1 0300"},
          "[gf_crossfade filename=\"Talvera0x000000.png\" opacity=255 time=300]"},
         {"standard fade time of the settings",
-         [](ConversionSettings& s) { s.defaultFadeTime = "0500"; },
+         [](testing::TranslatorFixture& f) { f.settings.defaultFadeTime = "0500"; },
          {TranslateGraphLoad, ".GraphLoad a.png"},
          "[gl_crossfade filename=\"a.png\" time=500]"},
         {"character fade time of the settings",
-         [](ConversionSettings& s) { s.charFadeTime = "0400"; },
+         [](testing::TranslatorFixture& f) { f.settings.charFadeTime = "0400"; },
          {TranslateCharClear, ".CharClear"},
          "[charclr rule=\"BLEND1\" time=400 vague=30 ]"},
         {"wait", keep, {TranslateWait, ".Wait 0500"}, "[wait time=500]"},
@@ -77,22 +77,22 @@ TEST(NumbersForTheEngine, LoseTheirLeadingZerosWhereverTheyAreWritten) {
          {TranslateCounterSet, ".CounterSet x f.y+01"},
          "[eval exp=\"f.x = f.y+01\"]"},
         {"logo wait of the settings",
-         [](ConversionSettings& s) {
-             s.logoImage = "logo.png";
-             s.logoTime = "02000";
-             s.defaultFadeTime = "0500";
+         [](testing::TranslatorFixture& f) {
+             f.context.screens.logoImage = "logo.png";
+             f.settings.logoTime = "02000";
+             f.settings.defaultFadeTime = "0500";
          },
          {TranslateLogoScreen, "..talvera_logo"},
          "[gl_crossfade filename=\"logo.png\" time=500]\n[wait time=2000]"},
         {"default font size of the settings",
-         [](ConversionSettings& s) { s.fontSize = "024"; },
+         [](testing::TranslatorFixture& f) { f.settings.fontSize = "024"; },
          {TranslateDefaultFont, "..talvera_font"},
          Sj("[deffont size = 24 face = \"ＭＳ Ｐゴシック\" color = 0xffffff shadowcolor = "
             "0x000000 edgecolor = 0x000000 shadow = false edge = true ]")},
     };
     for (const NumberCase& c : cases) {
         testing::TranslatorFixture fixture;
-        c.configure(fixture.settings);
+        c.configure(fixture);
         std::string written;
         for (const std::string& line : Translate(fixture, {c.step}))
             written += (written.empty() ? "" : "\n") + line;

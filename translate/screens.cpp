@@ -9,17 +9,18 @@
 namespace talvera {
 namespace {
 
-struct ScreenFiles {
+// One screen's picture and sound under their names in the project.
+struct Screen {
     std::string image;
     std::string sound;
     bool soundIsMidi = false;
     bool Empty() const { return image.empty() && sound.empty(); }
 };
 
-ScreenFiles FilesOf(const std::string& image, const std::string& sound,
-                    const TranslationContext& context) {
-    ScreenFiles files{ScreenFileName(image, context.inputFolder),
-                      ScreenFileName(sound, context.inputFolder)};
+Screen NamesOf(const std::string& image, const std::string& sound,
+               const TranslationContext& context) {
+    Screen files{ScreenFileName(image, context.inputFolder),
+                 ScreenFileName(sound, context.inputFolder)};
     files.soundIsMidi =
         cp932::Contains(files.sound, ".mid") || cp932::Contains(files.sound, ".MID");
     return files;
@@ -53,7 +54,7 @@ std::string TitleImageLine(const std::string& image, const TranslationContext& c
 // The logo always cross-fades, whatever the fade settings say.
 void TranslateLogoScreen(std::string_view, TranslationContext& context) {
     const ConversionSettings& settings = context.settings;
-    const ScreenFiles logo = FilesOf(settings.logoImage, settings.logoSound, context);
+    const Screen logo = NamesOf(context.screens.logoImage, context.screens.logoSound, context);
     LineSink& out = context.output;
     if (!logo.sound.empty()) {
         out.WriteLine(logo.soundIsMidi
@@ -74,7 +75,7 @@ void TranslateLogoScreen(std::string_view, TranslationContext& context) {
 // fade, then waits for a click and starts the game.
 void TranslateTitleScreen(std::string_view, TranslationContext& context) {
     const ConversionSettings& settings = context.settings;
-    const ScreenFiles title = FilesOf(settings.titleImage, settings.titleSound, context);
+    const Screen title = NamesOf(context.screens.titleImage, context.screens.titleSound, context);
     LineSink& out = context.output;
     if (!title.image.empty())
         out.WriteLine(TitleImageLine(title.image, context));
