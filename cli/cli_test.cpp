@@ -1,6 +1,7 @@
 // talvera-cli as a user runs it: real scripts in temporary folders, the built program.
 #include <gtest/gtest.h>
 
+#include "engine/kag_import.h"
 #include "testsupport/process.h"
 #include "testsupport/test_support.h"
 
@@ -255,11 +256,10 @@ TEST_F(InstalledCopyTest, ImportKagCompletesTheTemplateAndSilencesTheWarning) {
     EXPECT_NE(before.err.find("import-kag"), std::string::npos);
 
     const fs::path kag = folder.Path() / "kag" / "system";
+    WriteFile(kag / "Config.tjs", "// from the distribution: Config.tjs\r\n");
+    for (const std::string_view script : KagSystemScripts())
+        WriteFile(kag / script, "// from the distribution: " + std::string(script) + "\r\n");
     WriteFile(kag / "Initialize.tjs", "var kagVersion = \"3.32 stable rev. 9\";\r\n");
-    for (const char* script :
-         {"MainWindow.tjs", "Conductor.tjs", "MessageLayer.tjs", "Config.tjs"}) {
-        WriteFile(kag / script, std::string("// from the distribution: ") + script + "\r\n");
-    }
     const auto imported = RunCopy({"template", "import-kag", "kag"});
     ASSERT_EQ(imported.exitStatus, 0) << imported.err;
     EXPECT_NE(imported.out.find("MainWindow.tjs"), std::string::npos) << imported.out;
@@ -281,6 +281,23 @@ TEST_F(InstalledCopyTest, ImportFromAFolderWithoutKagFailsAndCopiesNothing) {
     const auto result = RunCopy({"template", "import-kag", "empty"});
     EXPECT_EQ(result.exitStatus, 1);
     EXPECT_NE(result.err.find("Initialize.tjs"), std::string::npos);
+    EXPECT_NE(result.err.find("empty"), std::string::npos) << result.err;
+    EXPECT_FALSE(fs::exists(program / "template" / "system" / "Initialize.tjs"));
+}
+
+// A folder with only some of the system scripts would make a template whose games stop at
+// the start: the import names the folder and what it lacks, and copies nothing.
+TEST_F(InstalledCopyTest, ImportFromAnIncompleteSystemFolderNamesWhatIsMissing) {
+    const fs::path kag = folder.Path() / "partial" / "system";
+    WriteFile(kag / "Initialize.tjs", "var kagVersion = \"3.29\";\r\n");
+    WriteFile(kag / "MainWindow.tjs", "// only two\r\n");
+    const auto result = RunCopy({"template", "import-kag", "partial"});
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_NE(result.err.find((fs::path("partial") / "system").string()), std::string::npos)
+        << result.err;
+    EXPECT_NE(result.err.find("Conductor.tjs, AnimationLayer.tjs"), std::string::npos)
+        << result.err;
+    EXPECT_EQ(result.err.find("MainWindow.tjs"), std::string::npos) << result.err;
     EXPECT_FALSE(fs::exists(program / "template" / "system" / "Initialize.tjs"));
 }
 

@@ -155,6 +155,15 @@ bool ReadWholeFile(const fs::path& path, std::string& contents) {
     return !in.bad();
 }
 
+bool WriteWholeFile(const fs::path& path, std::string_view contents) {
+    const FileHandle file = OpenFile(path, FileAccess::Write);
+    if (!file)
+        return false;
+    const bool written = contents.empty() || std::fwrite(contents.data(), 1, contents.size(),
+                                                         file.get()) == contents.size();
+    return written && std::fflush(file.get()) == 0;
+}
+
 std::string ProgramFolder() {
     fs::path program;
 #ifdef _WIN32

@@ -69,6 +69,9 @@ bool DeletePath(const fs::path& path);
 // Reads a whole file; false when it cannot be opened or read.
 bool ReadWholeFile(const fs::path& path, std::string& contents);
 
+// Creates (empties) the file and writes the bytes; false when it cannot be written.
+bool WriteWholeFile(const fs::path& path, std::string_view contents);
+
 // The folder of the running program, ending with the separator, as code page 932.
 std::string ProgramFolder();
 

@@ -238,11 +238,14 @@ TEST(TemplateCheck, ConfigHoldsEveryKeyLineOnceAndWhatTheEngineNeeds) {
                             ";mh",
                             ";numCharacterLayers",
                             ";scPositionX.center",
-                            ";type",
                             ";scWidth",
                             ";scHeight"}) {
         EXPECT_EQ(count(key), 1) << key;
     }
+    // The music player's type exists only in the Kirikiri 2 system; a plain setting would stop
+    // a game on the Kirikiri Z one (its player has no such member).
+    EXPECT_EQ(count(";type"), 0);
+    EXPECT_EQ(count("if(typeof"), 2);
     EXPECT_EQ(count("function"), 5);
     for (const char* function :
          {"KAGWindow_config()", "Menu_visible_config()", "MessageLayer_config()", "BGM_config()",
