@@ -39,6 +39,8 @@ struct Options {
     std::optional<std::string> settingsScript;
     std::string settingsFile;
     std::string kagFolder;
+    std::string playProject;
+    std::optional<std::string> engine;
 };
 
 void AddConvert(CLI::App& app, Options& options) {
@@ -93,6 +95,16 @@ void AddTemplate(CLI::App& app, Options& options) {
     import->add_option("FOLDER", options.kagFolder, "the KAG3 template folder")->required();
 }
 
+void AddPlay(CLI::App& app, Options& options) {
+    CLI::App* play = app.add_subcommand(
+        "play",
+        "Play PROJECT (a converted *_kr folder) in your Kirikiri engine and wait for the game to "
+        "end. The engine is --engine, else TALVERA_ENGINE, else krkrz64, krkrz, krkr or "
+        "krkrsdl2 on the PATH; it is told to read the project in Shift_JIS.");
+    play->add_option("PROJECT", options.playProject, "the project folder")->required();
+    play->add_option("--engine,-e", options.engine, "the engine program");
+}
+
 int Dispatch(const CLI::App& app, Options& options) {
     if (app.got_subcommand("convert")) {
         options.convert.answer = options.yes ? Answer::Yes : options.no ? Answer::No : Answer::Ask;
@@ -103,6 +115,8 @@ int Dispatch(const CLI::App& app, Options& options) {
     if (app.got_subcommand("settings")) {
         return RunSettingsSave(options.settingsScript, options.settingsFile);
     }
+    if (app.got_subcommand("play"))
+        return RunPlay(options.playProject, options.engine);
     return RunTemplateImport(options.kagFolder);
 }
 
@@ -118,6 +132,7 @@ int Main(int argc, char** argv) {
     AddScan(app, options);
     AddSettings(app, options);
     AddTemplate(app, options);
+    AddPlay(app, options);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& help) {

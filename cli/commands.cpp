@@ -2,11 +2,13 @@
 
 #include <cstdio>
 
+#include "cli/run_program.h"
 #include "cli/terminal.h"
 #include "convert/conversion_job.h"
 #include "convert/cp932.h"
 #include "convert/file_system.h"
 #include "convert/template_folder.h"
+#include "engine/engine_launch.h"
 #include "engine/kag_import.h"
 #include "settings/settings_file.h"
 
@@ -151,6 +153,54 @@ int RunTemplateImport(const std::string& kagTemplateFolder) {
                                ? " (your own template folder, which conversions now use)"
                                : ""));
     return kExitCompleted;
+}
+
+namespace {
+
+// Why a folder cannot be played, or nothing when it can.
+std::optional<std::string> ProjectProblem(const fs::path& project) {
+    switch (CheckProject(project)) {
+        case ProjectState::Playable:
+            return std::nullopt;
+        case ProjectState::NotAProject:
+            return Utf8(project) + " is no game project (it has no startup.tjs)";
+        case ProjectState::WithoutKagSystem:
+            return Utf8(project) +
+                   " lacks the engine's KAG3 system scripts (system/Initialize.tjs and the rest): "
+                   "import them with 'talvera-cli template import-kag FOLDER' and convert again";
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+int RunPlay(const std::string& project, const std::optional<std::string>& engine) {
+    const fs::path folder(project);
+    if (const std::optional<std::string> problem = ProjectProblem(folder)) {
+        PrintNote(stderr, *problem);
+        return kExitStoppedWithMessage;
+    }
+    const char* pathVariable = std::getenv("PATH");
+    const std::optional<fs::path> found =
+        FindEngine(engine ? std::optional<fs::path>(*engine) : std::nullopt,
+                   std::getenv("TALVERA_ENGINE"), pathVariable != nullptr ? pathVariable : "");
+    if (!found) {
+        const std::string named =
+            engine ? "the engine " + *engine + " is no program"
+                   : (std::getenv("TALVERA_ENGINE") != nullptr && *std::getenv("TALVERA_ENGINE")
+                          ? std::string("TALVERA_ENGINE names no program")
+                          : "no Kirikiri engine found on the PATH");
+        PrintNote(stderr, named + "; give one with --engine PATH or in TALVERA_ENGINE. " +
+                              std::string(EngineDownloadAdvice()));
+        return kExitStoppedWithMessage;
+    }
+    PrintNote(stderr, "playing " + Utf8(folder) + " with " + Utf8(*found));
+    const int status = RunProgram(*found, EngineArguments(folder, JapaneseFontFile()));
+    if (status == 0)
+        return kExitCompleted;
+    PrintNote(stderr, status < 0 ? "the engine " + Utf8(*found) + " could not be started"
+                                 : "the engine ended with status " + std::to_string(status));
+    return kExitStoppedWithMessage;
 }
 
 }  // namespace talvera::cli

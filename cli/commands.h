@@ -25,5 +25,7 @@ int RunConvert(const ConvertOptions& options);
 int RunScan(const std::string& script);
 int RunSettingsSave(const std::optional<std::string>& script, const std::string& file);
 int RunTemplateImport(const std::string& kagTemplateFolder);
+// Plays a project in the user's Kirikiri engine and waits for the game to end.
+int RunPlay(const std::string& project, const std::optional<std::string>& engine);
 
 }  // namespace talvera::cli

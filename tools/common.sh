@@ -7,7 +7,7 @@ TALVERA_BUILD=${TALVERA_BUILD:-$TALVERA_ROOT/build}
 # Debian/Ubuntu packages: compiler and build tools, libpng, fmt, CLI11, GoogleTest, Qt 6.
 TALVERA_PACKAGES=(
   g++ cmake ninja-build pkg-config
-  libpng-dev libfmt-dev libcli11-dev libgtest-dev
+  libpng-dev libfmt-dev libcli11-dev libgtest-dev libfontconfig-dev
   qt6-base-dev libgl-dev
 )
 
