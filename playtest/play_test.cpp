@@ -1,0 +1,91 @@
+#include "playtest/play_test.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "playtest/engine_location.h"
+#include "playtest/fixture_input.h"
+#include "playtest/play_error.h"
+
+namespace talvera::playtest {
+
+void PlayTest::SetUp() {
+    if (!TheEngine().Usable())
+        GTEST_SKIP();  // play_main.cpp has said why
+    program_ = std::make_unique<GameProgram>(temp_.Path() / "program",
+                                             TheEngine().KagSystem(GetParam().folder));
+}
+
+fs::path PlayTest::ConvertDemo() {
+    // Relative names, as the README gives them: the settings name the screens' files by
+    // paths relative to the root, inside the script's folder.
+    return program_->Convert("examples/demo/story.txt", fs::path("examples/demo/settings.txt"),
+                             fs::path(TALVERA_SOURCE_DIR), temp_.Path() / "output");
+}
+
+fs::path PlayTest::ConvertFixture(const std::string& name, const std::string& settings) {
+    const fs::path input = temp_.Path() / "input" / name;
+    CopyFixture(testing::TestDataFolder() / "engine" / name, input);
+    return program_->Convert(input / "story.txt", input / settings, input,
+                             temp_.Path() / "output" / name);
+}
+
+Player& PlayTest::Start(const fs::path& project, bool keepSaves) {
+    if (!session_)
+        session_ = std::make_unique<GameSession>(TheEngine(), temp_.Path() / "engine");
+    session_->Start(project, keepSaves);
+    player_ = std::make_unique<Player>(*session_, project);
+    return *player_;
+}
+
+void PlayTest::ExpectNoErrorsBut(const std::vector<std::string>& allowed) const {
+    ASSERT_TRUE(session_) << "no game was started";
+    const std::vector<std::string> errors = session_->Errors(allowed);
+    std::string listed;
+    for (const std::string& error : errors)
+        listed += "\n  " + error;
+    EXPECT_TRUE(errors.empty()) << "console errors and warnings that the fixture does not expect:"
+                                << listed;
+}
+
+void PlayTest::SaveBookmark() {
+    session_->Key("F5");
+    player_->WaitFor(
+        {"bookmark 0 saved", [](const GameState& state) { return state.HasBookmark(0); }});
+}
+
+void PlayTest::ExpectBookmarkRestores(const GameState& saved) {
+    const std::vector<std::string> expected = saved.RestoredFacts();
+    GameState loaded =
+        player_->PressUntil("F9", player_->AtLine(saved.Line(), "the bookmarked page"));
+    // The page's transitions may still be running when the game stands on its line.
+    for (int poll = 0; poll < 10 && loaded.RestoredFacts() != expected; ++poll) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        loaded = player_->Now();
+    }
+    EXPECT_EQ(loaded.RestoredFacts(), expected);
+}
+
+void PlayTest::KeepScreenshot(const std::string& name) {
+    if (!ScreenshotFolder().empty())
+        session_->Shot(ScreenshotFolder() / name);
+}
+
+fs::path PlayTest::ScreenshotFolder() {
+    const char* folder = std::getenv("TALVERA_PLAY_SCREENSHOTS");
+    return folder == nullptr ? fs::path() : fs::path(folder);
+}
+
+LayerFacts LayerOf(const GameState& state, const std::string& name) {
+    const std::optional<LayerFacts> layer = state.Layer(name);
+    if (!layer)
+        throw PlayError("the state dump has no layer " + name + ":\n" + state.Text());
+    return *layer;
+}
+
+std::string KagSystemName(const ::testing::TestParamInfo<KagSystem>& info) {
+    return info.param.name;
+}
+
+}  // namespace talvera::playtest

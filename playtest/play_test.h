@@ -1,0 +1,61 @@
+// What every play test shares: a temporary folder, Talvera with the test's KAG system
+// imported, the fixtures converted with it, and the game in the engine.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "playtest/game_program.h"
+#include "playtest/game_session.h"
+#include "playtest/kag_system.h"
+#include "playtest/player.h"
+#include "testsupport/test_support.h"
+
+namespace talvera::playtest {
+
+class PlayTest : public ::testing::TestWithParam<KagSystem> {
+  protected:
+    void SetUp() override;
+
+    // Converts the bundled example from the repository's root, where its settings find the
+    // logo and title files.
+    fs::path ConvertDemo();
+    // Converts testdata/engine/NAME/story.txt with the settings file of that folder.
+    fs::path ConvertFixture(const std::string& name, const std::string& settings = "settings.txt");
+
+    // Starts the project in the engine; the player plays it.
+    Player& Start(const fs::path& project, bool keepSaves = false);
+
+    // Fails the test with every console error or warning that no pattern allows.
+    void ExpectNoErrorsBut(const std::vector<std::string>& allowed) const;
+
+    // Saves bookmark slot 0 (F5), as the menu's "store" item does.
+    void SaveBookmark();
+    // Loads bookmark slot 0 (F9) and expects the game back on the page where `saved` was
+    // taken, as it stood then: place, layers and game variables.
+    void ExpectBookmarkRestores(const GameState& saved);
+
+    // Saves the game window as NAME in the screenshot folder, when one is asked for.
+    void KeepScreenshot(const std::string& name);
+
+    // The folder named by TALVERA_PLAY_SCREENSHOTS, where a test that shows a key screen
+    // saves it; empty when the variable is unset.
+    static fs::path ScreenshotFolder();
+
+    testing::TempFolder temp_;
+    std::unique_ptr<GameProgram> program_;
+    std::unique_ptr<GameSession> session_;
+    std::unique_ptr<Player> player_;
+};
+
+// The layer of the dump; throws PlayError, with the dump, when it has none of that name.
+LayerFacts LayerOf(const GameState& state, const std::string& name);
+
+// Names the parameterized tests after the KAG system ("classic", "z").
+std::string KagSystemName(const ::testing::TestParamInfo<KagSystem>& info);
+
+}  // namespace talvera::playtest
