@@ -59,11 +59,8 @@ class DemoPlay : public PlayTest {
 
 TEST_P(DemoPlay, BothChoicesLeadToTheirEndingsAndBackToTheTitle) {
     Start(ConvertDemo());
-    player_->WaitFor({"the logo", [](const GameState& state) {
-                          const auto base = state.Layer("fore.base");
-                          return base && base->storage == "logo.png";
-                      }});
     ExpectTitle(player_->WaitFor(player_->AtTitle()));
+    ExpectRan({"[gl_crossfade filename=\"logo.png\""});
     KeepScreenshot("engine-title.png");
 
     // The rooftop: the friendlier way home.

@@ -49,6 +49,25 @@ void PlayTest::ExpectNoErrorsBut(const std::vector<std::string>& allowed) const 
                                 << listed;
 }
 
+void PlayTest::ExpectRan(const std::vector<std::string_view>& texts) const {
+    ASSERT_TRUE(session_) << "no game was started";
+    const auto holdsAll = [&texts](const std::string& line) {
+        for (std::string_view text : texts) {
+            if (line.find(text) == std::string::npos)
+                return false;
+        }
+        return true;
+    };
+    std::string listed;
+    for (const std::string& line : session_->Trace()) {
+        if (line.rfind("first.ks : ", 0) == 0 && holdsAll(line))
+            return;
+    }
+    for (std::string_view text : texts)
+        listed += " \"" + std::string(text) + "\"";
+    ADD_FAILURE() << "the engine ran no line of first.ks holding" << listed;
+}
+
 void PlayTest::SaveBookmark() {
     session_->Key("F5");
     player_->WaitFor(

@@ -33,6 +33,11 @@ class PlayTest : public ::testing::TestWithParam<KagSystem> {
     // Fails the test with every console error or warning that no pattern allows.
     void ExpectNoErrorsBut(const std::vector<std::string>& allowed) const;
 
+    // Expects that the engine ran a line of first.ks holding every one of the texts (UTF-8),
+    // as the console's trace of the scenario shows: for what the state dump cannot show,
+    // such as a screen that was shown for a moment or the font of the text.
+    void ExpectRan(const std::vector<std::string_view>& texts) const;
+
     // Saves bookmark slot 0 (F5), as the menu's "store" item does.
     void SaveBookmark();
     // Loads bookmark slot 0 (F9) and expects the game back on the page where `saved` was

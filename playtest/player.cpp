@@ -1,5 +1,6 @@
 #include "playtest/player.h"
 
+#include <array>
 #include <chrono>
 #include <sstream>
 #include <thread>
@@ -16,13 +17,23 @@ using Clock = std::chrono::steady_clock;
 
 // Waiting without input (the start, a loaded bookmark) ends after this.
 constexpr auto kWaitLimit = std::chrono::seconds(30);
-// After a click the game has this long to reach the goal or to stand still.
+// After a click the game has this long to reach the goal or to stop for another click.
 constexpr auto kClickLimit = std::chrono::seconds(15);
-// The same place in this many dumps in a row: the game waits for the next click.
-constexpr int kStillDumps = 3;
-// Clicks tried for one goal; a goal is the next place where the game waits, so a few
-// clicks (text and transitions cut short, a second wait on a line) always reach it.
-constexpr int kClickLimitPerGoal = 6;
+// A line that waits for a click, seen in two dumps in a row (a dump takes about a second):
+// the game waits there, since nothing but a click takes it on from such a line. Clicking
+// any sooner could land after the game went on to the goal, and pass it.
+constexpr int kDumpsAtAWait = 2;
+// Anywhere else the game goes on by itself (a transition, a timed wait, a subroutine); if
+// it stands still this long anyway, it has stopped on an error, or a click is tried.
+constexpr int kDumpsElsewhere = 5;
+
+// The tags after which the game waits for a click: click waits, the page end of the
+// converted scenario, the title's wait and the stop after a menu.
+constexpr std::array<std::string_view, 5> kClickWaits = {"[l]", "[p]", "[psave]", "[waitclick]",
+                                                         "[s]"};
+// Clicks go into the text area, below any choices.
+constexpr int kTextX = 320;
+constexpr int kTextY = 420;
 
 // Choices are links on the message layer, one a line from its top left corner, in the
 // default font (24 points, line spacing 11).
@@ -97,41 +108,71 @@ Goal Player::AtTitle() const {
 
 GameState Player::WaitFor(const Goal& goal) {
     std::optional<GameState> last;
+    int still = 0;
     const auto end = Clock::now() + kWaitLimit;
     while (Clock::now() < end) {
-        last = session_.State();
-        if (last && goal.reached(*last))
-            return *last;
+        std::optional<GameState> now = session_.State();
+        if (now && goal.reached(*now))
+            return *now;
+        still = now && last && SamePlace(*last, *now) ? still + 1 : 1;
+        last = now;
+        if ((!now || still >= kDumpsElsewhere) && StoppedOnAnError())
+            Fail("the game stopped on an error while waiting for " + goal.description, last);
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }
     Fail("waited in vain for " + goal.description, last);
 }
 
-GameState Player::ClickUntil(const Goal& goal, int x, int y) {
-    std::optional<GameState> last;
-    for (int click = 0; click < kClickLimitPerGoal; ++click) {
-        session_.Click(x, y);
-        int still = 0;
-        const auto end = Clock::now() + kClickLimit;
-        while (Clock::now() < end && still < kStillDumps) {
-            std::optional<GameState> now = session_.State();
-            if (!now)
-                Fail("the game gave no state dump on the way to " + goal.description, last);
-            if (goal.reached(*now))
-                return *now;
-            still = last && SamePlace(*last, *now) ? still + 1 : 1;
-            last = now;
-        }
-    }
-    Fail(std::to_string(kClickLimitPerGoal) + " clicks did not reach " + goal.description, last);
+GameState Player::ClickUntil(const Goal& goal, int clicks) {
+    return ClickAtUntil(kTextX, kTextY, goal, clicks);
 }
 
-GameState Player::ReachText(std::string_view text) {
-    return ClickUntil(AtText(text));
+bool Player::WaitsForAClick(const GameState& state) const {
+    if (state.Storage() != "first.ks" || state.Line() < 1 ||
+        state.Line() > static_cast<int>(scenarioLines_.size()))
+        return false;
+    const std::string& line = scenarioLines_[static_cast<std::size_t>(state.Line()) - 1];
+    for (std::string_view wait : kClickWaits) {
+        if (line.find(wait) != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
+GameState Player::ClickAtUntil(int x, int y, const Goal& goal, int clicks) {
+    std::optional<GameState> last;
+    for (int click = 0; click < clicks; ++click) {
+        session_.Click(x, y);
+        // Only dumps after this click count: the first one may catch the game just leaving
+        // the line where the click found it.
+        std::optional<GameState> previous;
+        int still = 0;
+        const auto end = Clock::now() + kClickLimit;
+        for (;;) {
+            last = session_.State();
+            if (!last)
+                Fail("the game gave no state dump on the way to " + goal.description, previous);
+            if (goal.reached(*last))
+                return *last;
+            still = previous && SamePlace(*previous, *last) ? still + 1 : 1;
+            previous = last;
+            const bool waits = WaitsForAClick(*last);
+            if (!waits && still >= kDumpsElsewhere && StoppedOnAnError())
+                Fail("the game stopped on an error on the way to " + goal.description, last);
+            if (still >= (waits ? kDumpsAtAWait : kDumpsElsewhere) || Clock::now() > end)
+                break;
+        }
+    }
+    Fail(std::to_string(clicks) + " clicks did not reach " + goal.description, last);
+}
+
+GameState Player::ReachText(std::string_view text, int clicks) {
+    return ClickUntil(AtText(text), clicks);
 }
 
 GameState Player::Choose(int index, std::string_view text) {
-    return ClickUntil(AtText(text), kChoiceX, kFirstChoiceY + index * kChoicePitch);
+    return ClickAtUntil(kChoiceX, kFirstChoiceY + index * kChoicePitch, AtText(text),
+                        kClicksToTheNextWait);
 }
 
 GameState Player::Now() {
@@ -144,6 +185,14 @@ GameState Player::Now() {
 GameState Player::PressUntil(const std::string& key, const Goal& goal) {
     session_.Key(key);
     return WaitFor(goal);
+}
+
+bool Player::StoppedOnAnError() const {
+    for (const std::string& line : session_.Errors({})) {
+        if (line.find(": error: ") != std::string::npos)
+            return true;
+    }
+    return false;
 }
 
 void Player::Fail(const std::string& what, const std::optional<GameState>& last) const {

@@ -44,13 +44,15 @@ class Player {
 
     // Waits, without input, until the goal is reached.
     GameState WaitFor(const Goal& goal);
-    // Clicks (into the text, or at the given point) until the goal is reached: after each
-    // click it waits until the goal is reached or the game stands still on one line, which
-    // means that it waits for another click (a second click wait on a line, a transition
-    // or text still running when the click came).
-    GameState ClickUntil(const Goal& goal, int x = kTextX, int y = kTextY);
-    // ClickUntil(AtText(text)).
-    GameState ReachText(std::string_view text);
+    // Clicks into the text until the goal is reached: after each click it waits until the
+    // goal is reached or the game stands still on a line that waits for a click (a page
+    // before the goal, a second click wait on a line, or text that was still running when
+    // the click came). A click takes the game at most to its next click wait, and the next
+    // click comes only when the game waits, so the goal is never passed; `clicks` limits the
+    // clicks, for goals that lie several pages on.
+    GameState ClickUntil(const Goal& goal, int clicks = kClicksToTheNextWait);
+    // ClickUntil(AtText(text), clicks).
+    GameState ReachText(std::string_view text, int clicks = kClicksToTheNextWait);
     // Clicks the choice with the index (0 = the first shown) of the menu on the screen and
     // goes on to the line holding the text.
     GameState Choose(int index, std::string_view text);
@@ -60,9 +62,17 @@ class Player {
     // Presses a key and waits until the game waits at the goal again.
     GameState PressUntil(const std::string& key, const Goal& goal);
 
+    // Enough clicks for the next click wait: text and a transition cut short, a second
+    // wait on the line.
+    static constexpr int kClicksToTheNextWait = 6;
+
   private:
-    static constexpr int kTextX = 320;  // inside the message area, away from the choices
-    static constexpr int kTextY = 420;
+    GameState ClickAtUntil(int x, int y, const Goal& goal, int clicks);
+    // True when the game stands on a line of first.ks after which it waits for a click.
+    bool WaitsForAClick(const GameState& state) const;
+    // True when the console reports an error (a script or scenario error stops the game
+    // with a message box; warnings do not).
+    bool StoppedOnAnError() const;
 
     [[noreturn]] void Fail(const std::string& what, const std::optional<GameState>& last) const;
 
