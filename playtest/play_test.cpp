@@ -87,8 +87,12 @@ void PlayTest::ExpectBookmarkRestores(const GameState& saved) {
 }
 
 void PlayTest::KeepScreenshot(const std::string& name) {
-    if (!ScreenshotFolder().empty())
-        session_->Shot(ScreenshotFolder() / name);
+    if (ScreenshotFolder().empty())
+        return;
+    // The game stands on the page's line as soon as it starts to write it: let the text
+    // and any transition finish first.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    session_->Shot(ScreenshotFolder() / name);
 }
 
 fs::path PlayTest::ScreenshotFolder() {

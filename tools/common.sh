@@ -40,6 +40,29 @@ install_packages() {
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing >/dev/null
 }
 
+# The Kirikiri engine that the engine tests play the generated games in (a test tool, never
+# part of Talvera): TALVERA_ENGINE_DIR, else ../shared/engine beside the checkout.
+talvera_engine_dir() {
+  echo "${TALVERA_ENGINE_DIR:-$TALVERA_ROOT/../shared/engine}"
+}
+
+# When there is an engine, installs what it needs with its own install-deps (quiet, and
+# only what is missing; it needs root) and hands its full path to the tests. Without one,
+# or when that fails, the engine tests skip; this says so in one line.
+prepare_engine() {
+  local engine
+  engine=$(talvera_engine_dir)
+  if [ ! -x "$engine/install-deps" ]; then
+    echo "No Kirikiri engine at $engine (set TALVERA_ENGINE_DIR): the engine tests skip."
+    return 0
+  fi
+  TALVERA_ENGINE_DIR=$(cd "$engine" && pwd)
+  export TALVERA_ENGINE_DIR
+  if ! "$engine/install-deps"; then
+    echo "The engine's install-deps failed (see above): the engine tests skip." >&2
+  fi
+}
+
 # Configures (once) and builds into $1 with the extra CMake options that follow.
 build_talvera() {
   local folder=$1
