@@ -1,7 +1,9 @@
 #include "playtest/play_test.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <iostream>
 #include <thread>
 
 #include "playtest/engine_location.h"
@@ -41,12 +43,17 @@ Player& PlayTest::Start(const fs::path& project, bool keepSaves) {
 
 void PlayTest::ExpectNoErrorsBut(const std::vector<std::string>& allowed) const {
     ASSERT_TRUE(session_) << "no game was started";
-    const std::vector<std::string> errors = session_->Errors(allowed);
+    const std::vector<std::string> unexpected = session_->Errors(allowed);
     std::string listed;
-    for (const std::string& error : errors)
+    for (const std::string& error : unexpected)
         listed += "\n  " + error;
-    EXPECT_TRUE(errors.empty()) << "console errors and warnings that the fixture does not expect:"
-                                << listed;
+    EXPECT_TRUE(unexpected.empty())
+        << "console errors and warnings that the fixture does not expect:" << listed;
+    // The allowed ones go into the test's output, so that a run shows what is still allowed.
+    for (const std::string& error : session_->Errors({})) {
+        if (std::find(unexpected.begin(), unexpected.end(), error) == unexpected.end())
+            std::cout << "allowed: " << error << "\n";
+    }
 }
 
 void PlayTest::ExpectRan(const std::vector<std::string_view>& texts) const {
