@@ -111,7 +111,7 @@ GameState Player::WaitFor(const Goal& goal) {
     int still = 0;
     const auto end = Clock::now() + kWaitLimit;
     while (Clock::now() < end) {
-        std::optional<GameState> now = session_.State();
+        std::optional<GameState> now = Dump();
         if (now && goal.reached(*now))
             return *now;
         still = now && last && SamePlace(*last, *now) ? still + 1 : 1;
@@ -149,7 +149,7 @@ GameState Player::ClickAtUntil(int x, int y, const Goal& goal, int clicks) {
         int still = 0;
         const auto end = Clock::now() + kClickLimit;
         for (;;) {
-            last = session_.State();
+            last = Dump();
             if (!last)
                 Fail("the game gave no state dump on the way to " + goal.description, previous);
             if (goal.reached(*last))
@@ -176,7 +176,7 @@ GameState Player::Choose(int index, std::string_view text) {
 }
 
 GameState Player::Now() {
-    std::optional<GameState> now = session_.State();
+    std::optional<GameState> now = Dump();
     if (!now)
         Fail("the game gave no state dump", std::nullopt);
     return *now;
@@ -185,6 +185,14 @@ GameState Player::Now() {
 GameState Player::PressUntil(const std::string& key, const Goal& goal) {
     session_.Key(key);
     return WaitFor(goal);
+}
+
+std::optional<GameState> Player::Dump() {
+    std::optional<GameState> state = session_.State();
+    // A dump can come late on a busy machine; an error is why it never comes.
+    if (!state && !StoppedOnAnError())
+        state = session_.State();
+    return state;
 }
 
 bool Player::StoppedOnAnError() const {

@@ -70,6 +70,9 @@ class Player {
     GameState ClickAtUntil(int x, int y, const Goal& goal, int clicks);
     // True when the game stands on a line of first.ks after which it waits for a click.
     bool WaitsForAClick(const GameState& state) const;
+    // The state dump, asked for a second time when the first does not come and the console
+    // reports no error.
+    std::optional<GameState> Dump();
     // True when the console reports an error (a script or scenario error stops the game
     // with a message box; warnings do not).
     bool StoppedOnAnError() const;
