@@ -16,8 +16,9 @@ const std::vector<std::string> kAllowed = {
     // .MidiPlay (with and without a fade): this engine has no MIDI, so the BGM player
     // reports a wave it cannot play (the game goes on without music).
     R"(warning: BGM town\.mid を再生できません)",
-    // .CDPlay names a CD track, which is no file: the BGM player cannot find it.
-    R"(warning: BGM track02 )",
+    // .CDPlay names a CD track, which is no file: the BGM player cannot find it (and this
+    // engine has no CD audio either).
+    R"(warning: BGM track02 が見つかりません)",
 };
 
 // The layers the characters of the west get: by the order in which they come (the first

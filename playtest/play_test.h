@@ -41,7 +41,8 @@ class PlayTest : public ::testing::TestWithParam<KagSystem> {
     // Saves bookmark slot 0 (F5), as the menu's "store" item does.
     void SaveBookmark();
     // Loads bookmark slot 0 (F9) and expects the game back on the page where `saved` was
-    // taken, as it stood then: place, layers and game variables.
+    // taken, as it stood then: place, layers and game variables. A bookmark keeps the game
+    // as it passed the last label, so `saved` is the state on the first page after one.
     void ExpectBookmarkRestores(const GameState& saved);
 
     // Saves the game window as NAME in the screenshot folder, when one is asked for.

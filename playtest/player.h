@@ -8,6 +8,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,7 +81,7 @@ class Player {
     [[noreturn]] void Fail(const std::string& what, const std::optional<GameState>& last) const;
 
     GameSession& session_;
-    std::vector<std::string> scenarioLines_;  // first.ks, code page 932
+    std::vector<std::string> scenarioLines_;  // first.ks in UTF-8
 };
 
 }  // namespace talvera::playtest
