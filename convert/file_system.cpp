@@ -134,9 +134,11 @@ bool ReadWholeFile(const fs::path& path, std::string& contents) {
         return false;
     // A folder opens like an empty file on Linux, and reading it throws: refuse it first.
     std::error_code error;
-    if (fs::is_directory(path, error)) return false;
+    if (fs::is_directory(path, error))
+        return false;
     std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
+    if (!in)
+        return false;
     try {
         contents.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     } catch (const std::exception&) {
@@ -158,10 +160,17 @@ std::string ProgramFolder() {
     std::error_code error;
     program = fs::read_symlink("/proc/self/exe", error);
 #endif
+    return ResourceFolderFor(program.parent_path());
+}
+
+std::string ResourceFolderFor(const fs::path& programDirectory) {
+    const fs::path shared = (programDirectory / ".." / "share" / "talvera").lexically_normal();
+    const bool installed = PathExists(shared / "template") && PathExists(shared / "system");
+    const fs::path& folder = installed ? shared : programDirectory;
     try {
-        return FromFsPath(program.parent_path()) + Separator();
+        return FromFsPath(folder) + Separator();
     } catch (const cp932::ConversionError&) {
-        return program.parent_path().string() + Separator();
+        return folder.string() + Separator();
     }
 }
 
