@@ -16,7 +16,7 @@ install(DIRECTORY ${TALVERA_PROGRAM_DIR}/template ${TALVERA_PROGRAM_DIR}/system
 
 install(FILES ${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_SOURCE_DIR}/docs/script-format.md
               ${CMAKE_SOURCE_DIR}/docs/settings-file.md
-        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/talvera)
 
 if(NOT WIN32)
   if(TARGET talvera)
@@ -30,21 +30,24 @@ if(NOT WIN32)
 
   # The manual page of talvera-cli, made from its own --help and --version by help2man, so
   # that it never tells another story than the program.
+  # Compressed, as manual pages are installed on Debian.
   find_program(TALVERA_HELP2MAN help2man)
-  if(TALVERA_HELP2MAN AND NOT CMAKE_CROSSCOMPILING)
-    set(TALVERA_MAN_PAGE ${CMAKE_BINARY_DIR}/man/talvera-cli.1)
+  find_program(TALVERA_GZIP gzip)
+  if(TALVERA_HELP2MAN AND TALVERA_GZIP AND NOT CMAKE_CROSSCOMPILING)
+    set(TALVERA_MAN_PAGE ${CMAKE_BINARY_DIR}/man/talvera-cli.1.gz)
     add_custom_command(
       OUTPUT ${TALVERA_MAN_PAGE}
       COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
       COMMAND ${TALVERA_HELP2MAN} --no-info --no-discard-stderr --locale=C.UTF-8
               --name "convert a MORVA!NOVEL_SCR script into a Kirikiri/KAG3 game project"
               --include ${CMAKE_SOURCE_DIR}/packaging/talvera-cli.h2m
-              --output ${TALVERA_MAN_PAGE} $<TARGET_FILE:talvera-cli>
+              --output ${CMAKE_BINARY_DIR}/man/talvera-cli.1 $<TARGET_FILE:talvera-cli>
+      COMMAND ${TALVERA_GZIP} -9 -n -f ${CMAKE_BINARY_DIR}/man/talvera-cli.1
       DEPENDS talvera-cli ${CMAKE_SOURCE_DIR}/packaging/talvera-cli.h2m
       COMMENT "Writing the manual page of talvera-cli")
     add_custom_target(talvera_man_page ALL DEPENDS ${TALVERA_MAN_PAGE})
     install(FILES ${TALVERA_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   else()
-    message(STATUS "help2man not found: no manual page for talvera-cli")
+    message(STATUS "help2man or gzip not found: no manual page for talvera-cli")
   endif()
 endif()

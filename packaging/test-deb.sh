@@ -53,12 +53,13 @@ mkdir -p "$HOME" "$work/out"
 mkdir -p "$work/examples"
 cp -r "$TALVERA_ROOT/examples/demo" "$work/examples/demo"
 (cd "$work" && /usr/bin/talvera-cli convert examples/demo/story.txt --output out \
-  --settings examples/demo/settings.txt --yes)
+  --settings examples/demo/settings.txt --yes >convert.log 2>&1) ||
+  { cat "$work/convert.log" >&2; fail "the installed talvera-cli could not convert the example"; }
 for file in startup.tjs scenario/first.ks system/Config.tjs scenario/about.ks; do
   [ -s "$work/out/story_kr/$file" ] || fail "the converted example lacks $file"
 done
 cmp -s /usr/share/talvera/template/startup.tjs "$work/out/story_kr/startup.tjs" ||
   fail "the project was not made from the installed template"
-QT_QPA_PLATFORM=offscreen /usr/bin/talvera --version | grep -q "^talvera 1.08$" ||
+QT_QPA_PLATFORM=offscreen /usr/bin/talvera --version 2>/dev/null | grep -q "^talvera 1.08$" ||
   fail "the installed form program does not start"
 echo "The package installs, converts the example and uninstalls: $(basename "$package")"
