@@ -51,8 +51,9 @@ TEST_F(FormTest, TheFontListOffersFamilyNamesWithTheDefaultOfTheCommandLineSelec
     EXPECT_EQ(View().Settings().fontFace, ConversionSettings::DefaultFontFace());
     EXPECT_EQ(View().Settings().EffectiveFontFace(), ConversionSettings().EffectiveFontFace());
     for (const QString& family : QFontDatabase::families()) {
-        if (FromQt(family))
+        if (FromQt(family)) {
             EXPECT_TRUE(entries.contains(FamilyName(family))) << family.toStdString();
+        }
     }
     EXPECT_EQ(entries.filter(QStringLiteral(" [")).size(), 0) << entries.join(u',').toStdString();
     QStringList once = entries;
