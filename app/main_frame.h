@@ -20,6 +20,7 @@ class CMainFrame : public QMainWindow {
   public slots:
     void OnLoadSettings();
     void OnSaveSettings();
+    void OnImportKagSystem();
     void OnAppExit();
     void OnAppAbout();
 

@@ -34,6 +34,8 @@ TEST_F(FormTest, TheMenusHoldTheirItemsAndPrompts) {
     const MenuCase cases[] = {
         {"設定値の読込み(&O)...\tCtrl+O", "Talveraで設定した項目を読込みます", "Ctrl+O"},
         {"設定値の保存(&S)\tCtrl+S", "Talveraで設定した項目を保存します", "Ctrl+S"},
+        {"KAG3 システムの取り込み…", "吉里吉里のKAG3システムスクリプトをテンプレートに取り込みます",
+         ""},
         {"ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)", "ｱﾌﾟﾘｹｰｼｮﾝを終了し、ﾌｧｲﾙの保存を指示", ""},
         {"talvera のﾊﾞｰｼﾞｮﾝ情報(&A)...", "ﾌﾟﾛｸﾞﾗﾑの情報、ﾊﾞｰｼﾞｮﾝそして著作権を表示", ""},
     };

@@ -8,6 +8,7 @@
 
 #include "convert/job_host.h"
 #include "form/dialogs.h"
+#include "form/kag_system.h"
 #include "form/settings_binder.h"
 #include "form/tab_pages.h"
 
@@ -17,6 +18,9 @@ class QPushButton;
 class QTabWidget;
 
 namespace talvera {
+
+// The filter of the input picker.
+const FileFilter& ScriptFilter();
 
 class CTalveraView : public QWidget, public JobHost {
     Q_OBJECT
@@ -37,6 +41,7 @@ class CTalveraView : public QWidget, public JobHost {
     void Pause(int milliseconds) override;
 
     QTabWidget* Tabs() const { return tabs_; }
+    const std::string& ResourceFolder() const { return programFolder_; }
 
     // Takes the script at the path as the input and scans it, as the input picker does.
     void OpenInputScript(const QString& path);
@@ -45,6 +50,7 @@ class CTalveraView : public QWidget, public JobHost {
     void PickInputScript();
     void LoadSettingsFile();
     void SaveSettingsFile();
+    void ImportKagSystem();
     void Convert();
 
   private:
@@ -55,6 +61,7 @@ class CTalveraView : public QWidget, public JobHost {
     void WireErrorLog();
     void ShowStartItems();
     void ShowInventory();
+    void TakeTypedInputPath();
     void SetInputEnabled(bool enabled);
     void Repaint();
 
@@ -63,6 +70,9 @@ class CTalveraView : public QWidget, public JobHost {
     ConversionSettings settings_;
     ScriptInventory inventory_;
     SettingsBinder binder_;
+    KagSystem kagSystem_;
+    // The input path that was last taken (picked, or typed and confirmed) and scanned.
+    std::string takenInputPath_;
     FormParts parts_;
     QGroupBox* inputOutput_ = nullptr;
     QTabWidget* tabs_ = nullptr;
