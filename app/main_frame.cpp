@@ -26,7 +26,7 @@ struct MenuRow {
 
 const std::array<const char*, 2> kMenus = {"ﾌｧｲﾙ(&F)", "ﾍﾙﾌﾟ(&H)"};
 
-const std::array<MenuRow, 7> kMenuRows = {{
+const std::array<MenuRow, 8> kMenuRows = {{
     {0, "設定値の読込み(&O)...\tCtrl+O", "Talveraで設定した項目を読込みます", "Ctrl+O",
      &CMainFrame::OnLoadSettings},
     {0, "設定値の保存(&S)\tCtrl+S", "Talveraで設定した項目を保存します", "Ctrl+S",
@@ -34,6 +34,8 @@ const std::array<MenuRow, 7> kMenuRows = {{
     {0, nullptr, nullptr, nullptr, nullptr},
     {0, "KAG3 システムの取り込み…", "吉里吉里のKAG3システムスクリプトをテンプレートに取り込みます",
      nullptr, &CMainFrame::OnImportKagSystem},
+    {0, "ゲームの起動(&P)\tF5", "変換したゲームを吉里吉里のエンジンで起動します", "F5",
+     &CMainFrame::OnPlayGame},
     {0, nullptr, nullptr, nullptr, nullptr},
     {0, "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)", "ｱﾌﾟﾘｹｰｼｮﾝを終了し、ﾌｧｲﾙの保存を指示", nullptr,
      &CMainFrame::OnAppExit},
@@ -87,6 +89,10 @@ void CMainFrame::OnSaveSettings() {
 
 void CMainFrame::OnImportKagSystem() {
     view_->ImportKagSystem();
+}
+
+void CMainFrame::OnPlayGame() {
+    view_->PlayGame();
 }
 
 // Nothing is ever unsaved in the window, so nothing is asked.

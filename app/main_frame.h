@@ -21,6 +21,7 @@ class CMainFrame : public QMainWindow {
     void OnLoadSettings();
     void OnSaveSettings();
     void OnImportKagSystem();
+    void OnPlayGame();
     void OnAppExit();
     void OnAppAbout();
 

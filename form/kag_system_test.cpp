@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "engine/kag_import.h"
 #include "form/testing/form_fixture.h"
 
 namespace talvera::testing {
@@ -16,9 +17,9 @@ class KagSystemTest : public FormTest {
   protected:
     void SetUp() override {
         WriteSmallProgramFolder(program_);
+        for (const std::string_view script : KagSystemScripts())
+            WriteFile(kag_ / "system" / script, "// " + std::string(script) + "\r\n");
         WriteFile(kag_ / "system" / "Initialize.tjs", "var kagVersion = \"3.29\";\r\n");
-        for (const char* script : {"MainWindow.tjs", "Conductor.tjs", "MessageLayer.tjs"})
-            WriteFile(kag_ / "system" / script, std::string("// ") + script + "\r\n");
         StartFrame(FromFsPath(program_) + Separator());
     }
 
@@ -62,8 +63,7 @@ TEST_F(KagSystemTest, TheMenuImportsTheSystemAndTheWarningIsGone) {
     const QString done = dialogs_.RequestsOf("message:").front();
     EXPECT_TRUE(done.contains(Q("KAG 3.29"))) << done.toStdString();
     EXPECT_TRUE(done.contains(QString::fromStdString((program_ / "template").string())));
-    for (const char* script :
-         {"Initialize.tjs", "MainWindow.tjs", "Conductor.tjs", "MessageLayer.tjs"})
+    for (const std::string_view script : KagSystemScripts())
         EXPECT_TRUE(fs::exists(program_ / "template" / "system" / script)) << script;
     EXPECT_NE(ReadFile(program_ / "template" / "system" / "Config.tjs")
                   .find(";global.config_version = \"3.29\";"),

@@ -45,7 +45,8 @@ CTalveraView::CTalveraView(Dialogs& dialogs, std::string programFolder, QWidget*
       dialogs_(dialogs),
       programFolder_(std::move(programFolder)),
       binder_(settings_, dialogs, this),
-      kagSystem_(dialogs, this, programFolder_) {
+      kagSystem_(dialogs, this, programFolder_),
+      gamePlayer_(dialogs, this) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(BuildInputOutput());
     layout->addWidget(BuildTabs(), 1);
@@ -238,6 +239,11 @@ void CTalveraView::SaveSettingsFile() {
 
 void CTalveraView::ImportKagSystem() {
     kagSystem_.Import();
+}
+
+void CTalveraView::PlayGame() {
+    TakeTypedInputPath();
+    gamePlayer_.Play(settings_);
 }
 
 void CTalveraView::Convert() {

@@ -8,6 +8,7 @@
 
 #include "convert/job_host.h"
 #include "form/dialogs.h"
+#include "form/game_player.h"
 #include "form/kag_system.h"
 #include "form/settings_binder.h"
 #include "form/tab_pages.h"
@@ -51,6 +52,7 @@ class CTalveraView : public QWidget, public JobHost {
     void LoadSettingsFile();
     void SaveSettingsFile();
     void ImportKagSystem();
+    void PlayGame();
     void Convert();
 
   private:
@@ -71,6 +73,7 @@ class CTalveraView : public QWidget, public JobHost {
     ScriptInventory inventory_;
     SettingsBinder binder_;
     KagSystem kagSystem_;
+    GamePlayer gamePlayer_;
     // The input path that was last taken (picked, or typed and confirmed) and scanned.
     std::string takenInputPath_;
     FormParts parts_;
