@@ -53,7 +53,7 @@ fs::path GameProgram::Convert(const fs::path& script, const std::optional<fs::pa
 testing::ProcessResult GameProgram::Run(const std::vector<std::string>& arguments,
                                         const fs::path& workingFolder) const {
     std::vector<std::string> command = {"XDG_DATA_HOME=" + (folder_ / "data").string(),
-                                        (folder_ / "talvera-cli").string()};
+                                        Cli().string()};
     command.insert(command.end(), arguments.begin(), arguments.end());
     return testing::RunProcess("/usr/bin/env", command, workingFolder);
 }

@@ -25,6 +25,9 @@ class GameProgram {
     fs::path Convert(const fs::path& script, const std::optional<fs::path>& settings,
                      const fs::path& workingFolder, const fs::path& outputFolder) const;
 
+    // This copy's talvera-cli.
+    fs::path Cli() const { return folder_ / "talvera-cli"; }
+
   private:
     testing::ProcessResult Run(const std::vector<std::string>& arguments,
                                const fs::path& workingFolder) const;

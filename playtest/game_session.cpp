@@ -129,7 +129,7 @@ std::vector<std::string> GameSession::Errors(const std::vector<std::string>& all
 
 std::vector<std::string> GameSession::Trace() const {
     std::vector<std::string> traced;
-    for (const std::string& line : Lines(testing::ReadFile(runFolder_ / "console.log"))) {
+    for (const std::string& line : Lines(Console())) {
         const std::size_t marker = line.find(".ks : ");
         if (marker != std::string::npos && line.find(' ') > marker)
             traced.push_back(line);
@@ -137,9 +137,13 @@ std::vector<std::string> GameSession::Trace() const {
     return traced;
 }
 
+std::string GameSession::Console() const {
+    return testing::ReadFile(runFolder_ / "console.log");
+}
+
 std::string GameSession::ConsoleTail(std::size_t count) const {
     std::vector<std::string> lines;
-    for (const std::string& line : Lines(testing::ReadFile(runFolder_ / "console.log"))) {
+    for (const std::string& line : Lines(Console())) {
         if (line.rfind("krkr-harness: ", 0) != 0)
             lines.push_back(line);
     }
@@ -155,10 +159,11 @@ testing::ProcessResult GameSession::Drive(const std::vector<std::string>& argume
                                           bool keepSaves) const {
     std::vector<std::string> command = {"KRKR_DISPLAY=:" + std::to_string(display_),
                                         "KRKR_STATE=" + (workFolder_ / "driver").string(),
-                                        "KRKR_SETTLE=0.3",
-                                        "KRKR_WAIT=0.1",
-                                        std::string("KRKR_KEEP_SAVES=") + (keepSaves ? "1" : "0"),
-                                        driver_.string()};
+                                        "KRKR_SETTLE=0.3", "KRKR_WAIT=0.1",
+                                        std::string("KRKR_KEEP_SAVES=") + (keepSaves ? "1" : "0")};
+    if (engineProgram_)
+        command.push_back("KRKR_ENGINE=" + engineProgram_->string());
+    command.push_back(driver_.string());
     command.insert(command.end(), arguments.begin(), arguments.end());
     return testing::RunProcess("/usr/bin/env", command, workFolder_);
 }

@@ -31,6 +31,9 @@ class GameSession {
     void Start(const fs::path& project, bool keepSaves = false);
     // Ends the game and its display; the run folder stays until the work folder goes.
     void Stop();
+    // From the next start on, the driver starts this program in place of the engine, with
+    // the engine's arguments (-readencoding=... and the run's copy of the game, last).
+    void StartInPlaceOfTheEngine(const fs::path& program) { engineProgram_ = program; }
 
     // A left click at a point of the 640 x 480 game screen.
     void Click(int x, int y);
@@ -47,6 +50,8 @@ class GameSession {
     // The scenario lines that KAG traced in the console as it ran them, in order (of every
     // scenario file: "first.ks : 「text」[l][r]").
     std::vector<std::string> Trace() const;
+    // The whole console of the last start, as the engine wrote it (UTF-8).
+    std::string Console() const;
     // The console's last lines, for failure messages.
     std::string ConsoleTail(std::size_t lines = 15) const;
 
@@ -57,6 +62,7 @@ class GameSession {
     fs::path driver_;
     fs::path workFolder_;
     fs::path runFolder_;
+    std::optional<fs::path> engineProgram_;  // the driver's own engine when empty
     int display_ = 0;
     bool running_ = false;
 };

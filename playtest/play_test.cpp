@@ -33,10 +33,14 @@ fs::path PlayTest::ConvertFixture(const std::string& name, const std::string& se
                              temp_.Path() / "output" / name);
 }
 
-Player& PlayTest::Start(const fs::path& project, bool keepSaves) {
+GameSession& PlayTest::Session() {
     if (!session_)
         session_ = std::make_unique<GameSession>(TheEngine(), temp_.Path() / "engine");
-    session_->Start(project, keepSaves);
+    return *session_;
+}
+
+Player& PlayTest::Start(const fs::path& project, bool keepSaves) {
+    Session().Start(project, keepSaves);
     player_ = std::make_unique<Player>(*session_, project);
     return *player_;
 }

@@ -27,6 +27,8 @@ class PlayTest : public ::testing::TestWithParam<KagSystem> {
     // Converts testdata/engine/NAME/story.txt with the settings file of that folder.
     fs::path ConvertFixture(const std::string& name, const std::string& settings = "settings.txt");
 
+    // The test's game session, made at the first call.
+    GameSession& Session();
     // Starts the project in the engine; the player plays it.
     Player& Start(const fs::path& project, bool keepSaves = false);
 
