@@ -18,7 +18,7 @@ namespace {
 void ChooseScript(ConversionSettings& settings, const std::string& script) {
     settings.inputPath = FromArgument(script, "the script path");
     settings.inputFileName =
-        FromArgument(fs::path(script).filename().string(), "the script's file name");
+        FromArgument(FsPathToUtf8(Utf8ToFsPath(script).filename()), "the script's file name");
 }
 
 bool ScanScript(CliHost& host) {
@@ -26,17 +26,12 @@ bool ScanScript(CliHost& host) {
                 [&host](const std::string& text) { host.SetStatus(text); });
 }
 
-std::string Utf8(const fs::path& path) {
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
-}
-
 void WarnWithoutEngineScripts(const std::string& programFolder) {
     const fs::path folder = ToFsPath(TemplateFolderFor(programFolder));
     if (TemplateHasKagSystem(folder))
         return;
     PrintNote(stderr,
-              "warning: the template " + Utf8(folder) +
+              "warning: the template " + FsPathToUtf8(folder) +
                   " lacks the engine's KAG3 system scripts; the project will not start until "
                   "they are imported with: talvera-cli template import-kag FOLDER");
 }
@@ -95,7 +90,7 @@ int RunConvert(const ConvertOptions& options) {
     settings.outputFolder = FromArgument(options.output, "the output folder");
     ScanScript(host);
     if (options.settingsFile &&
-        !LoadSettings(fs::path(*options.settingsFile), settings, host.Inventory())) {
+        !LoadSettings(Utf8ToFsPath(*options.settingsFile), settings, host.Inventory())) {
         PrintNote(stderr, "cannot open the settings file " + *options.settingsFile);
         return kExitStoppedWithMessage;
     }
@@ -127,7 +122,7 @@ int RunSettingsSave(const std::optional<std::string>& script, const std::string&
             return kExitStoppedWithMessage;
         }
     }
-    if (!SaveSettings(fs::path(file), host.Settings(), host.Inventory())) {
+    if (!SaveSettings(Utf8ToFsPath(file), host.Settings(), host.Inventory())) {
         PrintNote(stderr, "cannot write the settings file " + file);
         return kExitStoppedWithMessage;
     }
@@ -136,8 +131,9 @@ int RunSettingsSave(const std::optional<std::string>& script, const std::string&
 
 int RunTemplateImport(const std::string& kagTemplateFolder) {
     const std::string programFolder = ProgramFolder();
-    const KagImportReport report = ImportKagSystem(
-        fs::path(kagTemplateFolder), ToFsPath(programFolder + "template"), UserTemplateFolder());
+    const KagImportReport report =
+        ImportKagSystem(Utf8ToFsPath(kagTemplateFolder), ToFsPath(programFolder + "template"),
+                        UserTemplateFolder());
     if (!report.ok) {
         PrintLine(stderr, report.error);
         return kExitStoppedWithMessage;
@@ -146,7 +142,7 @@ int RunTemplateImport(const std::string& kagTemplateFolder) {
         PrintNote(stdout, "copied system/" + cp932::ToUtf8Lossy(name));
     }
     PrintNote(stdout, "imported KAG " + cp932::ToUtf8Lossy(report.kagVersion) + " into " +
-                          Utf8(report.destination) +
+                          FsPathToUtf8(report.destination) +
                           (report.intoUserTemplate
                                ? " (your own template folder, which conversions now use)"
                                : ""));
