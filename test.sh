@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what Talvera needs, builds it and runs every test: first the normal build (with
-# warnings as errors), then the tests again built with AddressSanitizer and
-# UndefinedBehaviorSanitizer. Ends with the test runner's summary.
+# warnings as errors), then the Windows build under Wine, then the tests again built with
+# AddressSanitizer and UndefinedBehaviorSanitizer. Ends with the test runner's summary.
 set -euo pipefail
 source "$(dirname "$0")/tools/common.sh"
 
@@ -10,6 +10,10 @@ export QT_QPA_PLATFORM=offscreen
 
 build_talvera "$TALVERA_BUILD" -DTALVERA_WARNINGS_AS_ERRORS=ON
 (cd "$TALVERA_BUILD" && ctest --output-on-failure -j "$(nproc)")
+
+# talvera-cli.exe and the tests cross-built with MinGW-w64 and run under Wine, and the
+# Windows package (skipped with one line where MinGW-w64 or Wine cannot be installed).
+"$TALVERA_ROOT/tools/windows/test-wine.sh"
 
 sanitized="$TALVERA_BUILD-sanitize"
 # Warnings are held by the first build; with the sanitizers GCC warns falsely inside its own
