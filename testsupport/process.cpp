@@ -80,11 +80,6 @@ ProcessResult ChildProcess::Wait() {
 
 namespace {
 
-std::wstring Wide(std::string_view utf8) {
-    const std::u8string text(utf8.begin(), utf8.end());
-    return fs::path(text).wstring();
-}
-
 // One argument as the C runtime of the child splits the command line again: in quotes, with
 // the backslashes in front of a quote (and at the end) doubled and the quote escaped.
 std::wstring QuotedArgument(const std::wstring& argument) {
@@ -119,7 +114,7 @@ ChildProcess::ChildProcess(const fs::path& program, const std::vector<std::strin
     WriteFile(scratch_->Path() / "in", input);
     std::wstring commandLine = QuotedArgument(program.wstring());
     for (const std::string& argument : arguments)
-        commandLine += L" " + QuotedArgument(Wide(argument));
+        commandLine += L" " + QuotedArgument(Utf8ToFsPath(argument).wstring());
 
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;

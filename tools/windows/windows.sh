@@ -23,7 +23,7 @@ install_windows_packages() {
   fi
   local missing=()
   for package in "${TALVERA_WINDOWS_PACKAGES[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep "install ok installed" >/dev/null ||
       missing+=("$package")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
@@ -32,9 +32,9 @@ install_windows_packages() {
     return 1
   fi
   echo "Installing: ${missing[*]}" >&2
-  if ! { apt-get update -qq &&
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
-      "${missing[@]}"; } >/dev/null 2>&1; then
+  if ! { apt-get -o DPkg::Lock::Timeout=300 update -qq &&
+    DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 install -y -qq \
+      --no-install-recommends "${missing[@]}"; } >/dev/null 2>&1; then
     echo "apt-get could not install ${missing[*]}" >&2
     return 1
   fi
@@ -42,10 +42,13 @@ install_windows_packages() {
 
 # Debian packages no libpng for MinGW: its source package is built instead. apt-get source
 # needs a deb-src entry; one is added for the Debian archive that the machine already uses.
+has_libpng_source() {
+  # grep reads to the end: with pipefail an early exit would fail apt-cache on SIGPIPE.
+  apt-cache showsrc libpng1.6 2>/dev/null | grep '^Version:' >/dev/null
+}
+
 add_debian_source_entry() {
-  if apt-cache showsrc libpng1.6 2>/dev/null | grep -q '^Version:'; then
-    return 0
-  fi
+  has_libpng_source && return 0
   [ "$(id -u)" -eq 0 ] || return 1
   local sources=/etc/apt/sources.list.d/debian.sources
   local entry=/etc/apt/sources.list.d/talvera-deb-src
@@ -56,8 +59,13 @@ add_debian_source_entry() {
   else
     return 1
   fi
-  apt-get update -qq >/dev/null 2>&1
-  apt-cache showsrc libpng1.6 2>/dev/null | grep -q '^Version:'
+  # Another apt-get may hold the package lists for a while.
+  local attempt
+  for attempt in 1 2 3 4 5 6; do
+    apt-get update -qq >/dev/null 2>&1 && has_libpng_source && return 0
+    sleep 10
+  done
+  return 1
 }
 
 # Unpacks Debian's libpng1.6 source package into $1 and prints the unpacked folder. The
