@@ -33,5 +33,7 @@ done
   sed 's/$/\r/' "$TALVERA_ROOT/tools/windows/README-package.txt"
 } >"$stage/README.txt"
 
-(cd "$packaging" && cmake -E tar cf "$zip" --format=zip talvera-windows)
+# In a UTF-8 locale the archive marks its names as UTF-8, so that Windows shows the
+# template's Japanese file name as it is.
+(cd "$packaging" && LC_ALL=C.UTF-8 cmake -E tar cf "$zip" --format=zip talvera-windows)
 echo "$zip"

@@ -33,7 +33,7 @@ build_windows_dependencies "$libpng"
 build_talvera_windows -DTALVERA_WARNINGS_AS_ERRORS=ON
 built=$SECONDS
 
-(cd "$TALVERA_WINDOWS_BUILD" && ctest --output-on-failure -j "$(nproc)")
+run_windows_tests
 tested=$SECONDS
 
 package=$("$(dirname "$0")/make-package.sh")

@@ -147,6 +147,17 @@ stop_wine() {
   [ -n "${WINEPREFIX:-}" ] && wineserver -k >/dev/null 2>&1 || true
 }
 
+# Runs each test program of the Windows build under Wine, all its tests in one Wine process:
+# a process per test, as ctest starts them, costs Wine's start-up every time.
+run_windows_tests() {
+  local program status=0
+  for program in "$TALVERA_WINDOWS_BUILD"/bin/talvera_*tests.exe; do
+    echo "Windows: $(basename "$program") under Wine"
+    wine64 "$program" --gtest_brief=1 || status=1
+  done
+  return "$status"
+}
+
 # Configures (once) and builds talvera-cli.exe and the tests into the Windows build folder.
 build_talvera_windows() {
   local generator=(-G Ninja)
