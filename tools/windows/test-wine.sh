@@ -13,7 +13,7 @@ source "$(dirname "$0")/windows.sh"
 
 started=$SECONDS
 skip() {
-  echo "Windows: skipped the cross build and the tests under Wine: $1"
+  echo "Windows: skipped the cross build and the tests under Wine: ${1//$'\n'/; }"
   exit 0
 }
 
