@@ -37,6 +37,13 @@ bool LostTheDisplay(const testing::ProcessResult& result) {
            output.find("did not come up") != std::string::npos;
 }
 
+// The driver's start found no window of the game: the engine could not reach the X server
+// (seen now and then right after the display came up). SDL then runs the game without a
+// window, where it takes no input and gives no state dump.
+bool StartedWithoutAWindow(const testing::ProcessResult& result) {
+    return result.out.find(" window none ") != std::string::npos;
+}
+
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
@@ -63,15 +70,16 @@ GameSession::~GameSession() {
 
 void GameSession::Start(const fs::path& project, bool keepSaves) {
     Stop();
+    std::string lastAttempt;
     for (int attempt = 0; attempt < kStartAttempts; ++attempt) {
         display_ = FreeDisplayAfter(display_);
         const testing::ProcessResult started =
             Drive({"start", project.string(), runFolder_.string()}, keepSaves);
-        if (started.exitStatus == 0) {
+        if (started.exitStatus == 0 && !StartedWithoutAWindow(started)) {
             running_ = true;
             return;
         }
-        if (!LostTheDisplay(started)) {
+        if (started.exitStatus != 0 && !LostTheDisplay(started)) {
             std::string errors;
             for (const std::string& error : Errors({}))
                 errors += "\n  " + error;
@@ -80,10 +88,11 @@ void GameSession::Start(const fs::path& project, bool keepSaves) {
                             std::to_string(started.exitStatus) + "):\n" + started.out +
                             started.err + "errors:" + errors);
         }
+        lastAttempt = started.out + started.err + ConsoleTail();
+        Stop();  // and another display
     }
-    Stop();
-    throw PlayError("no free X display for the engine after " + std::to_string(kStartAttempts) +
-                    " attempts");
+    throw PlayError("no X display on which the engine made its window after " +
+                    std::to_string(kStartAttempts) + " attempts; the last:\n" + lastAttempt);
 }
 
 void GameSession::Stop() {
@@ -102,6 +111,7 @@ void GameSession::Key(const std::string& name) {
 
 std::optional<GameState> GameSession::State() {
     const testing::ProcessResult dumped = Drive({"state"});
+    stateProblem_ = dumped.exitStatus == 0 ? std::string() : dumped.err;
     if (dumped.exitStatus != 0)
         return std::nullopt;
     return GameState::Parse(dumped.out);

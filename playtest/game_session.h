@@ -41,6 +41,8 @@ class GameSession {
     void Key(const std::string& name);
     // The state dump; empty when none comes (a message box stops the game, or it is gone).
     std::optional<GameState> State();
+    // What the driver said when the last state dump did not come; empty after one that came.
+    const std::string& StateProblem() const { return stateProblem_; }
     // Saves the game window as a PNG file.
     void Shot(const fs::path& file);
 
@@ -62,7 +64,8 @@ class GameSession {
     fs::path driver_;
     fs::path workFolder_;
     fs::path runFolder_;
-    std::optional<fs::path> engineProgram_;  // the driver's own engine when empty
+    std::optional<fs::path> engineProgram_;
+    std::string stateProblem_;  // the driver's own engine when empty
     int display_ = 0;
     bool running_ = false;
 };

@@ -46,7 +46,8 @@ TEST_P(IssueInputPlay, RleCompressedBmpBackgroundAndCharacterShow) {
 }
 
 // A background of 800 x 600 on a 640 x 480 screen: cross-fades and rule transitions onto it
-// and away from it, and a colour fill over it, go on without stopping the game.
+// and away from it, and a colour fill over it, go on without stopping the game; the
+// background layer keeps the screen's size, with the picture fitted into it.
 TEST_P(IssueInputPlay, WideBackgroundDoesNotStopTheTransitions) {
     StartAtTitle("wide_background");
     constexpr std::array<std::pair<const char*, const char*>, 5> kPages = {{
@@ -56,8 +57,12 @@ TEST_P(IssueInputPlay, WideBackgroundDoesNotStopTheTransitions) {
         {"【広4】", "wide.png"},  // WIND1, onto it
         {"【広5】", "wide.png"},  // a colour fill over it
     }};
-    for (const auto& [page, background] : kPages)
-        EXPECT_EQ(LayerOf(player_->ReachText(page), "fore.base").storage, background) << page;
+    for (const auto& [page, background] : kPages) {
+        const LayerFacts base = LayerOf(player_->ReachText(page), "fore.base");
+        EXPECT_EQ(base.storage, background) << page;
+        EXPECT_EQ(base.width, 640) << page;
+        EXPECT_EQ(base.height, 480) << page;
+    }
     ExpectBackAtTitleWithoutErrors();
 }
 

@@ -197,7 +197,10 @@ std::optional<GameState> Player::Dump() {
 
 bool Player::StoppedOnAnError() const {
     for (const std::string& line : session_.Errors({})) {
-        if (line.find(": error: ") != std::string::npos)
+        // "console.log:37: error: ...": the level follows the place (a warning's message may
+        // hold "error:" itself).
+        const std::size_t place = line.find(": ");
+        if (place != std::string::npos && line.compare(place + 2, 7, "error: ") == 0)
             return true;
     }
     return false;
@@ -205,7 +208,10 @@ bool Player::StoppedOnAnError() const {
 
 void Player::Fail(const std::string& what, const std::optional<GameState>& last) const {
     std::string message = what + "\nthe game stands at " +
-                          (last ? last->Where() : std::string("an unknown place")) + "\nerrors:";
+                          (last ? last->Where() : std::string("an unknown place")) + "\n";
+    if (!session_.StateProblem().empty())
+        message += "the last state dump did not come: " + session_.StateProblem();
+    message += "errors:";
     for (const std::string& error : session_.Errors({}))
         message += "\n  " + error;
     message += "\nconsole:\n" + session_.ConsoleTail();
