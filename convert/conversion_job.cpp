@@ -5,6 +5,7 @@
 #include "convert/asset_collection.h"
 #include "convert/conversion_run.h"
 #include "convert/cp932.h"
+#include "convert/input_text.h"
 #include "convert/pre_passes.h"
 #include "convert/project_preparation.h"
 #include "convert/scenario_translation.h"
@@ -26,10 +27,13 @@ StageOutcome StartRun(ConversionRun& run) {
     return StageOutcome::Continue;
 }
 
+// The script as the input check read it: a UTF-8 script turned into code page 932.
 StageOutcome LoadScriptLines(ConversionRun& run) {
     const fs::path script = ToFsPath(run.settings.inputPath);
-    if (!ReadAllLines(script, run.scriptLines))
+    const InputText input = ReadInputText(script, run.settings.inputEncoding, InputRole::Script);
+    if (!input.Read())
         return run.StopQuietly(script);
+    run.scriptLines = SplitLines(input.text);
     run.inputFolder = InputFolderOf(run.settings.inputPath, run.settings.inputFileName);
     return StageOutcome::Continue;
 }
