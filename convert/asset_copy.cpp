@@ -10,8 +10,11 @@ AssetCopier::AssetCopier(ConversionRun& run, std::string_view folder)
 void AssetCopier::Copy(const fs::path& source, const std::string& shownName,
                        const std::string& destinationName) {
     // Only a file that arrived can have overwritten another.
-    if (!CopyFileOver(source, folder_ / ToFsPath(destinationName)))
+    if (!CopyFileOver(source, folder_ / ToFsPath(destinationName))) {
+        if (!PathExists(source))
+            run_.host.ReportMissingFile(shownName);
         return;
+    }
     auto [earlier, isNew] = shownNameByDestination_.try_emplace(destinationName, shownName);
     if (isNew || earlier->second == shownName)
         return;
