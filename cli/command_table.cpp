@@ -1,0 +1,17 @@
+#include <array>
+
+#include "cli/command.h"
+
+namespace talvera::cli {
+
+std::span<const Command> Commands() {
+    static constexpr std::array<Command, 4> kCommands = {{
+        {"convert", "convert a script into a Kirikiri/KAG3 project folder", DefineConvert},
+        {"scan", "print the characters, counters and items of a script", DefineScan},
+        {"settings", "write a settings file to edit by hand", DefineSettings},
+        {"template", "manage the project template that conversions copy", DefineTemplate},
+    }};
+    return kCommands;
+}
+
+}  // namespace talvera::cli
