@@ -5,10 +5,10 @@
 #include "convert/asset_collection.h"
 #include "convert/conversion_run.h"
 #include "convert/cp932.h"
-#include "convert/input_text.h"
 #include "convert/pre_passes.h"
 #include "convert/project_preparation.h"
 #include "convert/scenario_translation.h"
+#include "convert/text_encoding.h"
 #include "convert/text_file.h"
 #include "convert/work_folder.h"
 #include "engine/engine_files.h"
@@ -27,13 +27,14 @@ StageOutcome StartRun(ConversionRun& run) {
     return StageOutcome::Continue;
 }
 
-// The script as the input check read it: a UTF-8 script turned into code page 932.
+// The script as the input check read it: a UTF-8 script turned into code page 932, a line
+// at a time, so that the script is never held twice.
 StageOutcome LoadScriptLines(ConversionRun& run) {
     const fs::path script = ToFsPath(run.settings.inputPath);
-    const InputText input = ReadInputText(script, run.settings.inputEncoding, InputRole::Script);
-    if (!input.Read())
+    if (!ReadAllLines(script, run.scriptLines) ||
+        !DecodeLines(run.scriptLines, run.settings.inputEncoding)) {
         return run.StopQuietly(script);
-    run.scriptLines = SplitLines(input.text);
+    }
     run.inputFolder = InputFolderOf(run.settings.inputPath, run.settings.inputFileName);
     return StageOutcome::Continue;
 }

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cstdio>
+
 #include "convert/cp932.h"
 
 namespace talvera {
@@ -51,12 +53,31 @@ std::string Reason(const InputText& input) {
     return {};
 }
 
+// The whole file in one allocation of its size: a script can be large, and a buffer that
+// grows while it is read holds it several times over.
+bool ReadBytes(const fs::path& path, std::string& bytes) {
+    std::error_code error;
+    if (!IsUsablePath(path) || fs::is_directory(path, error))
+        return false;
+    const FileHandle file = OpenFile(path, FileAccess::Read);
+    if (!file)
+        return false;
+    const std::uintmax_t size = fs::file_size(path, error);
+    bytes.resize(error ? 0 : static_cast<std::size_t>(size));
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file.get()));
+    // A file that grew since its size was taken is read to its end.
+    char block[1 << 16];
+    for (std::size_t got; (got = std::fread(block, 1, sizeof block, file.get())) > 0;)
+        bytes.append(block, got);
+    return std::ferror(file.get()) == 0;
+}
+
 }  // namespace
 
 InputText ReadInputText(const fs::path& path, TextEncoding encoding, InputRole role) {
     InputText input;
     std::string bytes;
-    if (!ReadWholeFile(path, bytes)) {
+    if (!ReadBytes(path, bytes)) {
         input.status = StatusOfPath(path);
         return input;
     }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "convert/text_file.h"
 #include "testsupport/test_support.h"
 
 namespace talvera {
@@ -56,8 +57,13 @@ TEST(ClassifyText, TellsTheKindOfTheBytes) {
         {"tabs, form feeds, escape and an end-of-file mark", "a\tb\fc\x1b[0m\r\n\x1a",
          TextEncoding::Auto, TextKind::Cp932},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(ClassifyText(c.bytes, c.encoding), c.kind) << c.name;
+        // The same text read as lines, as a conversion holds it, is told apart alike.
+        if (c.kind != TextKind::Binary) {
+            EXPECT_EQ(ClassifyLines(SplitLines(c.bytes), c.encoding), c.kind) << c.name;
+        }
+    }
 }
 
 TEST(ClassifyText, APngIsBinary) {
@@ -136,6 +142,22 @@ TEST(DecodeText, ConvertsUtf8AndKeepsEverythingElse) {
     EXPECT_EQ(unholdable.text, "");
     ASSERT_TRUE(unholdable.problem);
     EXPECT_EQ(unholdable.problem->position, (TextPosition{1, 2}));
+}
+
+TEST(DecodeLines, TurnsUtf8LinesIntoShiftJisOneAtATime) {
+    std::vector<std::string> utf8 = SplitLines(kBom + "MORVA!NOVEL_SCR\r\n本文@\r\n〜終〜");
+    ASSERT_TRUE(DecodeLines(utf8, TextEncoding::Auto));
+    EXPECT_EQ(utf8, (std::vector<std::string>{"MORVA!NOVEL_SCR", Sj("本文@"), Sj("〜終〜")}));
+
+    const std::vector<std::string> sjis = {"MORVA!NOVEL_SCR", Sj("本文@")};
+    std::vector<std::string> kept = sjis;
+    ASSERT_TRUE(DecodeLines(kept, TextEncoding::Auto));
+    EXPECT_EQ(kept, sjis);
+
+    std::vector<std::string> unholdable = {"a", "b😀"};
+    EXPECT_FALSE(DecodeLines(unholdable, TextEncoding::Auto));
+    std::vector<std::string> none;
+    EXPECT_TRUE(DecodeLines(none, TextEncoding::Utf8));
 }
 
 TEST(TextEncodingNamed, KnowsTheThreeNames) {
