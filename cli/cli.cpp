@@ -48,28 +48,20 @@ constexpr ExitStatusRow kExitStatuses[] = {
     {kExitUsage, "usage error"},
 };
 
-// Two columns: a name and a text wrapped under itself.
-std::string Row(std::string_view name, std::string_view text, std::size_t nameColumns) {
-    std::string head = "  " + std::string(name);
-    head.resize(std::max(head.size() + 1, nameColumns), ' ');
-    const std::string wrapped = WrapText(std::string(head.size(), ' ') + std::string(text));
-    return head + wrapped.substr(head.size());
-}
-
 std::string TopLevelHelp() {
     std::string help = std::string(kUsage) + "\n\n" + WrapText(kDescription) + "\nCommands:\n";
     for (const Command& command : Commands())
-        help += Row(command.name, command.summary, 14);
+        help += HelpRow(command.name, command.summary, 14);
     help += "\nOptions:\n";
-    help += Row("-h, --help", "show this help; after a command, that command's help", 18);
-    help += Row("-V, --version", "print the version", 18);
+    help += HelpRow("-h, --help", "show this help; after a command, that command's help", 18);
+    help += HelpRow("-V, --version", "print the version", 18);
     help += "\n" +
             WrapText(
                 "Run 'talvera-cli COMMAND --help' for the arguments and options of a "
                 "command.") +
             "\n" + WrapText(kAboutTexts) + "\nExit status:\n";
     for (const ExitStatusRow& row : kExitStatuses)
-        help += Row(std::to_string(row.status), row.meaning, 8);
+        help += HelpRow(std::to_string(row.status), row.meaning, 8);
     return help;
 }
 

@@ -33,16 +33,11 @@ struct ConvertOptions {
     }
 };
 
-std::string Utf8(const fs::path& path) {
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
-}
-
 void WarnWithoutEngineScripts(CliHost& host, const std::string& programFolder) {
     const fs::path folder = ToFsPath(TemplateFolderFor(programFolder));
     if (TemplateHasKagSystem(folder))
         return;
-    host.Warn("the template " + Utf8(folder) +
+    host.Warn("the template " + Utf8Path(folder) +
               " lacks the engine's KAG3 system scripts; the project will not start until they "
               "are imported with: talvera-cli template import-kag FOLDER");
 }

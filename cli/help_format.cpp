@@ -49,16 +49,6 @@ void WrapParagraph(std::string_view paragraph, std::size_t columns, std::string&
     out += line + "\n";
 }
 
-// A name column and a description column, the description wrapped under itself.
-std::string TwoColumns(const std::string& name, const std::string& description) {
-    std::string head = "  " + name;
-    const std::size_t headWidth = DisplayWidth(head);
-    const std::string wrapped = WrapText(std::string(kNameColumns, ' ') + description);
-    if (headWidth + 1 <= kNameColumns)
-        return head + std::string(kNameColumns - headWidth, ' ') + wrapped.substr(kNameColumns);
-    return head + "\n" + wrapped;
-}
-
 }  // namespace
 
 std::string WrapText(std::string_view text, std::size_t columns) {
@@ -74,6 +64,15 @@ std::string WrapText(std::string_view text, std::size_t columns) {
         start = end + 1;
     }
     return out;
+}
+
+std::string HelpRow(std::string_view name, std::string_view text, std::size_t nameColumns) {
+    const std::string head = "  " + std::string(name);
+    const std::size_t headWidth = DisplayWidth(head);
+    const std::string wrapped = WrapText(std::string(nameColumns, ' ') + std::string(text));
+    if (headWidth + 1 <= nameColumns)
+        return head + std::string(nameColumns - headWidth, ' ') + wrapped.substr(nameColumns);
+    return head + "\n" + wrapped;
 }
 
 HelpFormatter::HelpFormatter() {
@@ -95,8 +94,8 @@ std::string HelpFormatter::make_help(const CLI::App* app, std::string name,
 
 std::string HelpFormatter::make_option(const CLI::Option* option, bool isPositional) const {
     const std::string name = make_option_name(option, isPositional);
-    return TwoColumns(isPositional ? name : name + make_option_opts(option),
-                      make_option_desc(option));
+    return HelpRow(isPositional ? name : name + make_option_opts(option), make_option_desc(option),
+                   kNameColumns);
 }
 
 // The value an option takes; what it requires or excludes its description says.
@@ -114,7 +113,7 @@ std::string HelpFormatter::make_option_desc(const CLI::Option* option) const {
 }
 
 std::string HelpFormatter::make_subcommand(const CLI::App* sub) const {
-    return TwoColumns(sub->get_display_name(true), sub->get_description());
+    return HelpRow(sub->get_display_name(true), sub->get_description(), kNameColumns);
 }
 
 }  // namespace talvera::cli

@@ -14,6 +14,10 @@ constexpr std::size_t kHelpColumns = 80;
 // than the columns. A paragraph that begins with spaces keeps them on its following lines.
 std::string WrapText(std::string_view text, std::size_t columns = kHelpColumns);
 
+// A row of a two-column list: the name indented by two spaces, the text in a column of its
+// own that starts at nameColumns and wraps under itself (below the name when it is too long).
+std::string HelpRow(std::string_view name, std::string_view text, std::size_t nameColumns);
+
 // The help of one command: usage, description, positionals, options, footer.
 class HelpFormatter : public CLI::Formatter {
   public:

@@ -14,9 +14,8 @@ fs::path PathFromArgument(const std::string& utf8) {
 
 void ChooseScript(ConversionSettings& settings, const std::string& utf8Script) {
     settings.inputPath = FromArgument(utf8Script, "the script path");
-    const std::u8string name = PathFromArgument(utf8Script).filename().u8string();
     settings.inputFileName =
-        FromArgument(std::string(name.begin(), name.end()), "the script's file name");
+        FromArgument(Utf8Path(PathFromArgument(utf8Script).filename()), "the script's file name");
 }
 
 void AddEncodingOption(CLI::App& app, std::string& name, const std::string& files) {

@@ -13,11 +13,6 @@ namespace talvera::cli {
 
 namespace {
 
-std::string Utf8(const fs::path& path) {
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
-}
-
 int RunTemplateImport(const std::string& kagTemplateFolder) {
     const std::string programFolder = ProgramFolder();
     const KagImportReport report =
@@ -31,7 +26,7 @@ int RunTemplateImport(const std::string& kagTemplateFolder) {
         PrintNote(stdout, "copied system/" + cp932::ToUtf8Lossy(name));
     }
     PrintNote(stdout, "imported KAG " + cp932::ToUtf8Lossy(report.kagVersion) + " into " +
-                          Utf8(report.destination) +
+                          Utf8Path(report.destination) +
                           (report.intoUserTemplate
                                ? " (your own template folder, which conversions now use)"
                                : ""));
