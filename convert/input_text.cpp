@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cstdio>
+#include <exception>
 
 #include "convert/cp932.h"
 
@@ -63,12 +64,17 @@ bool ReadBytes(const fs::path& path, std::string& bytes) {
     if (!file)
         return false;
     const std::uintmax_t size = fs::file_size(path, error);
-    bytes.resize(error ? 0 : static_cast<std::size_t>(size));
-    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file.get()));
-    // A file that grew since its size was taken is read to its end.
-    char block[1 << 16];
-    for (std::size_t got; (got = std::fread(block, 1, sizeof block, file.get())) > 0;)
-        bytes.append(block, got);
+    try {
+        bytes.resize(error ? 0 : static_cast<std::size_t>(size));
+        bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file.get()));
+        // A file that grew since its size was taken is read to its end.
+        char block[1 << 16];
+        for (std::size_t got; (got = std::fread(block, 1, sizeof block, file.get())) > 0;)
+            bytes.append(block, got);
+    } catch (const std::exception&) {  // larger than memory: no script
+        bytes.clear();
+        return false;
+    }
     return std::ferror(file.get()) == 0;
 }
 
