@@ -1,6 +1,7 @@
 // talvera-cli as a user runs it: real scripts in temporary folders, the built program.
 #include "cli/cli_test_fixture.h"
 #include "cli/terminal.h"
+#include "engine/kag_import.h"
 
 namespace talvera {
 namespace {
@@ -38,7 +39,7 @@ TEST_F(TalveraCliTest, UsageErrorsSayWhatWasWrong) {
         std::string said;
     };
     const Case cases[] = {
-        {{}, "talvera-cli: a command is required: convert, scan, settings, template\n"},
+        {{}, "talvera-cli: a command is required: convert, play, scan, settings, template\n"},
         {{"--bogus"}, "talvera-cli: unknown option --bogus\n"},
         {{"conver", "x.txt"}, "talvera-cli: unknown command 'conver' (did you mean 'convert'?)\n"},
         {{"sacn"}, "talvera-cli: unknown command 'sacn' (did you mean 'scan'?)\n"},
@@ -152,7 +153,8 @@ TEST_F(TalveraCliTest, AnEmptyScriptConverts) {
     fs::create_directory(folder.Path() / "out");
     const auto result = Run({"convert", "empty.txt", "--output", "out"});
     EXPECT_EQ(result.exitStatus, 0) << result.err;
-    EXPECT_EQ(result.out, "変換処理が終了しました。\nフォルダ「out/empty_kr」に出力しました。\n");
+    EXPECT_EQ(result.out, "変換処理が終了しました。\nフォルダ「" +
+                              testing::NativePath("out/empty_kr") + "」に出力しました。\n");
     EXPECT_TRUE(fs::is_directory(folder.Path() / "out" / "empty_kr"));
 }
 
@@ -192,7 +194,9 @@ TEST_F(TalveraCliTest, TheDeletionQuestionIsAnsweredByTheOptions) {
     EXPECT_EQ(refused.exitStatus, 1);
     EXPECT_EQ(refused.out, "");
     EXPECT_NE(refused.err.find("変換処理を中止しました。\n"), std::string::npos);
-    EXPECT_NE(refused.err.find("既存のフォルダ「out/story_kr」を削除します。"), std::string::npos);
+    EXPECT_NE(refused.err.find("既存のフォルダ「" + testing::NativePath("out/story_kr") +
+                               "」を削除します。"),
+              std::string::npos);
     EXPECT_TRUE(fs::exists(folder.Path() / "out" / "story_kr" / "keep.txt"));
 
     // Without an option and without a terminal the answer is No.
@@ -304,7 +308,7 @@ class InstalledCopyTest : public TalveraCliTest {
     void SetUp() override {
         program = folder.Path() / "program";
         fs::create_directories(program);
-        fs::copy_file(TalveraCli(), program / "talvera-cli");
+        fs::copy_file(TalveraCli(), program / TalveraCli().filename());
         fs::copy(testing::ProgramFolderOfBuild() / "template", program / "template",
                  fs::copy_options::recursive);
         fs::copy(testing::ProgramFolderOfBuild() / "system", program / "system",
@@ -312,12 +316,12 @@ class InstalledCopyTest : public TalveraCliTest {
     }
 
     testing::ProcessResult RunCopy(const std::vector<std::string>& arguments) {
-        return RunProcess(program / "talvera-cli", arguments, folder.Path());
+        return RunProcess(program / TalveraCli().filename(), arguments, folder.Path());
     }
 };
 
 TEST_F(InstalledCopyTest, ImportKagCompletesTheTemplateAndSilencesTheWarning) {
-    setenv("TALVERA_USER_TEMPLATE", (folder.Path() / "no-user-template").c_str(), 1);
+    testing::SetEnvironment("TALVERA_USER_TEMPLATE", folder.Path() / "no-user-template");
     WriteScript("story.txt", {"MORVA!NOVEL_SCR", "本文@"});
     fs::create_directory(folder.Path() / "out");
     const auto before = RunCopy({"convert", "story.txt", "--output", "out"});
@@ -325,11 +329,10 @@ TEST_F(InstalledCopyTest, ImportKagCompletesTheTemplateAndSilencesTheWarning) {
     EXPECT_NE(before.err.find("import-kag"), std::string::npos);
 
     const fs::path kag = folder.Path() / "kag" / "system";
+    WriteFile(kag / "Config.tjs", "// from the distribution: Config.tjs\r\n");
+    for (const std::string_view script : KagSystemScripts())
+        WriteFile(kag / script, "// from the distribution: " + std::string(script) + "\r\n");
     WriteFile(kag / "Initialize.tjs", "var kagVersion = \"3.32 stable rev. 9\";\r\n");
-    for (const char* script :
-         {"MainWindow.tjs", "Conductor.tjs", "MessageLayer.tjs", "Config.tjs"}) {
-        WriteFile(kag / script, std::string("// from the distribution: ") + script + "\r\n");
-    }
     const auto imported = RunCopy({"template", "import-kag", "kag"});
     ASSERT_EQ(imported.exitStatus, 0) << imported.err;
     EXPECT_NE(imported.out.find("MainWindow.tjs"), std::string::npos) << imported.out;
@@ -343,7 +346,7 @@ TEST_F(InstalledCopyTest, ImportKagCompletesTheTemplateAndSilencesTheWarning) {
     EXPECT_EQ(after.exitStatus, 0) << after.err;
     EXPECT_EQ(after.err.find("import-kag"), std::string::npos) << after.err;
     EXPECT_TRUE(fs::exists(folder.Path() / "out" / "story_kr" / "system" / "Initialize.tjs"));
-    unsetenv("TALVERA_USER_TEMPLATE");
+    testing::SetEnvironment("TALVERA_USER_TEMPLATE", {});
 }
 
 TEST_F(InstalledCopyTest, ImportFromAFolderWithoutKagFailsAndCopiesNothing) {
@@ -351,6 +354,23 @@ TEST_F(InstalledCopyTest, ImportFromAFolderWithoutKagFailsAndCopiesNothing) {
     const auto result = RunCopy({"template", "import-kag", "empty"});
     EXPECT_EQ(result.exitStatus, 1);
     EXPECT_NE(result.err.find("Initialize.tjs"), std::string::npos);
+    EXPECT_NE(result.err.find("empty"), std::string::npos) << result.err;
+    EXPECT_FALSE(fs::exists(program / "template" / "system" / "Initialize.tjs"));
+}
+
+// A folder with only some of the system scripts would make a template whose games stop at
+// the start: the import names the folder and what it lacks, and copies nothing.
+TEST_F(InstalledCopyTest, ImportFromAnIncompleteSystemFolderNamesWhatIsMissing) {
+    const fs::path kag = folder.Path() / "partial" / "system";
+    WriteFile(kag / "Initialize.tjs", "var kagVersion = \"3.29\";\r\n");
+    WriteFile(kag / "MainWindow.tjs", "// only two\r\n");
+    const auto result = RunCopy({"template", "import-kag", "partial"});
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_NE(result.err.find((fs::path("partial") / "system").string()), std::string::npos)
+        << result.err;
+    EXPECT_NE(result.err.find("Conductor.tjs, AnimationLayer.tjs"), std::string::npos)
+        << result.err;
+    EXPECT_EQ(result.err.find("MainWindow.tjs"), std::string::npos) << result.err;
     EXPECT_FALSE(fs::exists(program / "template" / "system" / "Initialize.tjs"));
 }
 
@@ -368,7 +388,8 @@ TEST_F(TalveraCliTest, TheOutputIsWhatAPersonNeeds) {
     const std::string logLines =
         "グラフィック読込(.GraphLoad)にサイズ640×480以外の画像(gone.png)が使用されました。\n"
         "修正：変数名(x-1)を(x_dec_1)に変換しました\n";
-    const std::string done = "変換処理が終了しました。\nフォルダ「out/story_kr」に出力しました。\n";
+    const std::string done = "変換処理が終了しました。\nフォルダ「" +
+                             testing::NativePath("out/story_kr") + "」に出力しました。\n";
     const std::string summary = "talvera-cli: 2 corrections, 1 file not found\n";
     struct Case {
         std::vector<std::string> flags;

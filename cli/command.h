@@ -34,5 +34,6 @@ Runner DefineConvert(CLI::App& app);
 Runner DefineScan(CLI::App& app);
 Runner DefineSettings(CLI::App& app);
 Runner DefineTemplate(CLI::App& app);
+Runner DefinePlay(CLI::App& app);
 
 }  // namespace talvera::cli

@@ -37,7 +37,7 @@ void WarnWithoutEngineScripts(CliHost& host, const std::string& programFolder) {
     const fs::path folder = ToFsPath(TemplateFolderFor(programFolder));
     if (TemplateHasKagSystem(folder))
         return;
-    host.Warn("the template " + Utf8Path(folder) +
+    host.Warn("the template " + FsPathToUtf8(folder) +
               " lacks the engine's KAG3 system scripts; the project will not start until they "
               "are imported with: talvera-cli template import-kag FOLDER");
 }
@@ -45,7 +45,7 @@ void WarnWithoutEngineScripts(CliHost& host, const std::string& programFolder) {
 // Applies the settings file after the scan. False when the run must not go on: the file
 // cannot be read, or holds a character that Shift_JIS cannot hold.
 bool ApplySettingsFile(CliHost& host, const std::string& file) {
-    const SettingsLoadReport report = LoadSettings(PathFromArgument(file), host.Settings(),
+    const SettingsLoadReport report = LoadSettings(Utf8ToFsPath(file), host.Settings(),
                                                    host.Inventory(), host.Settings().inputEncoding);
     host.EndProgress();
     if (!report.opened) {

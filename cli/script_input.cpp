@@ -8,14 +8,10 @@
 
 namespace talvera::cli {
 
-fs::path PathFromArgument(const std::string& utf8) {
-    return fs::path(std::u8string(utf8.begin(), utf8.end()));
-}
-
 void ChooseScript(ConversionSettings& settings, const std::string& utf8Script) {
     settings.inputPath = FromArgument(utf8Script, "the script path");
     settings.inputFileName =
-        FromArgument(Utf8Path(PathFromArgument(utf8Script).filename()), "the script's file name");
+        FromArgument(FsPathToUtf8(Utf8ToFsPath(utf8Script).filename()), "the script's file name");
 }
 
 void AddEncodingOption(CLI::App& app, std::string& name, const std::string& files) {

@@ -12,9 +12,6 @@
 
 namespace talvera::cli {
 
-// A path given on the command line (UTF-8) as the platform's path.
-fs::path PathFromArgument(const std::string& utf8);
-
 // The script as the input picker would give it: its path and its bare file name.
 void ChooseScript(ConversionSettings& settings, const std::string& utf8Script);
 

@@ -22,7 +22,7 @@ struct SettingsOptions {
 // "-" is standard output: the file's own bytes (Shift_JIS, CR LF), ready to redirect.
 bool Save(const std::string& file, CliHost& host) {
     if (file != "-")
-        return SaveSettings(PathFromArgument(file), host.Settings(), host.Inventory());
+        return SaveSettings(Utf8ToFsPath(file), host.Settings(), host.Inventory());
     std::string text;
     for (const std::string& line : SettingsLines(host.Settings(), host.Inventory(), "."))
         text += line + "\r\n";

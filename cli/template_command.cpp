@@ -16,7 +16,7 @@ namespace {
 int RunTemplateImport(const std::string& kagTemplateFolder) {
     const std::string programFolder = ProgramFolder();
     const KagImportReport report =
-        ImportKagSystem(PathFromArgument(kagTemplateFolder), ToFsPath(programFolder + "template"),
+        ImportKagSystem(Utf8ToFsPath(kagTemplateFolder), ToFsPath(programFolder + "template"),
                         UserTemplateFolder());
     if (!report.ok) {
         PrintLine(stderr, report.error);
@@ -26,7 +26,7 @@ int RunTemplateImport(const std::string& kagTemplateFolder) {
         PrintNote(stdout, "copied system/" + cp932::ToUtf8Lossy(name));
     }
     PrintNote(stdout, "imported KAG " + cp932::ToUtf8Lossy(report.kagVersion) + " into " +
-                          Utf8Path(report.destination) +
+                          FsPathToUtf8(report.destination) +
                           (report.intoUserTemplate
                                ? " (your own template folder, which conversions now use)"
                                : ""));

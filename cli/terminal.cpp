@@ -44,11 +44,6 @@ void WriteBytes(std::FILE* stream, std::string_view bytes) {
     std::fflush(stream);
 }
 
-std::string Utf8Path(const std::filesystem::path& path) {
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
-}
-
 std::string FromArgument(std::string_view utf8, std::string_view what) {
     try {
         return cp932::FromUtf8(utf8);

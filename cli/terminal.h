@@ -18,9 +18,6 @@ void PrintNote(std::FILE* stream, std::string_view utf8Text);
 // Writes bytes as they are (a settings file sent to standard output).
 void WriteBytes(std::FILE* stream, std::string_view bytes);
 
-// A path as UTF-8, for a message of the program's own.
-std::string Utf8Path(const std::filesystem::path& path);
-
 // The UTF-8 text as code page 932; throws cp932::ConversionError naming what it is.
 std::string FromArgument(std::string_view utf8, std::string_view what);
 

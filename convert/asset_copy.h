@@ -20,6 +20,11 @@ class AssetCopier {
               const std::string& destinationName);
 
   private:
+    // The copy itself: byte for byte, but a bitmap that the engine cannot load is written
+    // in the plain form that it can (the error log says so). False when nothing arrived.
+    bool CopyForTheEngine(const fs::path& source, const fs::path& destination,
+                          const std::string& shownName);
+
     ConversionRun& run_;
     fs::path folder_;
     std::map<std::string, std::string> shownNameByDestination_;

@@ -27,6 +27,7 @@ struct ConversionRun {
     std::vector<std::string> scriptLines;
     int maximumLayerCount = 0;
     TranslationState translation;
+    ScreenFiles screenFiles;  // settled by the screen asset stages
     bool errorLogTouched = false;
     bool stoppedQuietly = false;
 

@@ -24,6 +24,13 @@ fs::path ToFsPath(std::string_view cp932Path);
 // character that code page 932 cannot hold.
 std::string FromFsPath(const fs::path& path);
 
+// A UTF-8 text (a path typed on the command line) as the platform's path. A plain
+// std::string would be read in the ANSI code page on Windows, which is not what was typed.
+fs::path Utf8ToFsPath(std::string_view utf8);
+
+// The platform's path as UTF-8.
+std::string FsPathToUtf8(const fs::path& path);
+
 // A file of the script: folder + name, where every "\" of the name is a folder separator.
 fs::path ScriptFilePath(std::string_view folder, std::string_view name);
 
@@ -48,6 +55,9 @@ FileHandle OpenFile(const fs::path& path, FileAccess access);
 // True when a file or folder (or a symbolic link, even a dangling one) exists at the path.
 bool PathExists(const fs::path& path);
 
+// True when a file (not a folder), or a symbolic link to one, exists at the path.
+bool FileExists(const fs::path& path);
+
 // Creates one folder level; false when it cannot be created (or already exists).
 bool CreateFolder(const fs::path& path);
 
@@ -59,6 +69,10 @@ bool CopyFileOver(const fs::path& from, const fs::path& to);
 // destination are the same path).
 bool CopyIntoFolder(const fs::path& source, const fs::path& destinationFolder);
 
+// Copies everything inside the folder source into the folder destination (made when
+// missing), overwriting files of the same name. False on failure.
+bool CopyFolderTree(const fs::path& source, const fs::path& destination);
+
 // Deletes the file or folder tree at the path, permanently and silently. A symbolic link is
 // removed as a link, never what it points to. False on failure.
 bool DeletePath(const fs::path& path);
@@ -66,7 +80,17 @@ bool DeletePath(const fs::path& path);
 // Reads a whole file; false when it cannot be opened or read.
 bool ReadWholeFile(const fs::path& path, std::string& contents);
 
-// The folder of the running program, ending with the separator, as code page 932.
+// Creates (empties) the file and writes the bytes; false when it cannot be written.
+bool WriteWholeFile(const fs::path& path, std::string_view contents);
+
+// The folder holding the program's "template" and "system" folders, ending with the
+// separator, as code page 932: ResourceFolderFor the running program's own folder.
 std::string ProgramFolder();
+
+// An installed copy keeps its programs in PREFIX/bin and the two folders in
+// PREFIX/share/talvera; the build tree and the Windows package keep them beside the
+// program. So: <programDirectory>/../share/talvera/ when it holds both folders, else the
+// program's own folder. Ends with the separator.
+std::string ResourceFolderFor(const fs::path& programDirectory);
 
 }  // namespace talvera

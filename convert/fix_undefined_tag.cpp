@@ -4,13 +4,13 @@
 //
 // Why the repair loop of the translation ends: the walk below pairs brackets the way KAG
 // reads them, so a run of "[" is a row of escaped pairs, followed by one lone bracket when
-// the run is odd. A repair adds one "[" to odd runs only (the lone bracket of the text found
-// and every other lone bracket before the same text). That makes those runs even and leaves
-// every other run, and every other byte, as it was. So each repair lowers the number of lone
-// brackets by at least one and creates none; after at most as many repairs as the line has
-// brackets no lone bracket before a double-byte character is left. Brackets that are already
-// escaped are never doubled again, which is what keeps a line like "[[注]は[注]と書く" from
-// growing forever.
+// the run is odd, and it passes real tags whole. A repair adds one "[" to odd runs only (the
+// lone bracket of the text found and every other lone bracket before the same text outside
+// real tags). That makes those runs even and leaves every other run, every tag and every
+// other byte as it was, and the walk goes on after such a run exactly as before. So each
+// repair lowers the number of lone brackets before double-byte text by at least one and
+// creates none. Brackets that are already escaped are never doubled again, which is what
+// keeps a line like "[[注]は[注]と書く" from growing forever.
 #include "convert/cp932.h"
 #include "convert/scenario_translation.h"
 
@@ -24,11 +24,28 @@ std::size_t BracketRunEnd(std::string_view line, std::size_t pos) {
     return pos;
 }
 
-// The bracket text of the first lone bracket: "[", its spaces and the character after them,
-// when that character is a double-byte one. Empty when the first lone bracket is followed by
-// a one-byte character or by the end of the line (the walk stops there), or when there is
-// no lone bracket at all.
-std::string_view FirstUndefinedBracket(std::string_view line) {
+// The end of a tag whose name starts at pos: after its closing "]", which a double-quoted
+// attribute value can hold too; the end of the line when it has none.
+std::size_t TagEnd(std::string_view line, std::size_t pos) {
+    bool quoted = false;
+    while (pos < line.size()) {
+        if (line[pos] == '"')
+            quoted = !quoted;
+        else if (line[pos] == ']' && !quoted)
+            return pos + 1;
+        pos += cp932::CharLength(line, pos);
+    }
+    return pos;
+}
+
+// Walks the line as KAG reads it: a run of "[" is a row of escaped pairs and, when it is
+// odd, one lone bracket. A lone bracket followed (after spaces) by a one-byte character
+// starts a real tag, which is passed whole, attribute values and all. A lone bracket
+// followed by a double-byte character would start an undefined tag: visit gets its position
+// and its bracket text ("[", the spaces and that character) and returns whether to go on.
+// The walk ends at a lone bracket that the line ends after.
+template <typename Visit>
+void WalkUndefinedBrackets(std::string_view line, Visit visit) {
     std::size_t pos = 0;
     while (pos < line.size()) {
         if (line[pos] != '[') {
@@ -40,38 +57,45 @@ std::string_view FirstUndefinedBracket(std::string_view line) {
             pos = runEnd;
             continue;
         }
-        const std::size_t bracket = runEnd - 1;
         std::size_t decider = runEnd;
         while (decider < line.size() && line[decider] == ' ')
             ++decider;
-        if (decider == line.size() || cp932::CharLength(line, decider) != 2)
-            return {};
-        return line.substr(bracket, decider + 2 - bracket);
+        if (decider == line.size())
+            return;
+        if (cp932::CharLength(line, decider) != 2) {
+            pos = TagEnd(line, decider);
+            continue;
+        }
+        const std::size_t bracket = runEnd - 1;
+        if (!visit(bracket, line.substr(bracket, decider + 2 - bracket)))
+            return;
+        pos = decider + 2;
     }
-    return {};
 }
 
-// Doubles the lone bracket of every run that the bracket text follows. A bracket text can
-// only start at the last bracket of a run, since its second byte is never "[".
+std::string_view FirstUndefinedBracket(std::string_view line) {
+    std::string_view first;
+    WalkUndefinedBrackets(line, [&first](std::size_t, std::string_view bracketText) {
+        first = bracketText;
+        return false;
+    });
+    return first;
+}
+
+// Doubles every lone bracket that starts the bracket text outside real tags.
 std::string EscapeLoneBrackets(std::string_view line, std::string_view bracketText) {
     std::string escaped;
     escaped.reserve(line.size() + 16);
-    std::size_t pos = 0;
-    while (pos < line.size()) {
-        if (line[pos] != '[') {
-            const std::size_t length = cp932::CharLength(line, pos);
-            escaped.append(line.substr(pos, length));
-            pos += length;
-            continue;
-        }
-        const std::size_t runEnd = BracketRunEnd(line, pos);
-        escaped.append(line.substr(pos, runEnd - pos));
-        const bool lone = (runEnd - pos) % 2 == 1;
-        if (lone && line.compare(runEnd - 1, bracketText.size(), bracketText) == 0) {
+    std::size_t copied = 0;
+    WalkUndefinedBrackets(line, [&](std::size_t bracket, std::string_view text) {
+        if (text == bracketText) {
+            escaped.append(line.substr(copied, bracket - copied));
             escaped += '[';
+            copied = bracket;
         }
-        pos = runEnd;
-    }
+        return true;
+    });
+    escaped.append(line.substr(copied));
     return escaped;
 }
 

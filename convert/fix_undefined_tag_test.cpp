@@ -24,10 +24,14 @@ TEST(FixUndefinedTag, EscapesBracketsBeforeDoubleByteText) {
         // An escaped bracket stays as it is, also beside an unescaped one of the same text.
         {Sj("[[注]は[注]と書く"), Sj("[[注]は[[注]と書く"), 1},
         {Sj("[[注]は[[注]と書く"), Sj("[[注]は[[注]と書く"), 0},
-        // The first bracket before a one-byte character ends the walk.
-        {Sj("[r]では[あ"), Sj("[r]では[あ"), 0},
-        {Sj("[あ][r][い"), Sj("[[あ][r][い"), 1},
-        {Sj("[ r][あ"), Sj("[ r][あ"), 0},
+        // A real tag is passed whole, and the brackets after it are examined too.
+        {Sj("[r]では[あ"), Sj("[r]では[[あ"), 1},
+        {Sj("[あ][r][い"), Sj("[[あ][r][[い"), 2},
+        {Sj("[ r][あ"), Sj("[ r][[あ"), 1},
+        {Sj("[[注]この行の[r]のあとの[あ]…"), Sj("[[注]この行の[r]のあとの[[あ]…"), 1},
+        {Sj("[font face=\"[あ]\"]と[い]"), Sj("[font face=\"[あ]\"]と[[い]"), 1},
+        {Sj("[font face=\"x]と[い]"), Sj("[font face=\"x]と[い]"), 0},
+        {Sj("[r あ[い"), Sj("[r あ[い"), 0},
         // Dot-commands, comments and labels are left alone.
         {Sj(".GraphLoad [あ"), Sj(".GraphLoad [あ"), 0},
         {Sj(";[あ"), Sj(";[あ"), 0},

@@ -89,7 +89,9 @@ TEST(LinkType, EndingUsesTheCharacterFade) {
     };
     const Case cases[] = {
         {2, 1, "800", Ending("SHUTTER2", "800")},
-        {5, 0, "", Ending("R-SUTTER1", "")},
+        // The time is a number for the engine: nothing typed is no time at all.
+        {5, 0, "", Ending("R-SUTTER1", "0")},
+        {5, 0, "0800", Ending("R-SUTTER1", "800")},
         // No visible transition is not a form of the character clear: a cut instead.
         {0, 0, "700", Ending("BLEND1", "0")},
         {std::nullopt, std::nullopt, "700", Ending("BLEND1", "0")},

@@ -80,7 +80,8 @@ TEST(ScenarioTranslation, WritesStoryTextAndPassThroughLines) {
         {Sj("あ　"), {Sj("あ　[r]")}},
         // A bracket before Japanese text is escaped first, then the line starts with "[".
         {Sj("[あ]の話"), {Sj("[[あ]の話")}},
-        {Sj("[r]の後[あ]"), {Sj("[r]の後[あ]")}},
+        // Also after a real tag on the line: the engine would stop on the undefined tag "あ".
+        {Sj("[r]の後[あ]"), {Sj("[r]の後[[あ]")}},
         {Sj("前[注]後@"), {Sj("前[[注]後[l][r]")}},
         {"..-------------", {"[cm2]"}},
         {"..Position 1 2", {}},

@@ -8,6 +8,7 @@
 #include "convert/asset_collection.h"
 #include "convert/asset_copy.h"
 #include "convert/cp932.h"
+#include "convert/file_system.h"
 #include "convert/screen_size_report.h"
 #include "translate/conventions.h"
 
@@ -17,18 +18,19 @@ namespace {
 
 using SettingsPath = std::string ConversionSettings::*;
 
-// Both images are backgrounds of their screens.
-constexpr std::array<SettingsPath, 2> kScreenImages = {&ConversionSettings::logoImage,
-                                                       &ConversionSettings::titleImage};
-
-struct ScreenFile {
-    SettingsPath path;
+// A logo or title file: where the settings hold it, what the game then shows, where it goes
+// in the project and what the error log calls it when it does not exist.
+struct ScreenAsset {
+    SettingsPath chosen;
+    std::string ScreenFiles::*shown;
     std::string_view folder;
+    const char* name;  // UTF-8
 };
 
-constexpr std::array<ScreenFile, 2> kScreenSounds = {{
-    {&ConversionSettings::logoSound, "bgm"},
-    {&ConversionSettings::titleSound, "sound"},
+// Both images are backgrounds of their screens.
+constexpr std::array<ScreenAsset, 2> kScreenImages = {{
+    {&ConversionSettings::logoImage, &ScreenFiles::logoImage, "bgimage", "ロゴ画面の画像"},
+    {&ConversionSettings::titleImage, &ScreenFiles::titleImage, "bgimage", "タイトル画面の画像"},
 }};
 
 // The folder parts of a path and its file name, split at "/" and "\\" (a trail byte that
@@ -58,6 +60,26 @@ bool IsInInputFolder(std::string_view path, std::string_view inputFolder) {
     return std::find(parts.begin(), parts.end(), "..") == parts.end();
 }
 
+constexpr std::array<ScreenAsset, 2> kScreenSounds = {{
+    {&ConversionSettings::logoSound, &ScreenFiles::logoSound, "bgm", "ロゴ画面の音楽"},
+    {&ConversionSettings::titleSound, &ScreenFiles::titleSound, "sound", "タイトル画面の音楽"},
+}};
+
+// The chosen file when it exists (the game then shows it); an empty text when none is
+// chosen or it does not exist, which the error log tells (a settings file from another
+// machine names files that are not here, and the engine would stop the game at them).
+std::string ShownFile(ConversionRun& run, const ScreenAsset& asset) {
+    const std::string& path = run.settings.*asset.chosen;
+    if (!path.empty() && !FileExists(ToFsPath(path))) {
+        run.AppendToErrorLog(SJIS("警告：") + cp932::Literal(asset.name) + "(" + path +
+                             SJIS(")が見つからないため、使用しませんでした。") + "\r\n");
+        run.host.ReportMissingFile(path);
+        return {};
+    }
+    run.screenFiles.*asset.shown = path;
+    return path;
+}
+
 }  // namespace
 
 // A file in the input folder lies in the project under its path below that folder,
@@ -71,9 +93,10 @@ std::string ScreenFileName(std::string_view path, std::string_view inputFolder) 
 
 StageOutcome CollectScreenImages(ConversionRun& run) {
     run.host.SetStatus(SJIS("ロゴ画面,タイトル画面データのコピー中です…。"));
-    AssetCopier copier(run, "bgimage");
-    for (const SettingsPath image : kScreenImages) {
-        const std::string& path = run.settings.*image;
+    // One copier for both, so that a logo and a title of the same name are told apart.
+    AssetCopier copier(run, kScreenImages.front().folder);
+    for (const ScreenAsset& image : kScreenImages) {
+        const std::string path = ShownFile(run, image);
         if (path.empty())
             continue;
         const std::string destinationName = ScreenFileName(path, run.inputFolder);
@@ -86,8 +109,8 @@ StageOutcome CollectScreenImages(ConversionRun& run) {
 }
 
 StageOutcome CollectScreenSounds(ConversionRun& run) {
-    for (const ScreenFile& sound : kScreenSounds) {
-        const std::string& path = run.settings.*sound.path;
+    for (const ScreenAsset& sound : kScreenSounds) {
+        const std::string path = ShownFile(run, sound);
         if (path.empty())
             continue;
         const std::string destinationName = ScreenFileName(path, run.inputFolder);

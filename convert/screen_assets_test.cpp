@@ -70,15 +70,35 @@ TEST(ScreenImages, NoneChosenSetsOnlyTheFirstStatus) {
     EXPECT_TRUE(scene.host.errorLog.empty());
 }
 
-TEST(ScreenImages, AMissingImageIsReportedAndNotCopied) {
+// A settings file from another machine names files that are not here; the engine would stop
+// the game at such a screen, so the game goes without it.
+TEST(ScreenFiles, ThatDoNotExistAreLeftOutAndNamedInTheErrorLog) {
     AssetScene scene;
-    scene.host.settings.titleImage = scene.run.inputFolder + "gone.png";
+    scene.CopyFixtureToInput("screen_640x480.png", "logo.png");
+    scene.WriteInput("theme.wav", "title sound");
+    fs::create_directories(scene.InputFile("folder.wav"));
+    ConversionSettings& settings = scene.host.settings;
+    settings.logoImage = scene.run.inputFolder + "logo.png";
+    settings.titleImage = scene.run.inputFolder + "gone.png";
+    settings.logoSound = scene.run.inputFolder + "folder.wav";
+    settings.titleSound = scene.run.inputFolder + "theme.wav";
 
     CollectScreenImages(scene.run);
+    CollectScreenSounds(scene.run);
 
     EXPECT_EQ(scene.ErrorLogLines(),
-              std::vector<std::string>{scene.SizeReport(scene.host.settings.titleImage)});
+              (std::vector<std::string>{Sj("警告：タイトル画面の画像(") + settings.titleImage +
+                                            Sj(")が見つからないため、使用しませんでした。"),
+                                        Sj("警告：ロゴ画面の音楽(") + settings.logoSound +
+                                            Sj(")が見つからないため、使用しませんでした。")}));
     EXPECT_FALSE(PathExists(scene.ProjectFile("bgimage/gone.png")));
+    EXPECT_FALSE(PathExists(scene.ProjectFile("bgm/folder.wav")));
+    EXPECT_EQ(scene.run.screenFiles.logoImage, settings.logoImage);
+    EXPECT_EQ(scene.run.screenFiles.titleImage, "");
+    EXPECT_EQ(scene.run.screenFiles.logoSound, "");
+    EXPECT_EQ(scene.run.screenFiles.titleSound, settings.titleSound);
+    // The settings themselves keep what the user chose.
+    EXPECT_EQ(settings.titleImage, scene.run.inputFolder + "gone.png");
 }
 
 TEST(ScreenImages, TwoPathsForOneNameAreWarnedOnce) {

@@ -47,14 +47,14 @@ constexpr std::array<KeyRowSource, 16> kKeyRows = {{
     {";System.title", ";System.title = \"",
      [](const ConversionSettings& s) { return EscapeTjsString(s.title); }, "\";"},
     {";numBookMarks",
-     ";numBookMarks = ", [](const ConversionSettings& s) { return s.bookmarkCount; }, ";"},
+     ";numBookMarks = ", [](const ConversionSettings& s) { return DecimalText(s.bookmarkCount); }, ";"},
     {";defaultLineSpacing", ";defaultLineSpacing = ",
      [](const ConversionSettings& s) {
          return std::to_string(LineSpacingForFontSize(cp932::DecimalValue(s.fontSize)));
      },
      ";  // defstyle タグの linespacing 属性に相当"},
     {";defaultFontSize",
-     ";defaultFontSize = ", [](const ConversionSettings& s) { return s.fontSize; },
+     ";defaultFontSize = ", [](const ConversionSettings& s) { return DecimalText(s.fontSize); },
      ";  // deffont タグの size 属性に相当"},
     {";userFace", ";userFace = \"",
      [](const ConversionSettings& s) { return s.EffectiveFontFace(); },

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <tuple>
 
 #include "convert/text_file.h"
 #include "engine/engine_files.h"
@@ -32,6 +33,13 @@ const std::vector<std::string> kTemplateKeyLines = {
     ";chSpeeds.normal = 30;",
     ";chSpeeds.slow = 50;",
 };
+
+// The value of a written key line: the text after "= " up to the next ";" or space.
+std::string ValueOf(const std::vector<std::string>& lines, std::size_t row) {
+    const std::string& line = lines.at(row);
+    const std::size_t start = line.find("= ") + 2;
+    return line.substr(start, line.find_first_of("; ", start) - start);
+}
 
 class RewriteEngineConfigTest : public ::testing::Test {
   protected:
@@ -80,9 +88,26 @@ TEST_F(RewriteEngineConfigTest, OtherLinesAndNearMissesStayAsTheyWere) {
 }
 
 TEST_F(RewriteEngineConfigTest, ReplacesIndentedAndRepeatedKeysWithoutAddingMissingOnes) {
-    fixture.host.settings.bookmarkCount = "024";
+    fixture.host.settings.bookmarkCount = "25";
     const std::string written = Rewrite({"   ;numBookMarks = 1; // old", ";numBookMarks = 2;"});
-    EXPECT_EQ(written, CrLfLines({";numBookMarks = 024;", ";numBookMarks = 024;"}));
+    EXPECT_EQ(written, CrLfLines({";numBookMarks = 25;", ";numBookMarks = 25;"}));
+}
+
+// TJS reads a number with a leading zero as octal: a count typed as 024 would give 20
+// bookmarks while the header saves the title's snapshot to slot 25.
+TEST_F(RewriteEngineConfigTest, WritesNumbersAsTheirDecimalValues) {
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"25", "24", "25/24"},
+        {"024", "024", "24/24"},
+        {"", "", "0/0"},
+    };
+    for (const auto& [bookmarks, fontSize, expected] : cases) {
+        fixture.host.settings.bookmarkCount = bookmarks;
+        fixture.host.settings.fontSize = fontSize;
+        const std::vector<std::string> lines = SplitLines(Rewrite(kTemplateKeyLines));
+        EXPECT_EQ(ValueOf(lines, 1) + "/" + ValueOf(lines, 3), expected)
+            << bookmarks << " " << fontSize;
+    }
 }
 
 TEST_F(RewriteEngineConfigTest, LastLineWithoutLineEndGetsOne) {
@@ -116,14 +141,11 @@ TEST_F(RewriteEngineConfigTest, DerivesSpacingSpeedsAndStyle) {
         s.textSpeed = c.textSpeed;
         s.fontStyle = c.fontStyle;
         const std::vector<std::string> lines = SplitLines(Rewrite(kTemplateKeyLines));
-        const auto value = [&](std::size_t row) {
-            const std::string& line = lines.at(row);
-            const std::size_t start = line.find("= ") + 2;
-            return line.substr(start, line.find_first_of("; ", start) - start);
-        };
-        EXPECT_EQ(value(2), c.expectedSpacing) << c.fontSize;
-        EXPECT_EQ(value(12) + "/" + value(13) + "/" + value(14), c.expectedSpeeds) << c.textSpeed;
-        EXPECT_EQ(value(8) + "/" + value(9), c.expectedShadowEdge);
+        EXPECT_EQ(ValueOf(lines, 2), c.expectedSpacing) << c.fontSize;
+        EXPECT_EQ(ValueOf(lines, 12) + "/" + ValueOf(lines, 13) + "/" + ValueOf(lines, 14),
+                  c.expectedSpeeds)
+            << c.textSpeed;
+        EXPECT_EQ(ValueOf(lines, 8) + "/" + ValueOf(lines, 9), c.expectedShadowEdge);
     }
 }
 

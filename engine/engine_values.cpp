@@ -34,4 +34,8 @@ std::string ColorRefToTjs(std::string_view colourText) {
     return "0x" + text.substr(4, 2) + text.substr(2, 2) + text.substr(0, 2);
 }
 
+std::string DecimalText(std::string_view numberText) {
+    return std::to_string(cp932::DecimalValue(numberText));
+}
+
 }  // namespace talvera

@@ -14,4 +14,9 @@ int LineSpacingForFontSize(int size);
 // lower-case hexadecimal.
 std::string ColorRefToTjs(std::string_view colourText);
 
+// A number of the settings as the engine must read it: its decimal value, so "024" gives
+// "24" and an empty text "0". TJS reads a number with a leading zero as octal (024 is 20),
+// also where a tag attribute or a string is turned into a number.
+std::string DecimalText(std::string_view numberText);
+
 }  // namespace talvera

@@ -4,8 +4,14 @@
 #include <cctype>
 #include <regex>
 
+#include <array>
+#include <optional>
+
+#include <fmt/format.h>
+
 #include "convert/cp932.h"
 #include "convert/script_line.h"
+#include "convert/text_encoding.h"
 #include "convert/text_file.h"
 #include "engine/tjs_escape.h"
 
@@ -13,9 +19,36 @@ namespace talvera {
 
 namespace {
 
-// The scripts without which the engine cannot start a KAG game.
-constexpr const char* kKagStartScripts[] = {"Initialize.tjs", "MainWindow.tjs", "Conductor.tjs",
-                                            "MessageLayer.tjs"};
+// The system scripts of KAG3 that a game needs: Initialize.tjs and the scripts it loads at
+// the start, and those it loads when a dialog, a button or a plug-in is first used (both the
+// Kirikiri 2 and the Kirikiri Z systems have them all). Config.tjs is Talvera's own.
+constexpr std::array<std::string_view, 20> kKagSystemScripts = {"Initialize.tjs",
+                                                                "UpdateConfig.tjs",
+                                                                "Utils.tjs",
+                                                                "KAGLayer.tjs",
+                                                                "HistoryLayer.tjs",
+                                                                "BGM.tjs",
+                                                                "SE.tjs",
+                                                                "Movie.tjs",
+                                                                "Conductor.tjs",
+                                                                "AnimationLayer.tjs",
+                                                                "GraphicLayer.tjs",
+                                                                "MessageLayer.tjs",
+                                                                "Menus.tjs",
+                                                                "DefaultMover.tjs",
+                                                                "MainWindow.tjs",
+                                                                "YesNoDialog.tjs",
+                                                                "CheckBoxLayer.tjs",
+                                                                "ButtonLayer.tjs",
+                                                                "EditLayer.tjs",
+                                                                "Plugin.tjs"};
+
+// Files of a distribution's system folder that the template keeps its own of: the
+// configuration, the engine's configuration to merge, and the early hook that fits
+// backgrounds to the screen.
+bool IsTemplatesOwn(const std::string& name) {
+    return name == "Config.tjs" || name == "Config.~new" || name == "Override.tjs";
+}
 
 KagImportReport Failed(KagImportReport report, const std::string& error) {
     report.ok = false;
@@ -65,26 +98,93 @@ bool IsGlyphFile(const std::string& name) {
 
 bool ShouldCopy(const fs::path& source, const fs::path& destinationSystem) {
     const std::string name = source.filename().string();
-    if (name == "Config.tjs" || name == "Config.~new" || IsGlyphFile(name))
+    if (IsTemplatesOwn(name) || IsGlyphFile(name))
         return false;
     if (source.extension() == ".tjs")
         return true;
     return !PathExists(destinationSystem / source.filename());
 }
 
-// Copies the distribution's system files; false on the first failed copy.
-bool CopySystemFiles(const fs::path& kagSystem, const fs::path& destinationSystem,
-                     std::vector<std::string>& copied) {
+// The system scripts that the folder lacks, in the order of the list.
+std::vector<std::string> MissingSystemScripts(const fs::path& systemFolder) {
+    std::vector<std::string> missing;
+    for (const std::string_view script : kKagSystemScripts) {
+        if (!FileExists(systemFolder / script))
+            missing.emplace_back(script);
+    }
+    return missing;
+}
+
+std::string JoinNames(const std::vector<std::string>& names) {
+    std::string joined;
+    for (const std::string& name : names)
+        joined += (joined.empty() ? "" : ", ") + name;
+    return joined;
+}
+
+// The engine reads a project in code page 932, but the Kirikiri Z system comes in UTF-8: its
+// text files are taken in code page 932 (without a byte-order mark), every other file byte
+// for byte. Empty when that cannot be done, with the reason in failure.
+std::optional<std::string> ProjectBytesOf(const fs::path& source, std::string& failure) {
+    std::string bytes;
+    if (!ReadWholeFile(source, bytes)) {
+        failure = SJIS("読み込めません");
+        return std::nullopt;
+    }
+    if (!IsUtf8Kind(ClassifyText(bytes)))
+        return bytes;
+    Utf8Conversion converted = ConvertUtf8ToCp932(bytes);
+    if (converted.problem) {
+        const TextPosition& at = converted.problem->position;
+        failure = fmt::format(fmt::runtime(SJIS("{}行{}桁目の文字をShift_JISに変換できません")),
+                              at.line, at.column);
+        return std::nullopt;
+    }
+    return std::move(converted.text);
+}
+
+struct SystemFile {
+    fs::path name;
+    std::string bytes;
+};
+
+// The distribution's system files as the project takes them; all of them are read before
+// anything is written, so that a file that cannot be taken leaves the template as it was.
+// Empty failure when they could all be read.
+std::vector<SystemFile> ReadSystemFiles(const fs::path& kagSystem,
+                                        const fs::path& destinationSystem, std::string& failure) {
+    std::vector<SystemFile> files;
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(kagSystem, error)) {
         if (!entry.is_regular_file() || !ShouldCopy(entry.path(), destinationSystem))
             continue;
-        if (!CopyFileOver(entry.path(), destinationSystem / entry.path().filename()))
-            return false;
-        copied.push_back(entry.path().filename().string());
+        const fs::path name = entry.path().filename();
+        std::optional<std::string> bytes = ProjectBytesOf(entry.path(), failure);
+        if (!bytes) {
+            failure = name.string() + ": " + failure;
+            return {};
+        }
+        files.push_back({name, std::move(*bytes)});
+    }
+    if (error)
+        failure = FromFsPath(kagSystem);
+    return files;
+}
+
+// Copies the distribution's system files; on failure, what failed.
+std::string CopySystemFiles(const fs::path& kagSystem, const fs::path& destinationSystem,
+                            std::vector<std::string>& copied) {
+    std::string failure;
+    const std::vector<SystemFile> files = ReadSystemFiles(kagSystem, destinationSystem, failure);
+    if (!failure.empty())
+        return failure;
+    for (const SystemFile& file : files) {
+        if (!WriteWholeFile(destinationSystem / file.name, file.bytes))
+            return file.name.string() + ": " + SJIS("書き込めません");
+        copied.push_back(file.name.string());
     }
     std::sort(copied.begin(), copied.end());
-    return !error;
+    return {};
 }
 
 // Sets ";global.config_version" of the template's Config.tjs (first line when missing).
@@ -112,13 +212,7 @@ bool SetConfigVersion(const fs::path& config, const std::string& version) {
 
 // A fresh copy of the program's template in the user's template folder.
 bool MakeUserTemplate(const fs::path& programTemplate, const fs::path& userTemplate) {
-    std::error_code error;
-    fs::create_directories(userTemplate, error);
-    if (error)
-        return false;
-    fs::copy(programTemplate, userTemplate,
-             fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);
-    return !error;
+    return CopyFolderTree(programTemplate, userTemplate);
 }
 
 }  // namespace
@@ -140,10 +234,12 @@ std::string ReadKagVersion(const fs::path& initializeScript) {
     return {};
 }
 
+std::span<const std::string_view> KagSystemScripts() {
+    return kKagSystemScripts;
+}
+
 bool TemplateHasKagSystem(const fs::path& templateFolder) {
-    return std::all_of(
-        std::begin(kKagStartScripts), std::end(kKagStartScripts),
-        [&](const char* script) { return PathExists(templateFolder / "system" / script); });
+    return MissingSystemScripts(templateFolder / "system").empty();
 }
 
 KagImportReport ImportKagSystem(const fs::path& kagFolder, const fs::path& programTemplateFolder,
@@ -152,7 +248,13 @@ KagImportReport ImportKagSystem(const fs::path& kagFolder, const fs::path& progr
     const fs::path kagSystem = KagSystemFolder(kagFolder);
     if (kagSystem.empty()) {
         return Failed(report,
-                      SJIS("KAG3 のシステムフォルダ (system/Initialize.tjs) が見つかりません。"));
+                      SJIS("KAG3 のシステムフォルダ (system/Initialize.tjs) が見つかりません: ") +
+                          FromFsPath(kagFolder));
+    }
+    const std::vector<std::string> missing = MissingSystemScripts(kagSystem);
+    if (!missing.empty()) {
+        return Failed(report, SJIS("KAG3 のシステムフォルダ ") + FromFsPath(kagSystem) +
+                                  SJIS(" に次のファイルがありません: ") + JoinNames(missing));
     }
     report.kagVersion = ReadKagVersion(kagSystem / "Initialize.tjs");
     if (report.kagVersion.empty()) {
@@ -170,8 +272,10 @@ KagImportReport ImportKagSystem(const fs::path& kagFolder, const fs::path& progr
                                     !MakeUserTemplate(programTemplateFolder, userTemplateFolder))) {
         return Failed(report, SJIS("ユーザーのテンプレートフォルダを作成できません。"));
     }
-    if (!CopySystemFiles(kagSystem, report.destination / "system", report.copied)) {
-        return Failed(report, SJIS("KAG3 のシステムファイルをコピーできません。"));
+    const std::string copyFailure =
+        CopySystemFiles(kagSystem, report.destination / "system", report.copied);
+    if (!copyFailure.empty()) {
+        return Failed(report, SJIS("KAG3 のシステムファイルをコピーできません: ") + copyFailure);
     }
     if (!SetConfigVersion(report.destination / "system" / "Config.tjs", report.kagVersion)) {
         return Failed(report, SJIS("Config.tjs を書き換えられません。"));

@@ -5,7 +5,9 @@
 // the rest) come from the Kirikiri/KAG3 distribution that the user downloaded.
 #pragma once
 
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "convert/file_system.h"
@@ -43,6 +45,10 @@ struct KagImportReport {
 KagImportReport ImportKagSystem(const fs::path& kagFolder, const fs::path& programTemplateFolder,
                                 const fs::path& userTemplateFolder,
                                 ImportTarget target = ImportTarget::Automatic);
+
+// The system scripts of KAG3 that a game needs (Initialize.tjs first; Config.tjs is the
+// template's own).
+std::span<const std::string_view> KagSystemScripts();
 
 // True when the template holds the KAG system scripts a game needs to start.
 bool TemplateHasKagSystem(const fs::path& templateFolder);

@@ -238,11 +238,14 @@ TEST(TemplateCheck, ConfigHoldsEveryKeyLineOnceAndWhatTheEngineNeeds) {
                             ";mh",
                             ";numCharacterLayers",
                             ";scPositionX.center",
-                            ";type",
                             ";scWidth",
                             ";scHeight"}) {
         EXPECT_EQ(count(key), 1) << key;
     }
+    // The music player's type exists only in the Kirikiri 2 system; a plain setting would stop
+    // a game on the Kirikiri Z one (its player has no such member).
+    EXPECT_EQ(count(";type"), 0);
+    EXPECT_EQ(count("if(typeof"), 2);
     EXPECT_EQ(count("function"), 5);
     for (const char* function :
          {"KAGWindow_config()", "Menu_visible_config()", "MessageLayer_config()", "BGM_config()",
@@ -263,7 +266,10 @@ ReadPicture ReadPng(const fs::path& file, png_uint_32 format) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     ReadPicture picture;
-    if (!png_image_begin_read_from_file(&image, file.string().c_str()))
+    // Through the file layer, which opens a Japanese name on every platform.
+    std::string bytes;
+    if (!ReadWholeFile(file, bytes) ||
+        !png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
         return picture;
     image.format = format;
     picture.pixels.resize(PNG_IMAGE_SIZE(image));

@@ -4,11 +4,21 @@
 TALVERA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 TALVERA_BUILD=${TALVERA_BUILD:-$TALVERA_ROOT/build}
 
-# Debian/Ubuntu packages: compiler and build tools, libpng, fmt, CLI11, GoogleTest, Qt 6.
+# Debian/Ubuntu packages: compiler and build tools, libpng, fmt, CLI11, GoogleTest,
+# fontconfig (a font for games played on Linux), Qt 6
+# with its Japanese translations and a Japanese font for the form, help2man for the manual
+# page, and what `cpack -G DEB` calls (dpkg-shlibdeps, file).
 TALVERA_PACKAGES=(
   g++ cmake ninja-build pkg-config
-  libpng-dev libfmt-dev libcli11-dev libgtest-dev
-  qt6-base-dev libgl-dev
+  libpng-dev libfmt-dev libcli11-dev libgtest-dev libfontconfig-dev
+  qt6-base-dev libgl-dev qt6-translations-l10n fonts-ipafont-gothic
+  help2man dpkg-dev file
+)
+
+# The Windows cross build and its tests under Wine (tools/windows/test-wine.sh): MinGW-w64,
+# zlib for it, GoogleTest's sources, dpkg-dev for apt-get source (libpng), Wine.
+TALVERA_WINDOWS_PACKAGES=(
+  g++-mingw-w64-x86-64-posix libz-mingw-w64-dev googletest dpkg-dev wine64
 )
 
 missing_packages() {

@@ -55,7 +55,7 @@ void TranslateGraphLoad(std::string_view line, TranslationContext& context) {
     const FadeSetting fade = StandardFade(context.settings);
     const std::string rule = ResolveRule(Argument(line, 2), Argument(line, 3), fade);
     context.output.WriteLine(GraphLoadLine(StorageName(Argument(line, 1)), rule,
-                                           TimeOrDefault(Argument(line, 4), fade)));
+                                           TimeOrDefault(NumberArgument(line, 4), fade)));
     ReemitFontState(context);
 }
 
@@ -70,7 +70,7 @@ void TranslateGraphFill(std::string_view line, TranslationContext& context) {
     const std::string rule = ResolveRule(Argument(line, 5), Argument(line, 6), fade);
     context.output.WriteLine(
         GraphFillLine(image, OpacityFromPercent(cp932::DecimalValue(Argument(line, 4))), rule,
-                      TimeOrDefault(Argument(line, 7), fade)));
+                      TimeOrDefault(NumberArgument(line, 7), fade)));
     ReemitFontState(context);
 }
 

@@ -7,6 +7,7 @@
 #include "convert/cp932.h"
 #include "convert/file_system.h"
 #include "image/dib.h"
+#include "image/image_size.h"
 #include "image/png.h"
 
 namespace talvera {
@@ -36,6 +37,14 @@ CharacterImage ProbeBmp(const fs::path& path) {
     return image;
 }
 
+// A JPEG has no alpha channel either, but no colour to key out: its edges are the picture.
+CharacterImage ProbeJpeg(const fs::path& path) {
+    const ImageSize size = GetJpegSize(path);
+    if (size.width < 0)
+        return {};
+    return {size.width, size.height, std::string()};
+}
+
 }  // namespace
 
 CharacterImage ProbeCharacterImage(std::string_view inputFolder, std::string_view file) {
@@ -44,6 +53,8 @@ CharacterImage ProbeCharacterImage(std::string_view inputFolder, std::string_vie
         return ProbePng(path);
     if (cp932::Contains(file, ".bmp") || cp932::Contains(file, ".BMP"))
         return ProbeBmp(path);
+    if (cp932::Contains(file, ".jpg") || cp932::Contains(file, ".JPG"))
+        return ProbeJpeg(path);
     return {};
 }
 

@@ -16,8 +16,8 @@ struct CharacterImage {
 };
 
 // The image file as the script names it, relative to the input folder ("\" is a
-// subfolder). The kind is told by ".png"/".PNG", then ".bmp"/".BMP" anywhere in the name;
-// any other kind keeps the screen size and no key.
+// subfolder). The kind is told by ".png"/".PNG", then ".bmp"/".BMP", then ".jpg"/".JPG"
+// anywhere in the name; any other kind keeps the screen size and no key.
 CharacterImage ProbeCharacterImage(std::string_view inputFolder, std::string_view file);
 
 }  // namespace talvera

@@ -58,6 +58,11 @@ void MakeImages(const fs::path& folder) {
     testing::WriteFile(folder / "down.BMP", Bmp(200, -400));
     testing::WriteFile(folder / "broken.bmp", "not a bitmap");
     testing::WriteFile(folder / "face.jpg", Jpeg());
+    testing::WriteFile(folder / "face.JPG", Jpeg());
+    testing::WriteFile(folder / "face.gif", Jpeg());
+    testing::WriteFile(folder / "face.jpeg", Jpeg());
+    testing::WriteFile(folder / "cut.jpg", Jpeg().substr(0, 12));
+    fs::copy_file(testing::TestDataFolder() / "images" / "bg640.jpg", folder / "bg640.jpg");
 }
 
 // The line of ".CharSet" at the default character fade.
@@ -186,10 +191,10 @@ TEST(CharacterTranslators, PlaceCharactersOnLayers) {
          {{TranslateCharSet, ".CharSet Alice \"chara\\rgb.png\" BOTTOM CENTER"},
           {TranslateCharDelete, ".CharDelete Alice"},
           {TranslateCharClear, ".CharClear"}},
-         {"[charset layer=1 filename=\"chara_rgb.png\" rule=\"SHUTTER2\" time=0800 vague=30 dx = "
+         {"[charset layer=1 filename=\"chara_rgb.png\" rule=\"SHUTTER2\" time=800 vague=30 dx = "
           "220 dy = 80  key=adapt]",
-          "[chardel layer=1 rule=\"SHUTTER2\" time=0800 vague=30 ]",
-          "[charclr rule=\"SHUTTER2\" time=0800 vague=30 ]"}},
+          "[chardel layer=1 rule=\"SHUTTER2\" time=800 vague=30 ]",
+          "[charclr rule=\"SHUTTER2\" time=800 vague=30 ]"}},
         {"PNG sizes and keys",
          keep,
          {{TranslateCharSet, ".CharSet A chara\\rgb.png BOTTOM CENTER"},
@@ -216,11 +221,19 @@ TEST(CharacterTranslators, PlaceCharactersOnLayers) {
           {TranslateCharSet, ".CharSet D missing.bmp BOTTOM RIGHT"}},
          {Shown("1", "up.bmp", 220, 80, kKey), Shown("2", "down.BMP", 220, 80, kKey),
           Shown("3", "broken.bmp", 0, 0, kKey), Shown("4", "missing.bmp", 0, 0, kKey)}},
-        {"other kinds fill the screen",
+        {"JPEG images are placed by their size and never keyed",
          keep,
          {{TranslateCharSet, ".CharSet A face.jpg BOTTOM RIGHT"},
-          {TranslateCharSet, ".CharSet B face.jpg MIDDLE CENTER"}},
-         {Shown("1", "face.jpg", 0, 0), Shown("2", "face.jpg", 0, 0)}},
+          {TranslateCharSet, ".CharSet B face.JPG MIDDLE CENTER"},
+          {TranslateCharSet, ".CharSet C bg640.jpg BOTTOM LEFT"},
+          {TranslateCharSet, ".CharSet D cut.jpg BOTTOM CENTER"}},
+         {Shown("1", "face.jpg", 440, 80), Shown("2", "face.JPG", 220, 40),
+          Shown("3", "bg640.jpg", 0, 0), Shown("4", "cut.jpg", 0, 0)}},
+        {"other kinds fill the screen",
+         keep,
+         {{TranslateCharSet, ".CharSet A face.gif BOTTOM RIGHT"},
+          {TranslateCharSet, ".CharSet B face.jpeg MIDDLE CENTER"}},
+         {Shown("1", "face.gif", 0, 0), Shown("2", "face.jpeg", 0, 0)}},
         {"fonts written again",
          [](testing::TranslatorFixture& f) {
              f.state.fontState = {true, "[face]", "", "", "[font color=0x000000]"};

@@ -5,11 +5,29 @@
 
 #include "convert/cp932.h"
 #include "convert/script_line.h"
+#include "engine/engine_values.h"
 
 namespace talvera {
 
 std::string Argument(std::string_view line, int k) {
     return StripQuotes(TokenView(line, k));
+}
+
+std::string WithoutLeadingZeros(std::string_view number) {
+    const bool signed_ = !number.empty() && (number.front() == '+' || number.front() == '-');
+    const std::string_view sign = number.substr(0, signed_ ? 1 : 0);
+    std::string_view magnitude = number.substr(sign.size());
+    const bool plainNumber =
+        !magnitude.empty() && magnitude.find_first_not_of("0123456789") == std::string_view::npos;
+    if (!plainNumber)
+        return std::string(number);
+    while (magnitude.size() > 1 && magnitude.front() == '0')
+        magnitude.remove_prefix(1);
+    return std::string(sign) + std::string(magnitude);
+}
+
+std::string NumberArgument(std::string_view line, int k) {
+    return WithoutLeadingZeros(Argument(line, k));
 }
 
 std::string StorageName(std::string_view name) {
@@ -31,11 +49,11 @@ bool IsAcceptedRuleName(std::string_view rule) {
 }
 
 FadeSetting StandardFade(const ConversionSettings& settings) {
-    return {DefaultFadeRuleName(settings).value_or("NONE1"), settings.defaultFadeTime};
+    return {DefaultFadeRuleName(settings).value_or("NONE1"), DecimalText(settings.defaultFadeTime)};
 }
 
 FadeSetting CharacterFade(const ConversionSettings& settings) {
-    return {CharFadeRuleName(settings).value_or("NONE1"), settings.charFadeTime};
+    return {CharFadeRuleName(settings).value_or("NONE1"), DecimalText(settings.charFadeTime)};
 }
 
 std::string ResolveRule(std::string_view effect, std::string_view variant,

@@ -14,6 +14,12 @@ namespace talvera {
 // Argument k (1..9) of a line without its double quotes; empty when the line has none.
 std::string Argument(std::string_view line, int k);
 
+// Argument k as a number for the engine. TJS reads a number with a leading zero as octal
+// ("024" is 20), so a plain decimal number loses its leading zeros: "024" gives "24", "-05"
+// gives "-5", "0" stays. Any other text (an expression, an empty argument) stays as it is.
+std::string NumberArgument(std::string_view line, int k);
+std::string WithoutLeadingZeros(std::string_view number);
+
 // The name under which a file lies in the project: every "\" (and every "/" and ":", so
 // that a whole path becomes one plain file name) replaced by "_", character by character.
 std::string StorageName(std::string_view name);
@@ -23,7 +29,7 @@ std::span<const std::string_view> AcceptedRuleNames();
 bool IsAcceptedRuleName(std::string_view rule);
 
 // A fade setting of the form: its rule name ("NONE1" when the selection is not valid, which
-// the translators treat like any unrecognised rule) and its time text as entered.
+// the translators treat like any unrecognised rule) and its time as a decimal number.
 struct FadeSetting {
     std::string ruleName;
     std::string time;

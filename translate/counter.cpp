@@ -17,7 +17,7 @@ std::string CounterOf(std::string_view line, const TranslationContext& context) 
 }
 
 std::string RandomBetween(std::string_view line) {
-    return "intrandom(" + Argument(line, 2) + "," + Argument(line, 3) + ")";
+    return "intrandom(" + NumberArgument(line, 2) + "," + NumberArgument(line, 3) + ")";
 }
 
 // Game variables start afresh with every play, system variables only once.
@@ -34,13 +34,13 @@ void WriteInitialValues(bool carryOver, TranslationContext& context) {
 }  // namespace
 
 void TranslateCounterSet(std::string_view line, TranslationContext& context) {
-    WriteEval(CounterOf(line, context) + " = " + Argument(line, 2), context);
+    WriteEval(CounterOf(line, context) + " = " + NumberArgument(line, 2), context);
 }
 
 // An amount with its own minus sign is written as it stands ("f.x-3").
 void TranslateCounterPlus(std::string_view line, TranslationContext& context) {
     const std::string variable = CounterOf(line, context);
-    const std::string amount = Argument(line, 2);
+    const std::string amount = NumberArgument(line, 2);
     const std::string addition = cp932::Contains(amount, "-") ? amount : " + " + amount;
     WriteEval(variable + " = " + variable + addition, context);
 }

@@ -13,13 +13,16 @@
 namespace talvera {
 namespace {
 
-// The face tag for a face keyword; anything else is written as the script holds it.
-std::string FaceTag(const std::string& keyword) {
-    if (keyword == "GOTHIC")
+// The face tag for a face keyword, or for the face that the script names (a line of its own
+// would be shown to the player as story text); nothing for no argument.
+std::string FaceTag(const std::string& face) {
+    if (face == "GOTHIC")
         return SJIS("[font face = \"ＭＳ Ｐゴシック\" bold=false]");
-    if (keyword == "MINCHO")
+    if (face == "MINCHO")
         return SJIS("[font face = \"ＭＳ Ｐ明朝\" bold=true]");
-    return keyword;
+    if (face.empty())
+        return {};
+    return "[font face = \"" + face + "\"]";
 }
 
 // Two lower-case hexadecimal digits at least; a negative value as its 32-bit two's
@@ -47,7 +50,7 @@ void TranslateFontType(std::string_view line, TranslationContext& context) {
 }
 
 void TranslateFontSize(std::string_view line, TranslationContext& context) {
-    const std::string size = Argument(line, 1);
+    const std::string size = NumberArgument(line, 1);
     const int spacing = LineSpacingForFontSize(cp932::DecimalValue(size));
     WriteRemembered("[font size=" + size + " ]", &FontState::sizeTag, context);
     WriteRemembered(fmt::format("[style linespacing={} ]", spacing), &FontState::lineSpacingTag,
@@ -70,7 +73,7 @@ void TranslateDefaultFont(std::string_view, TranslationContext& context) {
     const ConversionSettings& settings = context.settings;
     const std::string shadowEdge = ColorRefToTjs(settings.shadowEdgeColor);
     std::string line = "[deffont ";
-    line += "size = " + settings.fontSize + " ";
+    line += "size = " + DecimalText(settings.fontSize) + " ";
     line += "face = \"" + settings.EffectiveFontFace() + "\" ";
     line += "color = " + ColorRefToTjs(settings.textColor) + " ";
     line += "shadowcolor = " + shadowEdge + " ";

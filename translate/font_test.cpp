@@ -27,7 +27,14 @@ TEST(FontTranslators, WriteAndRememberFontTags) {
     const FontCase cases[] = {
         {"mincho", keep, {{TranslateFontType, ".FontType MINCHO"}}, {Sj(kMincho)}},
         {"gothic", keep, {{TranslateFontType, ".FontType GOTHIC"}}, {Sj(kGothic)}},
-        {"keyword is case-sensitive", keep, {{TranslateFontType, ".FontType mincho"}}, {"mincho"}},
+        {"keyword is case-sensitive",
+         keep,
+         {{TranslateFontType, ".FontType mincho"}},
+         {"[font face = \"mincho\"]"}},
+        {"a face name",
+         keep,
+         {{TranslateFontType, Sj(".FontType \"ＭＳ ゴシック\"")}},
+         {Sj("[font face = \"ＭＳ ゴシック\"]")}},
         {"size 24",
          keep,
          {{TranslateFontSize, ".FontSize 24"}},
@@ -40,10 +47,10 @@ TEST(FontTranslators, WriteAndRememberFontTags) {
          keep,
          {{TranslateFontSize, ".FontSize 40"}},
          {"[font size=40 ]", "[style linespacing=20 ]"}},
-        {"size kept as written",
+        {"size with a leading zero as its decimal number (TJS would read octal)",
          keep,
          {{TranslateFontSize, ".FontSize 031"}},
-         {"[font size=031 ]", "[style linespacing=15 ]"}},
+         {"[font size=31 ]", "[style linespacing=15 ]"}},
         {"size not a number",
          keep,
          {{TranslateFontSize, ".FontSize big"}},
@@ -98,7 +105,7 @@ TEST(FontTranslators, WriteAndRememberFontTags) {
              s.fontStyle = 1;
          },
          {{TranslateDefaultFont, "..talvera_font"}},
-         {Sj("[deffont size = 031 face = \"ＭＳ 明朝\" color = 0xff0000 shadowcolor = 0x00ff00 "
+         {Sj("[deffont size = 31 face = \"ＭＳ 明朝\" color = 0xff0000 shadowcolor = 0x00ff00 "
              "edgecolor = 0x00ff00 shadow = true edge = false ]")}},
         {"default font without a selected face",
          [](ConversionSettings& s) { s.fontFace.reset(); },

@@ -20,7 +20,7 @@ struct LinkArguments {
           label(Argument(line, 2)),
           counter(Argument(line, 3)),
           operation(Argument(line, 4)),
-          value(Argument(line, 5)) {}
+          value(NumberArgument(line, 5)) {}
 
     bool AllEmpty() const {
         return text.empty() && label.empty() && counter.empty() && operation.empty() &&

@@ -41,6 +41,10 @@ TEST(LinkTranslator, StoresOneLinkLinePerKind) {
          "..Link \"\" good score >= 10",
          {"[if exp=\"sf.score >= 10\"][jump target= *good][endif]"}},
         {kAutoLinks, "..Link \"\" next", {"[jump target= *next]"}},
+        // TJS would read a leading zero as octal: 010 is 8.
+        {kAutoLinks,
+         "..Link \"\" good score >= 010",
+         {"[if exp=\"sf.score >= 10\"][jump target= *good][endif]"}},
         {kAutoLinks, "..Link \"\" \"\" \"\" \"\" \"\"", {"[jump target= *]"}},
         {kAutoLinks,
          "..Link \"\" low x-1 <= 0",

@@ -24,11 +24,11 @@ TEST(SavePointTranslators, WritePagesWaitsSavePointsAndLayers) {
     const SavePointCase cases[] = {
         {"wait", 0, "25", {{TranslateWait, ".Wait 1000"}}, {"[wait time=1000]"}},
         {"wait without time", 0, "25", {{TranslateWait, ".Wait"}}, {"[wait time=]"}},
-        {"wait kept as written",
+        {"wait as a decimal number",
          0,
          "25",
          {{TranslateWait, ".Wait \"0500\""}},
-         {"[wait time=0500]"}},
+         {"[wait time=500]"}},
         {"page end, font inactive", 0, "25", {{TranslateNextPage, ".NextPage"}}, {"[cmsave]"}},
         {"save point", 0, "10", {{TranslateSavePoint, "..talvera_siori"}}, {"[save place=11]"}},
         {"save point default",

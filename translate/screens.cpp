@@ -2,23 +2,25 @@
 // project under the names the asset collection gave them when it copied them.
 #include "convert/asset_collection.h"
 #include "convert/cp932.h"
+#include "engine/engine_values.h"
 #include "translate/conventions.h"
 #include "translate/translators.h"
 
 namespace talvera {
 namespace {
 
-struct ScreenFiles {
+// One screen's picture and sound under their names in the project.
+struct Screen {
     std::string image;
     std::string sound;
     bool soundIsMidi = false;
     bool Empty() const { return image.empty() && sound.empty(); }
 };
 
-ScreenFiles FilesOf(const std::string& image, const std::string& sound,
-                    const TranslationContext& context) {
-    ScreenFiles files{ScreenFileName(image, context.inputFolder),
-                      ScreenFileName(sound, context.inputFolder)};
+Screen NamesOf(const std::string& image, const std::string& sound,
+               const TranslationContext& context) {
+    Screen files{ScreenFileName(image, context.inputFolder),
+                 ScreenFileName(sound, context.inputFolder)};
     files.soundIsMidi =
         cp932::Contains(files.sound, ".mid") || cp932::Contains(files.sound, ".MID");
     return files;
@@ -38,7 +40,7 @@ std::string StartItemJump(const TranslationContext& context) {
 
 std::string TitleImageLine(const std::string& image, const TranslationContext& context) {
     std::string rule = CharacterFade(context.settings).ruleName;
-    const std::string& time = context.settings.defaultFadeTime;
+    const std::string time = DecimalText(context.settings.defaultFadeTime);
     if (rule == "NONE1")
         rule = "BLEND1";
     if (rule == "BLEND1")
@@ -52,7 +54,7 @@ std::string TitleImageLine(const std::string& image, const TranslationContext& c
 // The logo always cross-fades, whatever the fade settings say.
 void TranslateLogoScreen(std::string_view, TranslationContext& context) {
     const ConversionSettings& settings = context.settings;
-    const ScreenFiles logo = FilesOf(settings.logoImage, settings.logoSound, context);
+    const Screen logo = NamesOf(context.screens.logoImage, context.screens.logoSound, context);
     LineSink& out = context.output;
     if (!logo.sound.empty()) {
         out.WriteLine(logo.soundIsMidi
@@ -61,10 +63,10 @@ void TranslateLogoScreen(std::string_view, TranslationContext& context) {
     }
     if (!logo.image.empty()) {
         out.WriteLine("[gl_crossfade filename=\"" + logo.image +
-                      "\" time=" + settings.defaultFadeTime + "]");
+                      "\" time=" + DecimalText(settings.defaultFadeTime) + "]");
     }
     if (!logo.Empty())
-        out.WriteLine("[wait time=" + settings.logoTime + "]");
+        out.WriteLine("[wait time=" + DecimalText(settings.logoTime) + "]");
     if (!logo.sound.empty())
         out.WriteLine(logo.soundIsMidi ? "[stopbgm]" : "[stopse buf=1]");
 }
@@ -72,8 +74,7 @@ void TranslateLogoScreen(std::string_view, TranslationContext& context) {
 // The title takes its transition from the character fade and its time from the standard
 // fade, then waits for a click and starts the game.
 void TranslateTitleScreen(std::string_view, TranslationContext& context) {
-    const ConversionSettings& settings = context.settings;
-    const ScreenFiles title = FilesOf(settings.titleImage, settings.titleSound, context);
+    const Screen title = NamesOf(context.screens.titleImage, context.screens.titleSound, context);
     LineSink& out = context.output;
     if (!title.image.empty())
         out.WriteLine(TitleImageLine(title.image, context));

@@ -37,8 +37,8 @@ TEST(ScreenTranslators, WriteLogoAndTitleScreens) {
         {"logo image and wave sound",
          [](testing::TranslatorFixture& f) {
              Game(f);
-             f.settings.logoImage = "/game/logo\\mark.png";
-             f.settings.logoSound = "/game/jingle.wav";
+             f.context.screens.logoImage = "/game/logo\\mark.png";
+             f.context.screens.logoSound = "/game/jingle.wav";
              f.settings.SelectDefaultFadeEffect(2);  // a standard fade the logo ignores
              f.settings.defaultFadeTime = "700";
              f.settings.logoTime = "2500";
@@ -50,14 +50,14 @@ TEST(ScreenTranslators, WriteLogoAndTitleScreens) {
         {"logo MIDI sound only",
          [](testing::TranslatorFixture& f) {
              Game(f);
-             f.settings.logoSound = "/game/OPENING.MID";
+             f.context.screens.logoSound = "/game/OPENING.MID";
          },
          kLogo,
          {"[stopbgm][wb][playbgm storage=\"OPENING.MID\"]", "[wait time=3000]", "[stopbgm]"}},
         {"logo image outside the input folder",
          [](testing::TranslatorFixture& f) {
              Game(f);
-             f.settings.logoImage = "/pictures/logo.png";
+             f.context.screens.logoImage = "/pictures/logo.png";
          },
          kLogo,
          {"[gl_crossfade filename=\"logo.png\" time=500]", "[wait time=3000]"}},
@@ -65,8 +65,8 @@ TEST(ScreenTranslators, WriteLogoAndTitleScreens) {
         {"title image and wave sound without character transition",
          [](testing::TranslatorFixture& f) {
              Game(f);
-             f.settings.titleImage = "/game/title.png";
-             f.settings.titleSound = "/game/se\\theme.wav";
+             f.context.screens.titleImage = "/game/title.png";
+             f.context.screens.titleSound = "/game/se\\theme.wav";
              f.settings.SelectCharFadeEffect(0);  // NONE
              f.settings.charFadeTime = "900";
          },
@@ -77,20 +77,20 @@ TEST(ScreenTranslators, WriteLogoAndTitleScreens) {
         {"title image with a character rule, MIDI sound",
          [](testing::TranslatorFixture& f) {
              Game(f);
-             f.settings.titleImage = "/game/title.bmp";
-             f.settings.titleSound = "/game/theme.mid";
+             f.context.screens.titleImage = "/game/title.bmp";
+             f.context.screens.titleSound = "/game/theme.mid";
              f.settings.SelectCharFadeEffect(2);  // SHUTTER
              f.settings.SelectCharFadeOption(3);
              f.settings.defaultFadeTime = "0800";
          },
          kTitle,
-         {"[graphload filename=\"title.bmp\" rule=\"SHUTTER4\" time=0800 vague=30]",
+         {"[graphload filename=\"title.bmp\" rule=\"SHUTTER4\" time=800 vague=30]",
           "[stopbgm][wb][playbgm storage=\"theme.mid\" loop=true]", "[waitclick]", "[stopbgm]",
           "[jump target=*start]"}},
         {"title image, character fade without selection",
          [](testing::TranslatorFixture& f) {
              Game(f);
-             f.settings.titleImage = "/game/title.png";
+             f.context.screens.titleImage = "/game/title.png";
              f.settings.charFadeEffect.reset();
              f.settings.charFadeOption.reset();
          },
@@ -115,7 +115,7 @@ TEST(ScreenTranslators, WriteLogoAndTitleScreens) {
              Game(f);
              f.inventory.ClearItems();
              f.settings.startItem.reset();
-             f.settings.titleSound = "/game/t.ogg";
+             f.context.screens.titleSound = "/game/t.ogg";
          },
          kTitle,
          {"[stopse][playse buf=0 storage=\"t.ogg\" loop=true]", "[waitclick]", "[stopse buf=0]"}},

@@ -12,7 +12,7 @@ namespace talvera {
 namespace {
 
 // How one sound command is written. {file} is the storage name of argument 1, {time} the
-// time argument as the script holds it. A command with a fade form uses it only when its
+// time argument as a number for the engine. A command with a fade form uses it only when its
 // time argument is given; a command without one always writes its form.
 struct SoundCommand {
     std::string_view command;
@@ -47,7 +47,7 @@ consteval const SoundCommand& Row(std::string_view command) {
 
 void WriteSoundLine(const SoundCommand& row, std::string_view line, TranslationContext& context) {
     const std::string time =
-        row.timeArgument > 0 ? Argument(line, row.timeArgument) : std::string();
+        row.timeArgument > 0 ? NumberArgument(line, row.timeArgument) : std::string();
     const std::string_view form =
         (!row.fadeForm.empty() && !time.empty()) ? row.fadeForm : row.form;
     context.output.WriteLine(fmt::format(fmt::runtime(form),

@@ -22,7 +22,7 @@ TEST(SoundTranslators, WriteOneLinePerCommand) {
         {TranslateMidiPlay, ".MidiPlay town.mid 0", "[fadeinbgm storage=\"town.mid\" time=0]"},
         {TranslateMidiPlay, ".MidiPlay town.mid", "[stopbgm][wb][playbgm storage=\"town.mid\"]"},
         {TranslateMidiPlay, ".MidiPlay \"a b\\c.mid\" \"0500\"",
-         "[fadeinbgm storage=\"a b_c.mid\" time=0500]"},
+         "[fadeinbgm storage=\"a b_c.mid\" time=500]"},
         {TranslateSoundPlay, ".SoundPlay door.wav",
          "[playse buf=1 cond=\"kag.skipMode<=1\" storage=\"door.wav\"]"},
         {TranslateSoundPlay, ".SoundPlay se\\door.wav 300",

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "image/fill_colour_table.h"
-#include "translate/character_image.h"
 #include "settings/conversion_settings.h"
 #include "settings/script_inventory.h"
+#include "translate/character_image.h"
 
 namespace talvera {
 
@@ -60,6 +60,16 @@ struct TranslationState {
     }
 };
 
+// The logo and title files that the game shows: the files chosen in the settings that
+// exist. A file that does not exist is left out, as if it had not been chosen (the engine
+// would stop the game at it).
+struct ScreenFiles {
+    std::string logoImage;
+    std::string logoSound;
+    std::string titleImage;
+    std::string titleSound;
+};
+
 struct TranslationContext {
     const ConversionSettings& settings;
     const ScriptInventory& inventory;
@@ -67,6 +77,7 @@ struct TranslationContext {
     int maximumLayerCount = 0;  // highest character layer the scenario uses
     TranslationState& state;
     LineSink& output;
+    ScreenFiles screens;
 };
 
 // A translator turns one line into lines of KAG; it never fails.
