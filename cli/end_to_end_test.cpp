@@ -49,14 +49,17 @@ TEST_F(DemoConversion, WritesTheScenarioByteForByte) {
     EXPECT_EQ(ReadFile(Project() / "scenario" / "first.ks"), expected);
 }
 
+// The error log comes under its heading, followed by the summary; nothing else is corrected
+// and no file is missing.
 TEST_F(DemoConversion, LogsOnlyTheBracketTheExampleMeansToRepair) {
     const std::string repair =
         "修正：未定義タグの含まれる行(ここで[ヒント]をひとつ。選んだ場所で、ふたりの距離が変わ"
         "ります。[psave][hr])を(ここで[[ヒント]をひとつ。選んだ場所で、ふたりの距離が変わります"
         "。[psave][hr])に変換しました\n";
-    ASSERT_GE(result_->err.size(), repair.size());
-    EXPECT_EQ(result_->err.substr(result_->err.size() - repair.size()), repair);
-    EXPECT_EQ(result_->err.find("修正："), result_->err.size() - repair.size());
+    const std::string end =
+        "Error log:\n" + repair + "talvera-cli: 1 correction, 0 files not found\n";
+    EXPECT_TRUE(result_->err.ends_with(end)) << result_->err;
+    EXPECT_EQ(result_->err.find("修正："), result_->err.size() - end.size() + 11);
 }
 
 TEST_F(DemoConversion, CopiesEveryAssetUnderItsSettledName) {
