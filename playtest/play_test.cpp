@@ -20,8 +20,8 @@ void PlayTest::SetUp() {
 }
 
 fs::path PlayTest::ConvertDemo() {
-    // Relative names, as the README gives them: the settings name the screens' files by
-    // paths relative to the root, inside the script's folder.
+    // Relative names from the repository's root, as a user types them there; the settings
+    // name the screens' files relative to their own folder.
     return program_->Convert("examples/demo/story.txt", fs::path("examples/demo/settings.txt"),
                              fs::path(TALVERA_SOURCE_DIR), temp_.Path() / "output");
 }

@@ -21,8 +21,7 @@ class PlayTest : public ::testing::TestWithParam<KagSystem> {
   protected:
     void SetUp() override;
 
-    // Converts the bundled example from the repository's root, where its settings find the
-    // logo and title files.
+    // Converts the bundled example from the repository's root, with its settings file.
     fs::path ConvertDemo();
     // Converts testdata/engine/NAME/story.txt with the settings file of that folder.
     fs::path ConvertFixture(const std::string& name, const std::string& settings = "settings.txt");
