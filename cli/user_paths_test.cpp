@@ -140,13 +140,13 @@ TEST_F(UserPathsTest, OnWindowsBackslashesAndDriveLettersWorkInEveryPath) {
     EXPECT_EQ(result.out, Completed("出力先\\ゲーム\\物語_kr"));
     const fs::path project = folder.Path() / u8"出力先" / u8"ゲーム" / u8"物語_kr";
     // A picture inside the input folder keeps its relative path, flattened; one elsewhere
-    // keeps its drive and folders, flattened the same way.
-    const std::string titleName = StorageName(Sj(titlePath));
+    // keeps only its own name: neither the drive nor the author's folders go into the game.
     EXPECT_EQ(ReadFile(project / "bgimage" / u8"素材_logo.png"), ReadFile(Demo() / "logo.png"));
-    EXPECT_EQ(ReadFile(project / "bgimage" / ToFsPath(titleName)), ReadFile(Demo() / "title.png"));
+    EXPECT_EQ(ReadFile(project / "bgimage" / "title.png"), ReadFile(Demo() / "title.png"));
     const std::string scenario = ReadFile(project / "scenario" / "first.ks");
     EXPECT_NE(scenario.find(Sj("素材_logo.png")), std::string::npos);
-    EXPECT_NE(scenario.find(titleName), std::string::npos);
+    EXPECT_NE(scenario.find("\"title.png\""), std::string::npos);
+    EXPECT_EQ(scenario.find(Sj("別の場所")), std::string::npos);
 }
 
 // Windows keeps the user's own template under %APPDATA%; a conversion prefers it.
