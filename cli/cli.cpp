@@ -2,7 +2,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include "cli/check_command.h"
 #include "cli/commands.h"
+#include "cli/map_command.h"
 #include "cli/terminal.h"
 #include "convert/cp932.h"
 
@@ -133,6 +135,8 @@ int Main(int argc, char** argv) {
     AddSettings(app, options);
     AddTemplate(app, options);
     AddPlay(app, options);
+    CheckCommand check(app);
+    MapCommand map(app);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& help) {
@@ -146,6 +150,10 @@ int Main(int argc, char** argv) {
         return kExitUsage;
     }
     try {
+        if (check.Chosen())
+            return check.Run();
+        if (map.Chosen())
+            return map.Run();
         return Dispatch(app, options);
     } catch (const cp932::ConversionError& error) {
         PrintNote(stderr, error.what());

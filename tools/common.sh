@@ -4,11 +4,13 @@
 TALVERA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 TALVERA_BUILD=${TALVERA_BUILD:-$TALVERA_ROOT/build}
 
-# Debian/Ubuntu packages: compiler and build tools, libpng, fmt, CLI11, GoogleTest, Qt 6.
+# Debian/Ubuntu packages: compiler and build tools, libpng, fmt, CLI11, GoogleTest, Qt 6,
+# Graphviz (the story map).
 TALVERA_PACKAGES=(
   g++ cmake ninja-build pkg-config
   libpng-dev libfmt-dev libcli11-dev libgtest-dev libfontconfig-dev
   qt6-base-dev libgl-dev
+  libgraphviz-dev
 )
 
 missing_packages() {
