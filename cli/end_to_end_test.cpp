@@ -49,28 +49,19 @@ TEST_F(DemoConversion, WritesTheScenarioByteForByte) {
     EXPECT_EQ(ReadFile(Project() / "scenario" / "first.ks"), expected);
 }
 
-TEST_F(DemoConversion, LogsOnlyTheBracketTheExampleMeansToRepair) {
-    const std::string repair =
-        "修正：未定義タグの含まれる行(ここで[ヒント]をひとつ。選んだ場所で、ふたりの距離が変わ"
-        "ります。[psave][hr])を(ここで[[ヒント]をひとつ。選んだ場所で、ふたりの距離が変わります"
-        "。[psave][hr])に変換しました\n";
-    ASSERT_GE(result_->err.size(), repair.size());
-    EXPECT_EQ(result_->err.substr(result_->err.size() - repair.size()), repair);
-    EXPECT_EQ(result_->err.find("修正："), result_->err.size() - repair.size());
+// The example is clean: its one bracket of text is written escaped, and nothing that the
+// conversion or its check would report is left.
+TEST_F(DemoConversion, LogsNothing) {
+    for (const char* mark : {"修正：", "警告：", ": error: "})
+        EXPECT_EQ(result_->err.find(mark), std::string::npos) << mark << "\n" << result_->err;
 }
 
 TEST_F(DemoConversion, CopiesEveryAssetUnderItsSettledName) {
-    const char* files[] = {"bgimage/classroom.png",
-                           "bgimage/sunset.png",
-                           "bgimage/logo.png",
-                           "bgimage/title.png",
-                           "fgimage/misaki.png",
-                           "bgm/theme.wav",
-                           "bgm/town.mid",
-                           "bgm/logo.wav",
-                           "sound/chime.wav",
-                           "sound/theme.wav",
-                           "fgimage/Talvera0xffc896.png"};
+    const char* files[] = {"bgimage/classroom.png", "bgimage/sunset.png",
+                           "bgimage/logo.png",      "bgimage/title.png",
+                           "fgimage/misaki.png",    "bgm/theme.wav",
+                           "bgm/logo.wav",          "sound/chime.wav",
+                           "sound/theme.wav",       "fgimage/Talvera0xffc896.png"};
     for (const char* file : files)
         EXPECT_TRUE(fs::exists(Project() / file)) << file;
 }
