@@ -57,21 +57,17 @@ std::optional<std::string> ConditionProblem(const std::string& counter,
     return std::nullopt;
 }
 
-// The byte of a variable name that TJS cannot take in a name, or nothing. Letters, digits,
-// "_" and every character beyond ASCII are fine.
-std::optional<char> ForbiddenByte(std::string_view variable) {
-    for (char c : variable) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x80 || std::isalnum(byte) || c == '_')
+// The character of a variable name that TJS cannot take in a name, or nothing. Letters,
+// digits, "_" and every character beyond ASCII are fine.
+std::optional<char> ForbiddenCharacter(std::string_view variable) {
+    for (std::size_t pos = 0; pos < variable.size(); pos += cp932::CharLength(variable, pos)) {
+        const auto byte = static_cast<unsigned char>(variable[pos]);
+        if (byte >= 0x80 || std::isalnum(byte) || byte == '_')
             continue;
-        return c;
+        return variable[pos];
     }
     return std::nullopt;
 }
-
-struct CounterUse {
-    std::size_t firstLine = 0;
-};
 
 class CounterCheck {
   public:
@@ -103,7 +99,7 @@ class CounterCheck {
         const CounterEntry& entry = context_.inventory.FindCounter(counter);
         const std::string variable =
             entry.name.empty() ? MangleVariableName(counter) : entry.variableName;
-        if (const std::optional<char> forbidden = ForbiddenByte(variable)) {
+        if (const std::optional<char> forbidden = ForbiddenCharacter(variable)) {
             Add(Rule::UnusableCounterName, index,
                 SJIS("カウンター名 ") + counter + SJIS(" の変数名 ") + variable + SJIS(" に「") +
                     std::string(1, *forbidden) +
