@@ -11,6 +11,18 @@ export QT_QPA_PLATFORM=offscreen
 build_talvera "$TALVERA_BUILD" -DTALVERA_WARNINGS_AS_ERRORS=ON
 (cd "$TALVERA_BUILD" && ctest --output-on-failure -j "$(nproc)")
 
+# The Debian package round trip installs into the system, so it runs only where that is
+# wanted: on CI's fresh machine (CI=true, as root) or when TALVERA_TEST_PACKAGE=1 asks.
+if [ "${TALVERA_TEST_PACKAGE:-${CI:-}}" = "1" ] || [ "${TALVERA_TEST_PACKAGE:-${CI:-}}" = "true" ]; then
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "Package round trip skipped: it needs root."
+  elif dpkg-query -W -f='${Status}' talvera 2>/dev/null | grep -q "install ok installed"; then
+    echo "Package round trip skipped: a talvera package is installed here."
+  else
+    "$TALVERA_ROOT/packaging/test-deb.sh"
+  fi
+fi
+
 sanitized="$TALVERA_BUILD-sanitize"
 # Warnings are held by the first build; with the sanitizers GCC warns falsely inside its own
 # <regex>, so this build does not treat warnings as errors.

@@ -19,7 +19,10 @@ CAboutDlg::CAboutDlg(QWidget* parent)
     setWindowTitle(Qs("バージョン情報"));
     setModal(true);
     auto* icon = new QLabel(this);
-    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
+    const QIcon programIcon = QApplication::windowIcon();
+    icon->setPixmap((programIcon.isNull() ? style()->standardIcon(QStyle::SP_MessageBoxInformation)
+                                          : programIcon)
+                        .pixmap(32, 32));
     auto* version = new QLabel(VersionText(), this);
     version->setObjectName(QStringLiteral("version"));
     auto* copyright = new QLabel(Qs("Copyright (C) Talvera の開発者たち"), this);

@@ -14,7 +14,8 @@ namespace talvera {
 
 namespace {
 
-// The menu bar, top to bottom; a row without a label is a separator.
+// The menu bar, top to bottom; a row without a label is a separator. A new command is a row
+// here and a slot of CMainFrame.
 struct MenuRow {
     int menu;  // index into kMenus
     const char* labelUtf8;
@@ -25,11 +26,16 @@ struct MenuRow {
 
 const std::array<const char*, 2> kMenus = {"ﾌｧｲﾙ(&F)", "ﾍﾙﾌﾟ(&H)"};
 
-const std::array<MenuRow, 5> kMenuRows = {{
+const std::array<MenuRow, 8> kMenuRows = {{
     {0, "設定値の読込み(&O)...\tCtrl+O", "Talveraで設定した項目を読込みます", "Ctrl+O",
      &CMainFrame::OnLoadSettings},
     {0, "設定値の保存(&S)\tCtrl+S", "Talveraで設定した項目を保存します", "Ctrl+S",
      &CMainFrame::OnSaveSettings},
+    {0, nullptr, nullptr, nullptr, nullptr},
+    {0, "KAG3 システムの取り込み…", "吉里吉里のKAG3システムスクリプトをテンプレートに取り込みます",
+     nullptr, &CMainFrame::OnImportKagSystem},
+    {0, "ゲームの起動(&P)\tF5", "変換したゲームを吉里吉里のエンジンで起動します", "F5",
+     &CMainFrame::OnPlayGame},
     {0, nullptr, nullptr, nullptr, nullptr},
     {0, "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)", "ｱﾌﾟﾘｹｰｼｮﾝを終了し、ﾌｧｲﾙの保存を指示", nullptr,
      &CMainFrame::OnAppExit},
@@ -79,6 +85,14 @@ void CMainFrame::OnLoadSettings() {
 
 void CMainFrame::OnSaveSettings() {
     view_->SaveSettingsFile();
+}
+
+void CMainFrame::OnImportKagSystem() {
+    view_->ImportKagSystem();
+}
+
+void CMainFrame::OnPlayGame() {
+    view_->PlayGame();
 }
 
 // Nothing is ever unsaved in the window, so nothing is asked.

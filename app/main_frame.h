@@ -20,6 +20,8 @@ class CMainFrame : public QMainWindow {
   public slots:
     void OnLoadSettings();
     void OnSaveSettings();
+    void OnImportKagSystem();
+    void OnPlayGame();
     void OnAppExit();
     void OnAppAbout();
 

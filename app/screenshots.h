@@ -1,4 +1,5 @@
-// Pictures of the main window on each tab, and of the about box, as PNG files.
+// Pictures of the main window on each tab, of the about box and of the dialogs a user meets
+// (in Japanese, as the program shows them), as PNG files.
 #pragma once
 
 #include <QString>
@@ -7,8 +8,9 @@ namespace talvera {
 
 class CMainFrame;
 
-// Writes "tab-0-general.png" .. "tab-7-error-log.png" and "about.png" into the folder,
-// after scanning the script when one is given. False when a file cannot be written.
-bool SaveScreenshots(CMainFrame& frame, const QString& folder, const QString& script);
+// Writes "tab-0-general.png" .. "tab-7-error-log.png", "about.png", "dialog-open-script.png",
+// "dialog-delete-question.png" and "dialog-kag-warning.png" into the folder. False when a
+// file cannot be written.
+bool SaveScreenshots(CMainFrame& frame, const QString& folder);
 
 }  // namespace talvera

@@ -1,5 +1,6 @@
-// The application: one per process. Starts the main window, or with "--screenshots DIR
-// [SCRIPT]" saves a picture of every tab and of the about box into DIR and ends.
+// The application: one per process, speaking Japanese down to Qt's own dialogs. Starts the
+// main window (with the script of the command line chosen), or with "--screenshots FOLDER"
+// saves pictures of the window and its dialogs into FOLDER and ends.
 #pragma once
 
 #include <QApplication>

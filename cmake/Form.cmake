@@ -15,6 +15,9 @@ target_link_libraries(talvera_form PUBLIC talvera_core Qt6::Widgets)
 
 add_executable(talvera ${CMAKE_SOURCE_DIR}/app/main.cpp)
 target_link_libraries(talvera PRIVATE talvera_form)
+# The program's icon (window and about box), compiled in as ":/talvera/talvera.png".
+qt_add_resources(talvera talvera_icon PREFIX /talvera BASE ${CMAKE_SOURCE_DIR}/packaging
+                 FILES ${CMAKE_SOURCE_DIR}/packaging/talvera.png)
 add_dependencies(talvera talvera_resources)
 if(WIN32)
   set_target_properties(talvera PROPERTIES WIN32_EXECUTABLE ON)
@@ -31,7 +34,7 @@ if(TALVERA_BUILD_TESTS)
   # The support library is defined after this file is included; link it by name.
   target_link_libraries(talvera_form_tests PRIVATE talvera_form talvera_test_support
     Qt6::Test GTest::gtest)
-  add_dependencies(talvera_form_tests talvera_resources)
+  add_dependencies(talvera_form_tests talvera_resources talvera)
   enable_testing()
   add_test(NAME talvera_form_tests COMMAND talvera_form_tests)
   set_tests_properties(talvera_form_tests PROPERTIES

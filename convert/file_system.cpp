@@ -176,10 +176,17 @@ std::string ProgramFolder() {
     std::error_code error;
     program = fs::read_symlink("/proc/self/exe", error);
 #endif
+    return ResourceFolderFor(program.parent_path());
+}
+
+std::string ResourceFolderFor(const fs::path& programDirectory) {
+    const fs::path shared = (programDirectory / ".." / "share" / "talvera").lexically_normal();
+    const bool installed = PathExists(shared / "template") && PathExists(shared / "system");
+    const fs::path& folder = installed ? shared : programDirectory;
     try {
-        return FromFsPath(program.parent_path()) + Separator();
+        return FromFsPath(folder) + Separator();
     } catch (const cp932::ConversionError&) {
-        return program.parent_path().string() + Separator();
+        return folder.string() + Separator();
     }
 }
 

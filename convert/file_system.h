@@ -72,7 +72,14 @@ bool ReadWholeFile(const fs::path& path, std::string& contents);
 // Creates (empties) the file and writes the bytes; false when it cannot be written.
 bool WriteWholeFile(const fs::path& path, std::string_view contents);
 
-// The folder of the running program, ending with the separator, as code page 932.
+// The folder holding the program's "template" and "system" folders, ending with the
+// separator, as code page 932: ResourceFolderFor the running program's own folder.
 std::string ProgramFolder();
+
+// An installed copy keeps its programs in PREFIX/bin and the two folders in
+// PREFIX/share/talvera; the build tree and the Windows package keep them beside the
+// program. So: <programDirectory>/../share/talvera/ when it holds both folders, else the
+// program's own folder. Ends with the separator.
+std::string ResourceFolderFor(const fs::path& programDirectory);
 
 }  // namespace talvera

@@ -16,6 +16,8 @@ void ColourSwatch::SetColour(const QColor& colour) {
 void ColourSwatch::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), colour_);
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 }  // namespace talvera

@@ -1,5 +1,5 @@
-// A button that shows nothing but its colour: the whole rectangle filled, no caption, border,
-// focus or pressed state.
+// A button that shows nothing but its colour: the rectangle filled inside a thin frame (so
+// that white stays visible on a white form), no caption, focus or pressed state.
 #pragma once
 
 #include <QColor>

@@ -44,7 +44,10 @@ TEST_F(ConvertButtonTest, ARunWithCorrectionsEndsOnTheErrorLog) {
 
     const QString done = Q("変換処理が終了しました。\nフォルダ「") +
                          QString::fromStdString(ProjectFolder()) + Q("」に出力しました。");
-    EXPECT_EQ(dialogs_.requests, QStringList{QStringLiteral("message:") + done});
+    // The build's template lacks the engine's system scripts: warned once, before the run.
+    ASSERT_EQ(dialogs_.requests.size(), 2);
+    EXPECT_TRUE(dialogs_.requests.front().startsWith(QStringLiteral("warning:")));
+    EXPECT_EQ(dialogs_.requests.back(), QStringLiteral("message:") + done);
     EXPECT_EQ(captionDuringRun, Q("処理中"));
     EXPECT_FALSE(enabledDuringRun);
     EXPECT_FALSE(tabsEnabledDuringRun);
@@ -77,6 +80,25 @@ TEST_F(ConvertButtonTest, ASecondRunAsksBeforeDeletingAndStopsOnNo) {
     EXPECT_TRUE(convert->isEnabled());
     EXPECT_EQ(Find<QLabel>("status")->text(), QString());
     EXPECT_EQ(Find<QTabWidget>("tabs")->currentIndex(), 1);
+}
+
+TEST_F(ConvertButtonTest, ATypedPathConvertsLikeAPickedOne) {
+    fs::create_directories(folder_.Path() / "typed");
+    WriteFile(folder_.Path() / "typed" / "bg.png",
+              ReadFile(TestDataFolder() / "images" / "bg640.png"));
+    const QString script = QString::fromStdString((folder_.Path() / "typed" / "tale.txt").string());
+    WriteFile(script.toStdString(), Sj("..Item start\r\n.GraphLoad bg.png\r\nこんにちは。\r\n"));
+    auto* input = Find<QLineEdit>("inputPath");
+    input->setFocus();
+    input->selectAll();
+    QTest::keyClicks(input, script);
+    ClickConvert();  // the click ends the typing
+
+    const fs::path project = folder_.Path() / "out" / "tale_kr";
+    EXPECT_TRUE(fs::exists(project / "scenario" / "first.ks"));
+    EXPECT_TRUE(fs::exists(project / "bgimage" / "bg.png"));
+    EXPECT_EQ(View().Settings().inputFileName, "tale.txt");
+    EXPECT_EQ(Find<QPlainTextEdit>("errorLog")->toPlainText(), QString());
 }
 
 TEST_F(ConvertButtonTest, AMissingInputStopsWithItsMessage) {

@@ -31,6 +31,9 @@ class Dialogs {
     virtual QColor ChooseColour(QWidget* parent) = 0;
     // Boxes captioned with the application name ("talvera").
     virtual void ShowMessage(QWidget* parent, const QString& text) = 0;
+    // A message about something the user should put right (with a warning icon).
+    virtual void ShowWarning(QWidget* parent, const QString& text) = 0;
+    // True for Yes. No is the default answer: Enter or Escape alone never says Yes.
     virtual bool AskYesNo(QWidget* parent, const QString& text) = 0;
 };
 

@@ -3,32 +3,22 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <memory>
 
 #include "form/colour_swatch.h"
 #include "form/colour_value.h"
+#include "form/font_face_list.h"
 #include "form/number_spin_box.h"
 #include "form/qt_text.h"
 
 namespace talvera {
 
 namespace {
-
-// The installed faces whose names code page 932 can hold; the others cannot reach the
-// generated files.
-std::vector<std::string> InstalledFaces() {
-    std::vector<std::string> faces;
-    for (const QString& family : QFontDatabase::families()) {
-        if (std::optional<std::string> face = FromQt(family))
-            faces.push_back(*face);
-    }
-    return faces;
-}
 
 template <typename Widget>
 Widget* Named(Widget* widget, const char* name) {
@@ -121,22 +111,28 @@ QPushButton* SettingsBinder::FolderPicker(const char* name, TextField field) {
     return button;
 }
 
+// The face of the settings is always an entry of the list; the settings keep no list of
+// their own, so that a settings file may name any face (FontFaceList).
 QComboBox* SettingsBinder::FontFaces(const char* name) {
-    settings_.SetFontFaceList(InstalledFaces());
     auto* list = Named(new QComboBox, name);
-    for (const std::string& face : settings_.fontFaceList)
+    auto faces = std::make_shared<FontFaceList>(FontFaceList::Installed());
+    for (const std::string& face : faces->Faces())
         list->addItem(ToQt(face));
-    QObject::connect(list, &QComboBox::currentIndexChanged, list, [this](int index) {
+    QObject::connect(list, &QComboBox::currentIndexChanged, list, [this, faces](int index) {
         if (index >= 0)
-            settings_.SelectFontFace(settings_.fontFaceList.at(index));
+            settings_.fontFace = faces->Faces().at(index);
     });
-    OnRefresh([this, list] {
+    OnRefresh([this, list, faces] {
         const QSignalBlocker quiet(list);
-        const auto& faces = settings_.fontFaceList;
-        const auto found = settings_.fontFace
-                               ? std::find(faces.begin(), faces.end(), *settings_.fontFace)
-                               : faces.end();
-        list->setCurrentIndex(found == faces.end() ? -1 : int(found - faces.begin()));
+        if (!settings_.fontFace) {
+            list->setCurrentIndex(-1);
+            return;
+        }
+        const std::size_t offered = faces->Faces().size();
+        const int index = faces->Offer(*settings_.fontFace);
+        if (faces->Faces().size() != offered)
+            list->insertItem(index, ToQt(*settings_.fontFace));
+        list->setCurrentIndex(index);
     });
     return list;
 }

@@ -44,6 +44,7 @@ class SettingsBinder {
     // A "参照" button that fills the path field from a file dialog.
     QPushButton* FilePicker(const char* name, TextField field, const FileFilter& filter);
     QPushButton* FolderPicker(const char* name, TextField field);
+    // The installed families and the default face; the face of the settings is always one.
     QComboBox* FontFaces(const char* name);
     // The two style radios, 0 edged and 1 shadowed, side by side.
     QWidget* FontStyle();

@@ -26,7 +26,6 @@ namespace talvera {
 
 namespace {
 
-constexpr FileFilter kScriptFilter = {"ﾃｷｽﾄﾌｧｲﾙ (*.txt)", "*.txt", "txt"};
 constexpr FileFilter kSettingsFilter = {"Talvera設定ﾌｧｲﾙ (*.txt)", "*.txt", "txt"};
 
 // A path chosen in a dialog as the platform's path (it need not fit code page 932).
@@ -36,11 +35,18 @@ fs::path FsPathOf(const QString& path) {
 
 }  // namespace
 
+const FileFilter& ScriptFilter() {
+    static constexpr FileFilter kScriptFilter = {"ﾃｷｽﾄﾌｧｲﾙ (*.txt)", "*.txt", "txt"};
+    return kScriptFilter;
+}
+
 CTalveraView::CTalveraView(Dialogs& dialogs, std::string programFolder, QWidget* parent)
     : QWidget(parent),
       dialogs_(dialogs),
       programFolder_(std::move(programFolder)),
-      binder_(settings_, dialogs, this) {
+      binder_(settings_, dialogs, this),
+      kagSystem_(dialogs, this, programFolder_),
+      gamePlayer_(dialogs, this) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(BuildInputOutput());
     layout->addWidget(BuildTabs(), 1);
@@ -58,8 +64,10 @@ QGroupBox* CTalveraView::BuildInputOutput() {
     auto* pickInput = new QPushButton(Qs("参照"));
     pickInput->setObjectName(QStringLiteral("inputPathPicker"));
     connect(pickInput, &QPushButton::clicked, this, &CTalveraView::PickInputScript);
+    QLineEdit* inputPath = binder_.Text("inputPath", &ConversionSettings::inputPath);
+    connect(inputPath, &QLineEdit::editingFinished, this, &CTalveraView::TakeTypedInputPath);
     grid->addWidget(new QLabel(Qs("入力ﾌｧｲﾙ:")), 0, 0);
-    grid->addWidget(binder_.Text("inputPath", &ConversionSettings::inputPath), 0, 1);
+    grid->addWidget(inputPath, 0, 1);
     grid->addWidget(pickInput, 0, 2);
     grid->addWidget(new QLabel(Qs("出力ﾌｫﾙﾀﾞ:")), 1, 0);
     grid->addWidget(binder_.Text("outputFolder", &ConversionSettings::outputFolder), 1, 1);
@@ -194,13 +202,23 @@ void CTalveraView::OpenInputScript(const QString& path) {
     }
     settings_.inputPath = *inputPath;
     settings_.inputFileName = *inputFileName;
+    takenInputPath_ = settings_.inputPath;
     Scan(settings_.inputPath, inventory_, settings_.startItem,
          [this](const std::string& text) { SetStatus(text); });
     binder_.Refresh();
 }
 
+// A typed path is taken as the picker takes one, once the typing is done: without its file
+// name the project would be named "_kr" and no asset would be found. Leaving the box
+// unchanged keeps the inventory and its edits.
+void CTalveraView::TakeTypedInputPath() {
+    if (running_ || settings_.inputPath == takenInputPath_)
+        return;
+    OpenInputScript(ToQt(settings_.inputPath));
+}
+
 void CTalveraView::PickInputScript() {
-    const QString path = dialogs_.OpenFile(this, kScriptFilter);
+    const QString path = dialogs_.OpenFile(this, ScriptFilter());
     if (!path.isEmpty())
         OpenInputScript(path);
 }
@@ -219,9 +237,20 @@ void CTalveraView::SaveSettingsFile() {
         SaveSettings(FsPathOf(path), settings_, inventory_);
 }
 
+void CTalveraView::ImportKagSystem() {
+    kagSystem_.Import();
+}
+
+void CTalveraView::PlayGame() {
+    TakeTypedInputPath();
+    gamePlayer_.Play(settings_);
+}
+
 void CTalveraView::Convert() {
     if (running_)
         return;
+    TakeTypedInputPath();
+    kagSystem_.WarnOnceIfMissing();
     running_ = true;
     SetInputEnabled(false);
     SystemClock clock;

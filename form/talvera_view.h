@@ -8,6 +8,8 @@
 
 #include "convert/job_host.h"
 #include "form/dialogs.h"
+#include "form/game_player.h"
+#include "form/kag_system.h"
 #include "form/settings_binder.h"
 #include "form/tab_pages.h"
 
@@ -17,6 +19,9 @@ class QPushButton;
 class QTabWidget;
 
 namespace talvera {
+
+// The filter of the input picker.
+const FileFilter& ScriptFilter();
 
 class CTalveraView : public QWidget, public JobHost {
     Q_OBJECT
@@ -37,6 +42,7 @@ class CTalveraView : public QWidget, public JobHost {
     void Pause(int milliseconds) override;
 
     QTabWidget* Tabs() const { return tabs_; }
+    const std::string& ResourceFolder() const { return programFolder_; }
 
     // Takes the script at the path as the input and scans it, as the input picker does.
     void OpenInputScript(const QString& path);
@@ -45,6 +51,8 @@ class CTalveraView : public QWidget, public JobHost {
     void PickInputScript();
     void LoadSettingsFile();
     void SaveSettingsFile();
+    void ImportKagSystem();
+    void PlayGame();
     void Convert();
 
   private:
@@ -55,6 +63,7 @@ class CTalveraView : public QWidget, public JobHost {
     void WireErrorLog();
     void ShowStartItems();
     void ShowInventory();
+    void TakeTypedInputPath();
     void SetInputEnabled(bool enabled);
     void Repaint();
 
@@ -63,6 +72,10 @@ class CTalveraView : public QWidget, public JobHost {
     ConversionSettings settings_;
     ScriptInventory inventory_;
     SettingsBinder binder_;
+    KagSystem kagSystem_;
+    GamePlayer gamePlayer_;
+    // The input path that was last taken (picked, or typed and confirmed) and scanned.
+    std::string takenInputPath_;
     FormParts parts_;
     QGroupBox* inputOutput_ = nullptr;
     QTabWidget* tabs_ = nullptr;

@@ -61,10 +61,9 @@ TEST_F(FormTest, StartsWithTheDefaultListsChecksAndColours) {
     EXPECT_EQ(Find<QComboBox>("startItem")->currentIndex(), -1);
 
     auto* faces = Find<QComboBox>("fontFace");
-    ASSERT_FALSE(View().Settings().fontFaceList.empty());
-    EXPECT_EQ(faces->count(), static_cast<int>(View().Settings().fontFaceList.size()));
-    EXPECT_EQ(faces->currentIndex(), 0);
-    EXPECT_EQ(View().Settings().fontFace, View().Settings().fontFaceList.front());
+    EXPECT_GE(faces->count(), 1);
+    EXPECT_EQ(faces->currentText(), Q("ＭＳ Ｐゴシック"));
+    EXPECT_EQ(View().Settings().fontFace, Sj("ＭＳ Ｐゴシック"));
 
     EXPECT_TRUE(Find<QRadioButton>("fontStyleEdged")->isChecked());
     EXPECT_FALSE(Find<QRadioButton>("fontStyleShadowed")->isChecked());
@@ -231,6 +230,9 @@ TEST_F(FormTest, AChosenColourIsStoredAndPainted) {
     const QImage painted = swatch->grab().toImage();
     EXPECT_EQ(painted.pixelColor(painted.rect().center()), QColor(Qt::white));
     EXPECT_EQ(painted.pixelColor(1, 1), QColor(Qt::white));
+    // A frame keeps a white swatch visible on a white form.
+    EXPECT_NE(painted.pixelColor(0, 0), QColor(Qt::white));
+    EXPECT_NE(painted.pixelColor(painted.width() - 1, painted.height() / 2), QColor(Qt::white));
 
     QTest::mouseClick(swatch, Qt::LeftButton);  // cancelled
     EXPECT_EQ(View().Settings().selectedColor, "16777215");
@@ -313,6 +315,52 @@ TEST_F(FormTest, TheInputPickerScansTheScriptIntoTheLists) {
     EXPECT_EQ(startItem->currentText(), Q("序章"));
     startItem->setCurrentIndex(1);
     EXPECT_EQ(View().Settings().startItem, 1);
+}
+
+// Types into the input box and ends the typing as the user does, with Enter or by leaving.
+void TypeInputPath(QLineEdit* input, const QString& path, bool pressEnter) {
+    input->setFocus();
+    input->selectAll();
+    QTest::keyClicks(input, path);
+    if (pressEnter) {
+        QTest::keyClick(input, Qt::Key_Return);
+    } else {
+        input->clearFocus();
+    }
+}
+
+TEST_F(FormTest, ATypedScriptPathIsTakenAsThePickerTakesIt) {
+    for (const bool pressEnter : {true, false}) {
+        const QString script = WriteScript(pressEnter ? "story.txt" : "tale.txt",
+                                           {"..Item 序章", ".CounterSet 好感度 1"});
+        TypeInputPath(Find<QLineEdit>("inputPath"), script, pressEnter);
+        EXPECT_EQ(View().Settings().inputPath, script.toStdString());
+        EXPECT_EQ(View().Settings().inputFileName, pressEnter ? "story.txt" : "tale.txt");
+        ASSERT_EQ(Find<ReportList>("items")->rowCount(), 1);
+        EXPECT_EQ(Find<ReportList>("counters")->rowCount(), 1);
+        EXPECT_EQ(Find<QComboBox>("startItem")->currentText(), Q("序章"));
+    }
+    EXPECT_TRUE(dialogs_.requests.isEmpty());
+}
+
+TEST_F(FormTest, LeavingTheInputBoxUnchangedKeepsTheInventoryEdits) {
+    PickScript(WriteScript("story.txt", {".CounterSet 好感度 1"}));
+    View().Inventory().SetCounterValues(0, 7, true);
+    auto* input = Find<QLineEdit>("inputPath");
+    input->setFocus();
+    QTest::keyClick(input, Qt::Key_End);
+    QTest::keyClick(input, Qt::Key_Return);
+    input->clearFocus();
+    EXPECT_EQ(View().Inventory().Counters().at(0).initialValue, 7);
+}
+
+TEST_F(FormTest, ATypedPathThatNamesNoFileIsTakenWithoutAMessage) {
+    PickScript(WriteScript("story.txt", {"..Item 序章"}));
+    TypeInputPath(Find<QLineEdit>("inputPath"), QStringLiteral("/no/such/other.txt"), true);
+    EXPECT_EQ(View().Settings().inputPath, "/no/such/other.txt");
+    EXPECT_EQ(View().Settings().inputFileName, "other.txt");
+    EXPECT_EQ(Find<QComboBox>("startItem")->currentIndex(), -1);
+    EXPECT_TRUE(dialogs_.RequestsOf("message:").isEmpty());
 }
 
 TEST_F(FormTest, AScriptPathThatShiftJisCannotHoldIsRefusedWithoutAScan) {

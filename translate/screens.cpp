@@ -74,7 +74,6 @@ void TranslateLogoScreen(std::string_view, TranslationContext& context) {
 // The title takes its transition from the character fade and its time from the standard
 // fade, then waits for a click and starts the game.
 void TranslateTitleScreen(std::string_view, TranslationContext& context) {
-    const ConversionSettings& settings = context.settings;
     const Screen title = NamesOf(context.screens.titleImage, context.screens.titleSound, context);
     LineSink& out = context.output;
     if (!title.image.empty())

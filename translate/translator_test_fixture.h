@@ -21,7 +21,7 @@ struct TranslatorFixture {
     ScriptInventory inventory;
     TranslationState state;
     RecordingSink sink;
-    TranslationContext context{settings, inventory, std::string(), 0, state, sink};
+    TranslationContext context{settings, inventory, std::string(), 0, state, sink, {}};
 };
 
 // One line handed to one translator.

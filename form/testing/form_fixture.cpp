@@ -11,7 +11,10 @@
 namespace talvera::testing {
 
 void FormTest::SetUp() {
-    std::string programFolder = FromFsPath(ProgramFolderOfBuild()) + Separator();
+    StartFrame(FromFsPath(ProgramFolderOfBuild()) + Separator());
+}
+
+void FormTest::StartFrame(const std::string& programFolder) {
     frame_ = std::make_unique<CMainFrame>(dialogs_, programFolder);
     frame_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(frame_.get()));

@@ -27,8 +27,11 @@ namespace talvera::testing {
 
 class FormTest : public ::testing::Test {
   protected:
+    // Starts the frame on the build's program folder.
     void SetUp() override;
     void TearDown() override;
+    // Shows a main window whose form takes "template" and "system" from the folder.
+    void StartFrame(const std::string& programFolder);
 
     CTalveraView& View() { return frame_->View(); }
     CMainFrame& Frame() { return *frame_; }

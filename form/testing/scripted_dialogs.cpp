@@ -45,6 +45,10 @@ void ScriptedDialogs::ShowMessage(QWidget*, const QString& text) {
         onMessage();
 }
 
+void ScriptedDialogs::ShowWarning(QWidget*, const QString& text) {
+    requests << QStringLiteral("warning:") + text;
+}
+
 bool ScriptedDialogs::AskYesNo(QWidget*, const QString& text) {
     requests << QStringLiteral("ask:") + text;
     return Take(answers, false);

@@ -19,7 +19,7 @@ class ScriptedDialogs : public Dialogs {
     std::deque<bool> answers;     // answers of AskYesNo
 
     // What was asked, one text each: "open:FILTER", "save:FILTER", "folder:TITLE", "colour",
-    // "message:TEXT", "ask:TEXT".
+    // "message:TEXT", "warning:TEXT", "ask:TEXT".
     QStringList requests;
     // Runs while a message box would be shown (to look at the form at that moment).
     std::function<void()> onMessage;
@@ -29,6 +29,7 @@ class ScriptedDialogs : public Dialogs {
     QString ChooseFolder(QWidget*, const QString& title) override;
     QColor ChooseColour(QWidget*) override;
     void ShowMessage(QWidget*, const QString& text) override;
+    void ShowWarning(QWidget*, const QString& text) override;
     bool AskYesNo(QWidget*, const QString& text) override;
 
     // The texts of the requests that start with the prefix, the prefix removed.
