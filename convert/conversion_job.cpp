@@ -115,8 +115,8 @@ constexpr std::array<Stage, 24> kStages = {{
     {WriteAboutScenarioStage, false},  // 20
     {WriteFillImagesStage, false},     // 21
     {CleanUp, false},                  // 22
-    {AppendCheckErrors, false},        // the check's errors, after the conversion's own lines
-    {Complete, false},                 // 23
+    {AppendCheckErrors, false},        // 23: after every line the conversion logged itself
+    {Complete, false},                 // 24
 }};
 
 }  // namespace

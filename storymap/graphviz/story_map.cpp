@@ -28,6 +28,13 @@ constexpr const char* kErrorFill = "#ffebee";
 constexpr std::size_t kItemsWithoutGroups = 40;
 constexpr std::size_t kItemsPerGroup = 25;
 constexpr std::size_t kLongestText = 24;  // characters of a choice or a caption
+// The passes of the network simplex that places the boxes of a grouped map side by side.
+// Unbounded, a long story (a thousand items in a chain) takes minutes; two passes keep it to
+// seconds and the boxes where the ranks put them.
+constexpr const char* kPlacementPasses = "2";
+// The largest picture, in inches (at 96 dots an inch, 6144 pixels a side, 150 MB of pixels
+// while drawing): Graphviz shrinks a larger bitmap to fit. SVG and PDF keep every size.
+constexpr const char* kLargestBitmap = "64,64";
 
 // Graphviz takes its texts as char* (older versions) or const char*; it copies them.
 char* C(const std::string& text) {
@@ -125,6 +132,8 @@ class MapBuilder {
             LabelText(title) + "\\n" +
                 Utf8(SJIS("緑：開始　二重枠：エンディング　橙：たどり着けないアイテム　"
                           "赤：選ばれないリンク、ないリンク先")));
+        if (story_.items.size() > kItemsWithoutGroups)
+            Set(graph, "nslimit", kPlacementPasses);
         Default(AGNODE, "shape", "box");
         Default(AGNODE, "style", "rounded,filled");
         Default(AGNODE, "fillcolor", "#ffffff");
@@ -324,6 +333,12 @@ struct ContextFreer {
 };
 
 bool Render(Agraph_t* graph, MapFormat format, std::string& bytes) {
+    if (format == MapFormat::Png) {
+        std::string size("size");
+        std::string largest(kLargestBitmap);
+        std::string none;
+        agsafeset(graph, C(size), C(largest), C(none));
+    }
     const std::unique_ptr<GVC_t, ContextFreer> context(gvContext());
     if (!context || gvLayout(context.get(), graph, "dot") != 0)
         return false;

@@ -85,18 +85,36 @@ TEST(StoryMap, DotIsTheGraphItselfForOtherTools) {
     EXPECT_EQ(dot.find("pos="), std::string::npos);  // no layout
 }
 
-TEST(StoryMap, GroupsTheItemsOfALargeStoryInTheOrderOfTheScript) {
+// Items s0 ... s(count - 1), each leading on to the next one, the last one back to the first.
+StoryGraph Chain(int count) {
     std::vector<std::string> lines;
-    for (int i = 0; i < 60; ++i) {
+    for (int i = 0; i < count; ++i) {
         lines.push_back("..Item s" + std::to_string(i));
         lines.push_back("..LinkType Auto");
-        lines.push_back("..Link \"\" s" + std::to_string(i + 1 < 60 ? i + 1 : 0));
+        lines.push_back("..Link \"\" s" + std::to_string(i + 1 < count ? i + 1 : 0));
         lines.push_back("..=============");
     }
-    const std::string dot = Render(GraphOf(lines, ScriptInventory()), MapFormat::Dot);
+    return GraphOf(lines, ScriptInventory());
+}
+
+TEST(StoryMap, GroupsTheItemsOfALargeStoryInTheOrderOfTheScript) {
+    const std::string dot = Render(Chain(60), MapFormat::Dot);
     EXPECT_NE(dot.find("cluster_0"), std::string::npos);
     EXPECT_NE(dot.find("cluster_2"), std::string::npos);
     EXPECT_EQ(dot.find("cluster_3"), std::string::npos);
+    EXPECT_NE(dot.find("nslimit=2"), std::string::npos);  // placement passes bounded
+    EXPECT_EQ(Render(Chain(10), MapFormat::Dot).find("nslimit"), std::string::npos);
+}
+
+TEST(StoryMap, ALongStoryAsPngIsShrunkToABitmapThatFitsInMemory) {
+    TempFolder folder;
+    const fs::path png = folder.Path() / "map.png";
+    // Drawn at full size, 300 boxes one below the other are far taller than 6144 pixels.
+    ASSERT_TRUE(DrawStoryMap(Chain(300), Sj("story.txt"), MapFormat::Png, png));
+    CPng picture;
+    ASSERT_EQ(picture.Load(png), 0);
+    EXPECT_LE(picture.GetHeight(), 6144);
+    EXPECT_GT(picture.GetHeight(), 6000);
 }
 
 TEST(StoryMap, AFileThatCannotBeWrittenFails) {
