@@ -317,7 +317,7 @@ std::vector<std::string_view> CommandKeywords() {
 }
 
 void CheckUnknownCommand(const CheckContext& context, std::size_t index) {
-    const std::string& line = context.script.lines[index];
+    const std::string_view line = context.script.lines[index];
     if (line.empty() || line[0] != '.')
         return;
     const std::string word = GetToken(line, 0);

@@ -22,7 +22,7 @@ class CharacterCheck {
         const ScriptText& script = context_.script;
         for (std::size_t index = 0; index < script.Size(); ++index) {
             const std::string_view keyword = script.Keyword(index);
-            const std::string& line = script.lines[index];
+            const std::string_view line = script.lines[index];
             if (keyword == ".CharSet") {
                 Show(Argument(line, 1), index);
             } else if (keyword == ".CharDelete") {

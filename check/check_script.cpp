@@ -78,20 +78,25 @@ void CheckLines(const CheckContext& context, const CheckInput& input) {
 CheckReport CheckScript(const CheckInput& input) {
     const ConversionSettings& settings = input.settings;
     Findings findings(input.scriptShownName.empty() ? settings.inputPath : input.scriptShownName);
-    const std::optional<SettingsFile> settingsFile = ReadSettingsFile(input, findings);
-    const std::optional<ScriptText> script = ReadScriptText(ToFsPath(settings.inputPath), findings);
-    const ScriptText none;
-    const CheckContext context{script ? *script : none,
-                               settings,
-                               input.inventory,
-                               InputFolderOf(settings.inputPath, settings.inputFileName),
-                               settingsFile ? &*settingsFile : nullptr,
-                               findings};
-    if (script)
-        CheckLines(context, input);
-    if (settingsFile)
-        CheckSettingsFile(context, *settingsFile);
-    return Report(findings.Sorted());
+    {
+        // The script's text is let go before the findings are sorted: a large script with
+        // many findings would otherwise hold both at once.
+        const std::optional<SettingsFile> settingsFile = ReadSettingsFile(input, findings);
+        const std::optional<ScriptText> script =
+            ReadScriptText(ToFsPath(settings.inputPath), findings);
+        const ScriptText none;
+        const CheckContext context{script ? *script : none,
+                                   settings,
+                                   input.inventory,
+                                   InputFolderOf(settings.inputPath, settings.inputFileName),
+                                   settingsFile ? &*settingsFile : nullptr,
+                                   findings};
+        if (script)
+            CheckLines(context, input);
+        if (settingsFile)
+            CheckSettingsFile(context, *settingsFile);
+    }
+    return Report(std::move(findings).Sorted());
 }
 
 std::string ErrorLogLines(const CheckReport& report) {

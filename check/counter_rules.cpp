@@ -108,7 +108,7 @@ class CounterCheck {
     }
 
     void CheckLink(std::size_t index) {
-        const std::string& line = context_.script.lines[index];
+        const std::string_view line = context_.script.lines[index];
         const std::string counter = Argument(line, 3);
         const std::string operation = Argument(line, 4);
         if (const std::optional<std::string> problem =

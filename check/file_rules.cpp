@@ -145,21 +145,23 @@ class InputFolderListing {
     std::optional<std::string> Nearest(std::string_view name) {
         if (!listed_) {
             listed_ = true;
+            std::vector<std::string> names;
             std::error_code error;
             for (const auto& entry : fs::directory_iterator(ToFsPath(folder_), error)) {
                 try {
-                    names_.push_back(FromFsPath(entry.path().filename()));
+                    names.push_back(FromFsPath(entry.path().filename()));
                 } catch (const cp932::ConversionError&) {
                 }
             }
+            names_ = NameIndex(names);
         }
-        return NearestName(name, names_);
+        return names_.Nearest(name);
     }
 
   private:
     std::string folder_;
     bool listed_ = false;
-    std::vector<std::string> names_;
+    NameIndex names_;
 };
 
 struct NamedFile {

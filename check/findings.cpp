@@ -1,6 +1,7 @@
 #include "check/findings.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace talvera {
 
@@ -12,8 +13,8 @@ void Findings::AddTo(const std::string& file, std::size_t line, Rule rule, std::
     found_.push_back({file, line, 0, rule, std::move(message)});
 }
 
-std::vector<Diagnostic> Findings::Sorted() const {
-    std::vector<Diagnostic> sorted = found_;
+std::vector<Diagnostic> Findings::Sorted() && {
+    std::vector<Diagnostic> sorted = std::move(found_);
     const auto otherFile = [this](const Diagnostic& diagnostic) {
         return diagnostic.file != scriptFile_;
     };

@@ -22,9 +22,9 @@ class Findings {
     // A finding on a line of another file, the settings file.
     void AddTo(const std::string& file, std::size_t line, Rule rule, std::string message);
 
-    // The diagnostics: the script's first, then those of the other files, each by line and
-    // in the order in which they were found on the same line.
-    std::vector<Diagnostic> Sorted() const;
+    // The diagnostics, handed over: the script's first, then those of the other files, each
+    // by line and in the order in which they were found on the same line.
+    std::vector<Diagnostic> Sorted() &&;
 
   private:
     std::string scriptFile_;

@@ -27,11 +27,23 @@ void ReportUtf8Problem(const Utf8Problem& problem, Findings& findings) {
 
 }  // namespace
 
-ScriptText MakeScriptText(std::string_view text) {
+ScriptText MakeScriptText(std::string text) {
     ScriptText script;
-    script.lines = SplitLines(text);
+    script.text = std::make_unique<const std::string>(std::move(text));
+    const std::string_view whole = *script.text;
+    // As SplitLines reads lines: each ends at LF, one CR before it is not part of the line.
+    for (std::size_t start = 0; start < whole.size();) {
+        std::size_t end = whole.find('\n', start);
+        if (end == std::string_view::npos)
+            end = whole.size();
+        std::string_view line = whole.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        script.lines.push_back(line);
+        start = end + 1;
+    }
     script.rows.reserve(script.lines.size());
-    for (const std::string& line : script.lines)
+    for (const std::string_view line : script.lines)
         script.rows.push_back(FindDispatchRow(CommandWord(line)));
     return script;
 }
@@ -59,7 +71,7 @@ std::optional<ScriptText> ReadScriptText(const fs::path& path, Findings& finding
             return std::nullopt;
         }
     }
-    ScriptText script = MakeScriptText(decoded.text);
+    ScriptText script = MakeScriptText(std::move(decoded.text));
     if (script.lines.empty() || CommandWord(script.lines.front()) != kScriptHeader) {
         findings.Add(Rule::MissingHeader, 1,
                      SJIS("1 行目が「MORVA!NOVEL_SCR」ではありません。スクリプトのファイルか"

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,7 +16,10 @@
 namespace talvera {
 
 struct ScriptText {
-    std::vector<std::string> lines;  // code page 932, without line ends
+    // The whole text, which the lines are views of: one block rather than a string for each
+    // line keeps the check of a large script inside the memory its conversion takes.
+    std::unique_ptr<const std::string> text;
+    std::vector<std::string_view> lines;  // code page 932, without line ends
     // The row of each line's command word; nullptr for story text and pass-through lines.
     std::vector<const DispatchRow*> rows;
 
@@ -26,8 +30,8 @@ struct ScriptText {
     }
 };
 
-// The lines of code-page-932 text, each with its row.
-ScriptText MakeScriptText(std::string_view text);
+// The lines of code-page-932 text (ending in LF or CR LF), each with its row.
+ScriptText MakeScriptText(std::string text);
 
 // Reads the script and reports what is wrong with the file itself: it cannot be read, it is
 // binary, it is UTF-8 rather than Shift_JIS, its first line is not "MORVA!NOVEL_SCR". A UTF-8

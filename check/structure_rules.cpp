@@ -62,7 +62,7 @@ std::vector<std::string> ItemNames(const StoryGraph& story) {
 }
 
 void CheckLinks(const CheckContext& context, const StoryGraph& story) {
-    const std::vector<std::string> names = ItemNames(story);
+    const NameIndex names(ItemNames(story));
     for (const StoryLink& link : story.links) {
         if (link.resolved)
             continue;
@@ -70,7 +70,7 @@ void CheckLinks(const CheckContext& context, const StoryGraph& story) {
             link.target.empty() ? SJIS("リンク先がありません（吉里吉里はここで停止します）")
                                 : SJIS("リンク先 *") + link.target +
                                       SJIS(" のアイテムがありません（吉里吉里はここで停止します）");
-        if (const std::optional<std::string> near = NearestName(link.target, names))
+        if (const std::optional<std::string> near = names.Nearest(link.target))
             message += SJIS("。") + *near + SJIS(" のことですか");
         context.findings.Add(Rule::UnknownLinkTarget, link.line, message);
     }
@@ -178,7 +178,7 @@ void CheckTextBeforeFirstItem(const CheckContext& context, const StoryGraph& sto
         return;
     const ScriptText& script = context.script;
     for (std::size_t index = 0; index + 1 < story.firstItemLine; ++index) {
-        const std::string& line = script.lines[index];
+        const std::string_view line = script.lines[index];
         if (line.empty() || line[0] == ';' || line[0] == '*' ||
             script.Keyword(index) == "MORVA!NOVEL_SCR") {
             continue;

@@ -19,7 +19,7 @@ namespace {
 // brackets and line ends: story text and lines that start with a tag. Comments and labels
 // hold no tags; a line starting with "." that no row takes has its own rule.
 bool CarriesTags(const ScriptText& script, std::size_t index) {
-    const std::string& line = script.lines[index];
+    const std::string_view line = script.lines[index];
     return script.rows[index] == nullptr && !line.empty() && line[0] != ';' && line[0] != '*' &&
            line[0] != '.';
 }
@@ -65,7 +65,7 @@ class TextCheck {
     TextCheck(const CheckContext& context, KagTagNames tags)
         : context_(context), tags_(std::move(tags)) {
         std::vector<std::string> names(tags_.Names().begin(), tags_.Names().end());
-        tagNames_ = std::move(names);
+        tagNames_ = NameIndex(names);
     }
 
     void Run() {
@@ -83,7 +83,7 @@ class TextCheck {
 
     // Repairs as the translation does, one bracket a round, and tells each one.
     std::string Repair(std::size_t index) {
-        std::string line = context_.script.lines[index];
+        std::string line(context_.script.lines[index]);
         std::string repaired;
         while (FixUndefinedTag(line, repaired)) {
             const std::string bracket = RepairedBracket(line, repaired);
@@ -119,7 +119,7 @@ class TextCheck {
                                   SJIS(
                                       "] は吉里吉里にもマクロにもありません（吉里吉里はここで"
                                       "停止します）。文字として表示するには「[[」と書きます");
-            if (const std::optional<std::string> near = NearestName(tag.name, tagNames_))
+            if (const std::optional<std::string> near = tagNames_.Nearest(tag.name))
                 message += SJIS("。[") + *near + SJIS("] のことですか");
             Add(Rule::UndefinedTag, index, message);
         }
@@ -127,14 +127,14 @@ class TextCheck {
 
     const CheckContext& context_;
     KagTagNames tags_;
-    std::vector<std::string> tagNames_;
+    NameIndex tagNames_;
     bool inScript_ = false;
 };
 
 // The macros that the script defines itself, wherever they stand.
 void AddScriptMacros(const ScriptText& script, KagTagNames& tags) {
     for (std::size_t index = 0; index < script.Size(); ++index) {
-        const std::string& line = script.lines[index];
+        const std::string_view line = script.lines[index];
         if (!CarriesTags(script, index) || !cp932::Contains(line, "macro"))
             continue;
         std::vector<KagTag> found;

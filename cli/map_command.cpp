@@ -57,7 +57,7 @@ int MapCommand::Run() const {
     Findings findings(settings.inputPath);
     const std::optional<ScriptText> script = ReadScriptText(ToFsPath(settings.inputPath), findings);
     if (!script) {
-        for (const Diagnostic& diagnostic : findings.Sorted())
+        for (const Diagnostic& diagnostic : std::move(findings).Sorted())
             PrintLine(stderr, FormatDiagnostic(diagnostic));
         return kExitStoppedWithMessage;
     }

@@ -29,7 +29,7 @@ std::string LabelName(std::string_view line) {
 
 class StoryWalk {
   public:
-    StoryWalk(StoryGraph& graph, std::span<const std::string> lines,
+    StoryWalk(StoryGraph& graph, std::span<const std::string_view> lines,
               const ScriptInventory& inventory)
         : graph_(graph), lines_(lines), inventory_(inventory) {}
 
@@ -227,7 +227,7 @@ class StoryWalk {
     }
 
     StoryGraph& graph_;
-    std::span<const std::string> lines_;
+    std::span<const std::string_view> lines_;
     const ScriptInventory& inventory_;
     std::vector<std::size_t> held_;
     bool menuOrder_ = false;
@@ -246,7 +246,7 @@ struct ScannedItem {
 };
 
 // The item list of the inventory scan: every line that holds "..Item ", in order.
-std::vector<ScannedItem> ScannedItems(std::span<const std::string> lines) {
+std::vector<ScannedItem> ScannedItems(std::span<const std::string_view> lines) {
     std::vector<ScannedItem> items;
     for (std::size_t index = 0; index < lines.size(); ++index) {
         if (cp932::Contains(lines[index], "..Item "))
@@ -270,7 +270,7 @@ void ResolveTargets(StoryGraph& graph, const StringMap<int>& items, const String
     }
 }
 
-void ChooseStart(StoryGraph& graph, std::span<const std::string> lines,
+void ChooseStart(StoryGraph& graph, std::span<const std::string_view> lines,
                  std::optional<int> startItem, const StringMap<int>& items, int topFlowsInto) {
     const std::vector<ScannedItem> scanned = ScannedItems(lines);
     if (scanned.empty()) {
@@ -314,7 +314,7 @@ void MarkReachable(StoryGraph& graph) {
 
 }  // namespace
 
-StoryGraph BuildStoryGraph(std::span<const std::string> lines, std::optional<int> startItem,
+StoryGraph BuildStoryGraph(std::span<const std::string_view> lines, std::optional<int> startItem,
                            const ScriptInventory& inventory) {
     StoryGraph graph;
     StoryWalk walk(graph, lines, inventory);
@@ -325,6 +325,12 @@ StoryGraph BuildStoryGraph(std::span<const std::string> lines, std::optional<int
     ChooseStart(graph, lines, startItem, walk.ItemsByName(), walk.TopFlowsInto());
     MarkReachable(graph);
     return graph;
+}
+
+StoryGraph BuildStoryGraph(std::span<const std::string> lines, std::optional<int> startItem,
+                           const ScriptInventory& inventory) {
+    const std::vector<std::string_view> views(lines.begin(), lines.end());
+    return BuildStoryGraph(std::span<const std::string_view>(views), startItem, inventory);
 }
 
 }  // namespace talvera

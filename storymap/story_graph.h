@@ -13,6 +13,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "settings/script_inventory.h"
@@ -100,6 +101,8 @@ struct StoryGraph {
 // the item list that the inventory scan makes (every line that holds "..Item "), the first
 // one when the selection is not valid; without any such line play starts at the top of the
 // script. Captions come from the inventory's labels.
+StoryGraph BuildStoryGraph(std::span<const std::string_view> lines, std::optional<int> startItem,
+                           const ScriptInventory& inventory);
 StoryGraph BuildStoryGraph(std::span<const std::string> lines, std::optional<int> startItem,
                            const ScriptInventory& inventory);
 
