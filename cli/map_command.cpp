@@ -24,7 +24,10 @@ MapCommand::MapCommand(CLI::App& app)
     command_->add_option("SCRIPT", script_, "the script (Shift_JIS)")->required();
     command_->add_option("--settings,-s", settings_,
                          "a settings file (start item, item captions), applied after the scan");
-    command_->add_option("--output,-o", output_, "the map to write: FILE.svg, .png, .pdf or .dot")
+    command_
+        ->add_option("--output,-o", output_,
+                     "the map to write: FILE.svg, .png, .pdf or .dot (a PNG is at most 6144 pixels "
+                     "a side; SVG and PDF keep a large story sharp)")
         ->required()
         ->check(CLI::Validator(
             [](const std::string& file) -> std::string {
