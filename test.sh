@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what Talvera needs, builds it and runs every test: first the normal build (with
-# warnings as errors), then the tests again built with AddressSanitizer and
-# UndefinedBehaviorSanitizer. Ends with the test runner's summary.
+# warnings as errors), then the Windows build under Wine, then the tests again built with
+# AddressSanitizer and UndefinedBehaviorSanitizer. Ends with the test runner's summary.
 set -euo pipefail
 source "$(dirname "$0")/tools/common.sh"
 
@@ -16,12 +16,16 @@ build_talvera "$TALVERA_BUILD" -DTALVERA_WARNINGS_AS_ERRORS=ON
 if [ "${TALVERA_TEST_PACKAGE:-${CI:-}}" = "1" ] || [ "${TALVERA_TEST_PACKAGE:-${CI:-}}" = "true" ]; then
   if [ "$(id -u)" -ne 0 ]; then
     echo "Package round trip skipped: it needs root."
-  elif dpkg-query -W -f='${Status}' talvera 2>/dev/null | grep -q "install ok installed"; then
+  elif [ "$(dpkg-query -W -f='${Status}' talvera 2>/dev/null)" = "install ok installed" ]; then
     echo "Package round trip skipped: a talvera package is installed here."
   else
     "$TALVERA_ROOT/packaging/test-deb.sh"
   fi
 fi
+
+# talvera-cli.exe and the tests cross-built with MinGW-w64 and run under Wine, and the
+# Windows package (skipped with one line where MinGW-w64 or Wine cannot be installed).
+"$TALVERA_ROOT/tools/windows/test-wine.sh"
 
 sanitized="$TALVERA_BUILD-sanitize"
 # Warnings are held by the first build; with the sanitizers GCC warns falsely inside its own

@@ -84,7 +84,8 @@ TEST_F(TalveraCliTest, AnEmptyScriptConverts) {
     fs::create_directory(folder.Path() / "out");
     const auto result = Run({"convert", "empty.txt", "--output", "out"});
     EXPECT_EQ(result.exitStatus, 0) << result.err;
-    EXPECT_EQ(result.out, "変換処理が終了しました。\nフォルダ「out/empty_kr」に出力しました。\n");
+    EXPECT_EQ(result.out, "変換処理が終了しました。\nフォルダ「" +
+                              testing::NativePath("out/empty_kr") + "」に出力しました。\n");
     EXPECT_TRUE(fs::is_directory(folder.Path() / "out" / "empty_kr"));
 }
 
@@ -123,7 +124,9 @@ TEST_F(TalveraCliTest, TheDeletionQuestionIsAnsweredByTheOptions) {
     const auto refused = Run({"convert", "story.txt", "--output", "out", "--no"});
     EXPECT_EQ(refused.exitStatus, 1);
     EXPECT_EQ(refused.out, "変換処理を中止しました。\n");
-    EXPECT_NE(refused.err.find("既存のフォルダ「out/story_kr」を削除します。"), std::string::npos);
+    EXPECT_NE(refused.err.find("既存のフォルダ「" + testing::NativePath("out/story_kr") +
+                               "」を削除します。"),
+              std::string::npos);
     EXPECT_TRUE(fs::exists(folder.Path() / "out" / "story_kr" / "keep.txt"));
 
     // Without an option and without a terminal the answer is No.
@@ -235,7 +238,7 @@ class InstalledCopyTest : public TalveraCliTest {
     void SetUp() override {
         program = folder.Path() / "program";
         fs::create_directories(program);
-        fs::copy_file(TalveraCli(), program / "talvera-cli");
+        fs::copy_file(TalveraCli(), program / TalveraCli().filename());
         fs::copy(testing::ProgramFolderOfBuild() / "template", program / "template",
                  fs::copy_options::recursive);
         fs::copy(testing::ProgramFolderOfBuild() / "system", program / "system",
@@ -243,12 +246,12 @@ class InstalledCopyTest : public TalveraCliTest {
     }
 
     testing::ProcessResult RunCopy(const std::vector<std::string>& arguments) {
-        return RunProcess(program / "talvera-cli", arguments, folder.Path());
+        return RunProcess(program / TalveraCli().filename(), arguments, folder.Path());
     }
 };
 
 TEST_F(InstalledCopyTest, ImportKagCompletesTheTemplateAndSilencesTheWarning) {
-    setenv("TALVERA_USER_TEMPLATE", (folder.Path() / "no-user-template").c_str(), 1);
+    testing::SetEnvironment("TALVERA_USER_TEMPLATE", folder.Path() / "no-user-template");
     WriteScript("story.txt", {"MORVA!NOVEL_SCR", "本文@"});
     fs::create_directory(folder.Path() / "out");
     const auto before = RunCopy({"convert", "story.txt", "--output", "out"});
@@ -273,7 +276,7 @@ TEST_F(InstalledCopyTest, ImportKagCompletesTheTemplateAndSilencesTheWarning) {
     EXPECT_EQ(after.exitStatus, 0) << after.err;
     EXPECT_EQ(after.err.find("import-kag"), std::string::npos) << after.err;
     EXPECT_TRUE(fs::exists(folder.Path() / "out" / "story_kr" / "system" / "Initialize.tjs"));
-    unsetenv("TALVERA_USER_TEMPLATE");
+    testing::SetEnvironment("TALVERA_USER_TEMPLATE", {});
 }
 
 TEST_F(InstalledCopyTest, ImportFromAFolderWithoutKagFailsAndCopiesNothing) {

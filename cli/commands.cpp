@@ -20,7 +20,7 @@ namespace {
 void ChooseScript(ConversionSettings& settings, const std::string& script) {
     settings.inputPath = FromArgument(script, "the script path");
     settings.inputFileName =
-        FromArgument(fs::path(script).filename().string(), "the script's file name");
+        FromArgument(FsPathToUtf8(Utf8ToFsPath(script).filename()), "the script's file name");
 }
 
 bool ScanScript(CliHost& host) {
@@ -28,17 +28,12 @@ bool ScanScript(CliHost& host) {
                 [&host](const std::string& text) { host.SetStatus(text); });
 }
 
-std::string Utf8(const fs::path& path) {
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
-}
-
 void WarnWithoutEngineScripts(const std::string& programFolder) {
     const fs::path folder = ToFsPath(TemplateFolderFor(programFolder));
     if (TemplateHasKagSystem(folder))
         return;
     PrintNote(stderr,
-              "warning: the template " + Utf8(folder) +
+              "warning: the template " + FsPathToUtf8(folder) +
                   " lacks the engine's KAG3 system scripts; the project will not start until "
                   "they are imported with: talvera-cli template import-kag FOLDER");
 }
@@ -97,7 +92,7 @@ int RunConvert(const ConvertOptions& options) {
     settings.outputFolder = FromArgument(options.output, "the output folder");
     ScanScript(host);
     if (options.settingsFile &&
-        !LoadSettings(fs::path(*options.settingsFile), settings, host.Inventory())) {
+        !LoadSettings(Utf8ToFsPath(*options.settingsFile), settings, host.Inventory())) {
         PrintNote(stderr, "cannot open the settings file " + *options.settingsFile);
         return kExitStoppedWithMessage;
     }
@@ -129,7 +124,7 @@ int RunSettingsSave(const std::optional<std::string>& script, const std::string&
             return kExitStoppedWithMessage;
         }
     }
-    if (!SaveSettings(fs::path(file), host.Settings(), host.Inventory())) {
+    if (!SaveSettings(Utf8ToFsPath(file), host.Settings(), host.Inventory())) {
         PrintNote(stderr, "cannot write the settings file " + file);
         return kExitStoppedWithMessage;
     }
@@ -138,8 +133,9 @@ int RunSettingsSave(const std::optional<std::string>& script, const std::string&
 
 int RunTemplateImport(const std::string& kagTemplateFolder) {
     const std::string programFolder = ProgramFolder();
-    const KagImportReport report = ImportKagSystem(
-        fs::path(kagTemplateFolder), ToFsPath(programFolder + "template"), UserTemplateFolder());
+    const KagImportReport report =
+        ImportKagSystem(Utf8ToFsPath(kagTemplateFolder), ToFsPath(programFolder + "template"),
+                        UserTemplateFolder());
     if (!report.ok) {
         PrintLine(stderr, report.error);
         return kExitStoppedWithMessage;
@@ -148,7 +144,7 @@ int RunTemplateImport(const std::string& kagTemplateFolder) {
         PrintNote(stdout, "copied system/" + cp932::ToUtf8Lossy(name));
     }
     PrintNote(stdout, "imported KAG " + cp932::ToUtf8Lossy(report.kagVersion) + " into " +
-                          Utf8(report.destination) +
+                          FsPathToUtf8(report.destination) +
                           (report.intoUserTemplate
                                ? " (your own template folder, which conversions now use)"
                                : ""));
@@ -163,9 +159,9 @@ std::optional<std::string> ProjectProblem(const fs::path& project) {
         case ProjectState::Playable:
             return std::nullopt;
         case ProjectState::NotAProject:
-            return Utf8(project) + " is no game project (it has no startup.tjs)";
+            return FsPathToUtf8(project) + " is no game project (it has no startup.tjs)";
         case ProjectState::WithoutKagSystem:
-            return Utf8(project) +
+            return FsPathToUtf8(project) +
                    " lacks the engine's KAG3 system scripts (system/Initialize.tjs and the rest): "
                    "import them with 'talvera-cli template import-kag FOLDER' and convert again";
     }
@@ -175,14 +171,14 @@ std::optional<std::string> ProjectProblem(const fs::path& project) {
 }  // namespace
 
 int RunPlay(const std::string& project, const std::optional<std::string>& engine) {
-    const fs::path folder(project);
+    const fs::path folder = Utf8ToFsPath(project);
     if (const std::optional<std::string> problem = ProjectProblem(folder)) {
         PrintNote(stderr, *problem);
         return kExitStoppedWithMessage;
     }
     const char* pathVariable = std::getenv("PATH");
     const std::optional<fs::path> found =
-        FindEngine(engine ? std::optional<fs::path>(*engine) : std::nullopt,
+        FindEngine(engine ? std::optional<fs::path>(Utf8ToFsPath(*engine)) : std::nullopt,
                    std::getenv("TALVERA_ENGINE"), pathVariable != nullptr ? pathVariable : "");
     if (!found) {
         const std::string named =
@@ -194,11 +190,11 @@ int RunPlay(const std::string& project, const std::optional<std::string>& engine
                               std::string(EngineDownloadAdvice()));
         return kExitStoppedWithMessage;
     }
-    PrintNote(stderr, "playing " + Utf8(folder) + " with " + Utf8(*found));
+    PrintNote(stderr, "playing " + FsPathToUtf8(folder) + " with " + FsPathToUtf8(*found));
     const int status = RunProgram(*found, EngineArguments(folder, JapaneseFontFile()));
     if (status == 0)
         return kExitCompleted;
-    PrintNote(stderr, status < 0 ? "the engine " + Utf8(*found) + " could not be started"
+    PrintNote(stderr, status < 0 ? "the engine " + FsPathToUtf8(*found) + " could not be started"
                                  : "the engine ended with status " + std::to_string(status));
     return kExitStoppedWithMessage;
 }

@@ -18,9 +18,9 @@ class DemoConversion : public ::testing::Test {
         output_ = new testing::TempFolder();
         result_ = new testing::ProcessResult(testing::RunProcess(
             testing::TalveraCli(),
-            {"convert", "examples/demo/story.txt", "--output", output_->Path().string(),
+            {"convert", "examples/demo/story.txt", "--output", FsPathToUtf8(output_->Path()),
              "--settings", "examples/demo/settings.txt", "--yes"},
-            fs::path(TALVERA_SOURCE_DIR)));
+            testing::SourceFolder()));
     }
     static void TearDownTestSuite() {
         delete result_;
@@ -38,8 +38,8 @@ testing::ProcessResult* DemoConversion::result_ = nullptr;
 
 TEST_F(DemoConversion, CompletesWithTheMessage) {
     EXPECT_EQ(result_->exitStatus, 0) << result_->err;
-    EXPECT_EQ(result_->out,
-              "変換処理が終了しました。\nフォルダ「" + Project().string() + "」に出力しました。\n");
+    EXPECT_EQ(result_->out, "変換処理が終了しました。\nフォルダ「" + FsPathToUtf8(Project()) +
+                                "」に出力しました。\n");
 }
 
 TEST_F(DemoConversion, WritesTheScenarioByteForByte) {

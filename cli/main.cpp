@@ -18,8 +18,14 @@ int wmain(int argc, wchar_t** argv) {
     std::vector<char*> pointers;
     for (std::string& argument : arguments)
         pointers.push_back(argument.data());
+    // The console shows what the program writes as UTF-8 while it runs; its own code page
+    // comes back afterwards, for the next program in the same window.
+    const UINT consoleCodePage = GetConsoleOutputCP();
     SetConsoleOutputCP(CP_UTF8);
-    return talvera::cli::Main(argc, pointers.data());
+    const int status = talvera::cli::Main(argc, pointers.data());
+    if (consoleCodePage != 0)
+        SetConsoleOutputCP(consoleCodePage);
+    return status;
 }
 #else
 int main(int argc, char** argv) {

@@ -2,8 +2,6 @@
 // given (the real engine plays the games in the engine tests).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "convert/text_file.h"
 #include "engine/kag_import.h"
 #include "testsupport/process.h"
@@ -22,12 +20,14 @@ class PlayTest : public ::testing::Test {
   protected:
     TempFolder folder;
     fs::path project = folder.Path() / "story_kr";
-    fs::path emptyPath = folder.Path() / "bin";
+    fs::path emptyPath = MadeFolder(folder.Path() / "bin");
+    // No engine to be found but the one a test names.
+    testing::ScopedEnvironment noEnginesOnPath{"PATH", emptyPath};
+    testing::ScopedEnvironment noEngineVariable{"TALVERA_ENGINE", {}};
 
-    PlayTest() {
-        fs::create_directories(emptyPath);
-        setenv("PATH", emptyPath.c_str(), 1);
-        unsetenv("TALVERA_ENGINE");
+    static fs::path MadeFolder(const fs::path& folder) {
+        fs::create_directories(folder);
+        return folder;
     }
 
     void MakeProject(bool withKagSystem = true) {

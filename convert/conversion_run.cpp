@@ -31,7 +31,9 @@ StageOutcome ConversionRun::StopWithMessage(const std::string& message) {
 }
 
 fs::path ConversionRun::ProjectFile(std::string_view relative) const {
-    return ToFsPath(settings.projectFolder) / ToFsPath(relative);
+    // Names inside the project are written with "/"; on Windows they read "\" like the
+    // rest of the path in a message.
+    return (ToFsPath(settings.projectFolder) / ToFsPath(relative)).make_preferred();
 }
 
 fs::path ConversionRun::SystemFile(std::string_view name) const {

@@ -161,13 +161,17 @@ std::wstring Widen(std::string_view text, UINT codePage) {
 std::string Narrow(const std::wstring& wide, UINT codePage) {
     if (wide.empty())
         return {};
+    // Without WC_NO_BEST_FIT_CHARS Windows would quietly write a look-alike ("a" for "ä")
+    // instead of reporting a character that code page 932 cannot hold.
+    const DWORD flags = codePage == 932 ? WC_NO_BEST_FIT_CHARS : WC_ERR_INVALID_CHARS;
     BOOL lost = FALSE;
-    const int size = WideCharToMultiByte(codePage, 0, wide.data(), static_cast<int>(wide.size()),
-                                         nullptr, 0, nullptr, codePage == 932 ? &lost : nullptr);
+    BOOL* const lostOut = codePage == 932 ? &lost : nullptr;
+    const int size = WideCharToMultiByte(
+        codePage, flags, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, lostOut);
     if (size <= 0 || lost)
         throw ConversionError("a character that code page 932 cannot hold");
     std::string narrow(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(codePage, 0, wide.data(), static_cast<int>(wide.size()), narrow.data(),
+    WideCharToMultiByte(codePage, flags, wide.data(), static_cast<int>(wide.size()), narrow.data(),
                         size, nullptr, nullptr);
     return narrow;
 }
@@ -176,15 +180,23 @@ std::string Convert(std::string_view text, bool toCp932, bool lossy) {
     if (!lossy) {
         return toCp932 ? Narrow(Widen(text, CP_UTF8), 932) : Narrow(Widen(text, 932), CP_UTF8);
     }
+    try {
+        return Narrow(Widen(text, 932), CP_UTF8);
+    } catch (const ConversionError&) {
+        // Character by character below, so that only what is broken is replaced.
+    }
     std::string result;
     for (std::size_t pos = 0; pos < text.size();) {
         const std::size_t length = CharLength(text, pos);
         try {
             result += Narrow(Widen(text.substr(pos, length), 932), CP_UTF8);
+            pos += length;
         } catch (const ConversionError&) {
+            // One byte at a time past what is broken: the byte after a bad lead byte may
+            // start a character of its own, as it does for iconv.
             result += "\xEF\xBF\xBD";
+            ++pos;
         }
-        pos += length;
     }
     return result;
 }

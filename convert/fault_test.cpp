@@ -123,7 +123,7 @@ class FaultTest : public ::testing::Test {
         // A template of the user's own would stand in for the program's.
         const char* own = std::getenv(kUserTemplateVariable);
         savedUserTemplate_ = own != nullptr ? std::optional<std::string>(own) : std::nullopt;
-        setenv(kUserTemplateVariable, (root.Path() / "no-user-template").c_str(), 1);
+        testing::SetEnvironment(kUserTemplateVariable, root.Path() / "no-user-template");
 
         testing::WriteSmallProgramFolder(Program());
         WriteFile(Output() / "keep.txt", "the user's own file\r\n");
@@ -132,11 +132,8 @@ class FaultTest : public ::testing::Test {
     }
 
     void TearDown() override {
-        if (savedUserTemplate_) {
-            setenv(kUserTemplateVariable, savedUserTemplate_->c_str(), 1);
-        } else {
-            unsetenv(kUserTemplateVariable);
-        }
+        testing::SetEnvironment(kUserTemplateVariable,
+                                savedUserTemplate_ ? fs::path(*savedUserTemplate_) : fs::path());
     }
 
     fs::path Program() const { return root.Path() / "program"; }
@@ -190,6 +187,8 @@ class FaultTest : public ::testing::Test {
     std::optional<std::string> savedUserTemplate_;
 };
 
+// Linux only: these faults are made with POSIX permissions, by the user "nobody" and in
+// /proc, none of which Windows has.
 #ifdef __linux__
 struct UnwritableOutput {
     const char* name;
@@ -267,6 +266,7 @@ TEST_F(FaultTest, AScriptWithoutReadPermissionStopsQuietlyWithoutAScenario) {
     EXPECT_EQ(outcome, JobOutcome::StoppedQuietly);
     ExpectQuietStopForUnreadableScript();
 }
+#endif
 
 // The path exists, so the input check lets it pass, but no line can be read from a folder.
 TEST_F(FaultTest, AFolderInPlaceOfTheScriptStopsQuietlyWithoutAScenario) {
@@ -275,7 +275,6 @@ TEST_F(FaultTest, AFolderInPlaceOfTheScriptStopsQuietlyWithoutAScenario) {
     EXPECT_EQ(RunJob(), JobOutcome::StoppedQuietly);
     ExpectQuietStopForUnreadableScript();
 }
-#endif
 
 TEST_F(FaultTest, AMissingHeaderOrFooterFileStopsQuietlyAndNamesIt) {
     for (const char* missing : {"hed0.sys", "hed1.sys"}) {

@@ -16,26 +16,24 @@
 namespace talvera {
 
 fs::path ToFsPath(std::string_view cp932Path) {
-#ifdef _WIN32
     try {
-        const std::string utf8 = cp932::ToUtf8(cp932Path);
-        return fs::path(std::u8string(utf8.begin(), utf8.end()));
+        return Utf8ToFsPath(cp932::ToUtf8(cp932Path));
     } catch (const cp932::ConversionError&) {
         return fs::path(std::string(cp932Path));
     }
-#else
-    try {
-        return fs::path(cp932::ToUtf8(cp932Path));
-    } catch (const cp932::ConversionError&) {
-        return fs::path(std::string(cp932Path));
-    }
-#endif
 }
 
 std::string FromFsPath(const fs::path& path) {
+    return cp932::FromUtf8(FsPathToUtf8(path));
+}
+
+fs::path Utf8ToFsPath(std::string_view utf8) {
+    return fs::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+std::string FsPathToUtf8(const fs::path& path) {
     const std::u8string utf8 = path.u8string();
-    return cp932::FromUtf8(
-        std::string_view(reinterpret_cast<const char*>(utf8.data()), utf8.size()));
+    return std::string(utf8.begin(), utf8.end());
 }
 
 fs::path ScriptFilePath(std::string_view folder, std::string_view name) {
@@ -96,11 +94,47 @@ bool CreateFolder(const fs::path& path) {
     return fs::create_directory(path, error) && !error;
 }
 
+namespace {
+
+#ifdef _WIN32
+// MinGW's std::filesystem (GCC 12) fails with "File exists" where it should overwrite a
+// file or copy into a folder that exists. Windows' own copy and a walk of the tree do what
+// the standard library does on Linux.
+void CopyOneFile(const fs::path& from, const fs::path& to, std::error_code& error) {
+    if (!CopyFileW(from.c_str(), to.c_str(), FALSE))
+        error.assign(static_cast<int>(GetLastError()), std::system_category());
+}
+
+void CopyTree(const fs::path& source, const fs::path& destination, std::error_code& error) {
+    for (auto entry = fs::recursive_directory_iterator(source, error);
+         !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+        const fs::path target = destination / entry->path().lexically_relative(source);
+        if (entry->is_directory(error)) {
+            fs::create_directories(target, error);
+        } else if (!error) {
+            CopyOneFile(entry->path(), target, error);
+        }
+    }
+}
+#else
+void CopyOneFile(const fs::path& from, const fs::path& to, std::error_code& error) {
+    fs::copy_file(from, to, fs::copy_options::overwrite_existing, error);
+}
+
+void CopyTree(const fs::path& source, const fs::path& destination, std::error_code& error) {
+    fs::copy(source, destination,
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);
+}
+#endif
+
+}  // namespace
+
 bool CopyFileOver(const fs::path& from, const fs::path& to) {
     if (!IsUsablePath(from) || !IsUsablePath(to))
         return false;
     std::error_code error;
-    return fs::copy_file(from, to, fs::copy_options::overwrite_existing, error) && !error;
+    CopyOneFile(from, to, error);
+    return !error;
 }
 
 bool CopyIntoFolder(const fs::path& source, const fs::path& destinationFolder) {
@@ -114,15 +148,20 @@ bool CopyIntoFolder(const fs::path& source, const fs::path& destinationFolder) {
     const fs::file_status status = fs::status(source, error);
     if (error)
         return false;
-    if (fs::is_directory(status)) {
-        fs::create_directories(destination, error);
-        if (error)
-            return false;
-        fs::copy(source, destination,
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);
-    } else {
-        fs::copy_file(source, destination, fs::copy_options::overwrite_existing, error);
-    }
+    if (fs::is_directory(status))
+        return CopyFolderTree(source, destination);
+    CopyOneFile(source, destination, error);
+    return !error;
+}
+
+bool CopyFolderTree(const fs::path& source, const fs::path& destination) {
+    if (!IsUsablePath(source) || !IsUsablePath(destination))
+        return false;
+    std::error_code error;
+    fs::create_directories(destination, error);
+    if (error)
+        return false;
+    CopyTree(source, destination, error);
     return !error;
 }
 

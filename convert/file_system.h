@@ -24,6 +24,13 @@ fs::path ToFsPath(std::string_view cp932Path);
 // character that code page 932 cannot hold.
 std::string FromFsPath(const fs::path& path);
 
+// A UTF-8 text (a path typed on the command line) as the platform's path. A plain
+// std::string would be read in the ANSI code page on Windows, which is not what was typed.
+fs::path Utf8ToFsPath(std::string_view utf8);
+
+// The platform's path as UTF-8.
+std::string FsPathToUtf8(const fs::path& path);
+
 // A file of the script: folder + name, where every "\" of the name is a folder separator.
 fs::path ScriptFilePath(std::string_view folder, std::string_view name);
 
@@ -61,6 +68,10 @@ bool CopyFileOver(const fs::path& from, const fs::path& to);
 // the same name. Asks nothing, shows nothing; false on failure (and when source and
 // destination are the same path).
 bool CopyIntoFolder(const fs::path& source, const fs::path& destinationFolder);
+
+// Copies everything inside the folder source into the folder destination (made when
+// missing), overwriting files of the same name. False on failure.
+bool CopyFolderTree(const fs::path& source, const fs::path& destination);
 
 // Deletes the file or folder tree at the path, permanently and silently. A symbolic link is
 // removed as a link, never what it points to. False on failure.

@@ -139,7 +139,11 @@ TEST_F(PreparationTest, AnsweringNoLeavesTheOldFolderUntouched) {
 TEST_F(PreparationTest, AProjectFolderThatIsALinkLosesTheLinkNotItsTarget) {
     const fs::path target = temp.Path() / "elsewhere";
     testing::WriteFile(target / "precious.txt", "precious");
-    fs::create_directory_symlink(target, temp.Path() / "out" / "story_kr");
+    std::error_code error;
+    fs::create_directory_symlink(target, temp.Path() / "out" / "story_kr", error);
+    // Windows lets only administrators (or developer mode) make symbolic links.
+    if (error)
+        GTEST_SKIP() << "no symbolic link can be made here: " << error.message();
     ASSERT_EQ(Prepare(), StageOutcome::Continue);
     EXPECT_FALSE(fs::is_symlink(fs::symlink_status(ProjectPath())));
     EXPECT_TRUE(fs::is_directory(ProjectPath()));
@@ -176,6 +180,8 @@ TEST_F(PreparationTest, AFolderThatComesBackOnceIsDeletedOnTheSecondAttempt) {
     EXPECT_EQ(host.Statuses().back(), Sj("既存のフォルダの削除中です…。(Retry=2)"));
 }
 
+// Linux only: the immutable attribute belongs to Linux's file systems; Windows has no
+// attribute that stops the deletion of a file this way.
 #ifdef __linux__
 // A file with the immutable attribute, which even the superuser cannot delete.
 class ImmutableFile {

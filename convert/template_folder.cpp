@@ -9,8 +9,15 @@ namespace talvera {
 namespace {
 
 fs::path FromEnvironment(const char* name) {
+#ifdef _WIN32
+    // The narrow environment holds the ANSI code page, which may not hold the user's name
+    // that %APPDATA% contains; the wide one holds every path.
+    const wchar_t* value = _wgetenv(fs::path(name).c_str());
+    return value != nullptr && *value != L'\0' ? fs::path(value) : fs::path();
+#else
     const char* value = std::getenv(name);
     return value != nullptr && *value != '\0' ? fs::path(value) : fs::path();
+#endif
 }
 
 }  // namespace

@@ -212,13 +212,7 @@ bool SetConfigVersion(const fs::path& config, const std::string& version) {
 
 // A fresh copy of the program's template in the user's template folder.
 bool MakeUserTemplate(const fs::path& programTemplate, const fs::path& userTemplate) {
-    std::error_code error;
-    fs::create_directories(userTemplate, error);
-    if (error)
-        return false;
-    fs::copy(programTemplate, userTemplate,
-             fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);
-    return !error;
+    return CopyFolderTree(programTemplate, userTemplate);
 }
 
 }  // namespace

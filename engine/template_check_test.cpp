@@ -266,7 +266,10 @@ ReadPicture ReadPng(const fs::path& file, png_uint_32 format) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     ReadPicture picture;
-    if (!png_image_begin_read_from_file(&image, file.string().c_str()))
+    // Through the file layer, which opens a Japanese name on every platform.
+    std::string bytes;
+    if (!ReadWholeFile(file, bytes) ||
+        !png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
         return picture;
     image.format = format;
     picture.pixels.resize(PNG_IMAGE_SIZE(image));

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QTest>
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include "convert/text_file.h"
@@ -19,8 +20,8 @@ class GamePlayerTest : public FormTest {
     void SetUp() override {
         FormTest::SetUp();
         fs::create_directories(noEngines_);
-        setenv("PATH", noEngines_.c_str(), 1);
-        unsetenv("TALVERA_ENGINE");
+        noEnginesOnPath_.emplace("PATH", noEngines_);
+        noEngineVariable_.emplace("TALVERA_ENGINE", fs::path());
         View().Settings().projectFolder = FromFsPath(project_);
     }
 
@@ -57,6 +58,8 @@ class GamePlayerTest : public FormTest {
 
     fs::path project_ = folder_.Path() / "out" / "story_kr";
     fs::path noEngines_ = folder_.Path() / "bin";
+    std::optional<ScopedEnvironment> noEnginesOnPath_;
+    std::optional<ScopedEnvironment> noEngineVariable_;
 };
 
 TEST_F(GamePlayerTest, SaysWhatIsMissingBeforeAGameCanStart) {

@@ -2,13 +2,27 @@
 
 #include "testsupport/test_support.h"
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
 
 namespace talvera::testing {
+
+namespace {
+
+// The output files of a finished program. A text stream of the platform reads CR LF as one
+// line end, so the texts hold LF only; the bytes written to standard output stay as well.
+void CollectOutput(const fs::path& scratch, ProcessResult& result) {
+    result.outBytes = ReadFile(scratch / "out");
+    result.out = AsText(result.outBytes);
+    result.err = AsText(ReadFile(scratch / "err"));
+}
+
+}  // namespace
 
 #ifndef _WIN32
 
@@ -58,8 +72,84 @@ ProcessResult ChildProcess::Wait() {
     waitpid(pid_, &status, 0);
     pid_ = -1;
     result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    result.out = ReadFile(scratch_->Path() / "out");
-    result.err = ReadFile(scratch_->Path() / "err");
+    CollectOutput(scratch_->Path(), result);
+    return result;
+}
+
+#else
+
+namespace {
+
+// One argument as the C runtime of the child splits the command line again: in quotes, with
+// the backslashes in front of a quote (and at the end) doubled and the quote escaped.
+std::wstring QuotedArgument(const std::wstring& argument) {
+    std::wstring quoted = L"\"";
+    std::size_t backslashes = 0;
+    for (const wchar_t c : argument) {
+        if (c == L'\\') {
+            ++backslashes;
+            continue;
+        }
+        quoted.append(c == L'"' ? backslashes * 2 + 1 : backslashes, L'\\');
+        backslashes = 0;
+        quoted += c;
+    }
+    quoted.append(backslashes * 2, L'\\');
+    return quoted + L"\"";
+}
+
+// A file that the child inherits as a standard stream.
+HANDLE InheritableFile(const fs::path& path, bool forWriting) {
+    SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    return CreateFileW(path.c_str(), forWriting ? GENERIC_WRITE : GENERIC_READ,
+                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, &inherit,
+                       forWriting ? CREATE_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+}  // namespace
+
+ChildProcess::ChildProcess(const fs::path& program, const std::vector<std::string>& arguments,
+                           const fs::path& workingFolder, const std::string& input)
+    : scratch_(std::make_unique<TempFolder>()) {
+    WriteFile(scratch_->Path() / "in", input);
+    std::wstring commandLine = QuotedArgument(program.wstring());
+    for (const std::string& argument : arguments)
+        commandLine += L" " + QuotedArgument(Utf8ToFsPath(argument).wstring());
+
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = InheritableFile(scratch_->Path() / "in", false);
+    startup.hStdOutput = InheritableFile(scratch_->Path() / "out", true);
+    startup.hStdError = InheritableFile(scratch_->Path() / "err", true);
+    PROCESS_INFORMATION started{};
+    if (CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                       workingFolder.c_str(), &startup, &started)) {
+        CloseHandle(started.hThread);
+        process_ = started.hProcess;
+    }
+    for (HANDLE stream : {startup.hStdInput, startup.hStdOutput, startup.hStdError}) {
+        if (stream != INVALID_HANDLE_VALUE)
+            CloseHandle(stream);
+    }
+}
+
+ChildProcess::~ChildProcess() {
+    if (process_ != nullptr)
+        Wait();
+}
+
+ProcessResult ChildProcess::Wait() {
+    ProcessResult result;
+    if (process_ == nullptr)
+        return result;
+    WaitForSingleObject(process_, INFINITE);
+    DWORD code = 0;
+    GetExitCodeProcess(process_, &code);
+    CloseHandle(process_);
+    process_ = nullptr;
+    result.exitStatus = static_cast<int>(code);
+    CollectOutput(scratch_->Path(), result);
     return result;
 }
 
@@ -71,7 +161,11 @@ ProcessResult RunProcess(const fs::path& program, const std::vector<std::string>
 }
 
 fs::path TalveraCli() {
+#ifdef _WIN32
+    return ProgramFolderOfBuild() / "talvera-cli.exe";
+#else
     return ProgramFolderOfBuild() / "talvera-cli";
+#endif
 }
 
 }  // namespace talvera::testing

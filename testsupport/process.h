@@ -9,10 +9,13 @@
 
 namespace talvera::testing {
 
+// What a program printed, as a text stream of the platform reads it back (LF ends every line;
+// on Windows the program writes CR LF), and the bytes of its standard output as written.
 struct ProcessResult {
     int exitStatus = -1;
     std::string out;
     std::string err;
+    std::string outBytes;
 };
 
 class TempFolder;
@@ -31,14 +34,18 @@ class ChildProcess {
 
   private:
     std::unique_ptr<TempFolder> scratch_;
+#ifdef _WIN32
+    void* process_ = nullptr;
+#else
     int pid_ = -1;
+#endif
 };
 
 // Runs the program to its end.
 ProcessResult RunProcess(const fs::path& program, const std::vector<std::string>& arguments,
                          const fs::path& workingFolder, const std::string& input = {});
 
-// The built talvera-cli.
+// The built talvera-cli (talvera-cli.exe on Windows).
 fs::path TalveraCli();
 
 }  // namespace talvera::testing

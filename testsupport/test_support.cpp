@@ -1,5 +1,6 @@
 #include "testsupport/test_support.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <random>
 
@@ -77,12 +78,71 @@ void WriteSmallProgramFolder(const fs::path& program) {
     WriteFile(program / "system" / "hed1.sys", CrLfLines({"[s]"}));
 }
 
+std::string AsText(std::string_view bytes) {
+#ifdef _WIN32
+    std::string text;
+    text.reserve(bytes.size());
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (!(bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n'))
+            text += bytes[i];
+    }
+    return text;
+#else
+    return std::string(bytes);
+#endif
+}
+
+std::string NativePath(std::string_view slashed) {
+    std::string native(slashed);
+#ifdef _WIN32
+    for (char& c : native) {
+        if (c == '/')
+            c = '\\';
+    }
+#endif
+    return native;
+}
+
+void SetEnvironment(const char* name, const fs::path& value) {
+#ifdef _WIN32
+    _wputenv_s(fs::path(name).c_str(), value.c_str());
+#else
+    if (value.empty())
+        unsetenv(name);
+    else
+        setenv(name, value.c_str(), 1);
+#endif
+}
+
+ScopedEnvironment::ScopedEnvironment(const char* name, const fs::path& value) : name_(name) {
+#ifdef _WIN32
+    const wchar_t* old = _wgetenv(fs::path(name).c_str());
+#else
+    const char* old = std::getenv(name);
+#endif
+    wasSet_ = old != nullptr;
+    if (wasSet_)
+        saved_ = fs::path(old);
+    SetEnvironment(name, value);
+}
+
+ScopedEnvironment::~ScopedEnvironment() {
+    SetEnvironment(name_, wasSet_ ? saved_ : fs::path());
+}
+
+// The build's folders are named as the build machine names them. Under Wine a Windows
+// program reads "/work/src" as a folder on the current drive; made absolute, it names the
+// drive as well and works from any working folder.
+fs::path SourceFolder() {
+    return fs::absolute(fs::path(TALVERA_SOURCE_DIR));
+}
+
 fs::path TestDataFolder() {
-    return fs::path(TALVERA_SOURCE_DIR) / "testdata";
+    return SourceFolder() / "testdata";
 }
 
 fs::path ProgramFolderOfBuild() {
-    return fs::path(TALVERA_PROGRAM_DIR);
+    return fs::absolute(fs::path(TALVERA_PROGRAM_DIR));
 }
 
 }  // namespace talvera::testing

@@ -90,6 +90,34 @@ std::string CrLfLines(const std::vector<std::string>& lines);
 // ("*start" and "[s]") in its "system" folder.
 void WriteSmallProgramFolder(const fs::path& program);
 
+// The text as a text stream of this platform reads it: on Windows CR LF is one line end and
+// comes back as LF; elsewhere the bytes are the text.
+std::string AsText(std::string_view bytes);
+
+// A relative path written with "/" in the platform's own spelling, as the program prints it
+// ("out\story_kr" on Windows).
+std::string NativePath(std::string_view slashed);
+
+// Sets (or, with an empty value, removes) an environment variable of this process, wide on
+// Windows so that any path fits. Programs started afterwards inherit it.
+void SetEnvironment(const char* name, const fs::path& value);
+
+// An environment variable set (or removed) for the life of the object, then put back.
+class ScopedEnvironment {
+  public:
+    ScopedEnvironment(const char* name, const fs::path& value);
+    ~ScopedEnvironment();
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+  private:
+    const char* name_;
+    bool wasSet_ = false;
+    fs::path saved_;
+};
+
+// Folder of the source tree.
+fs::path SourceFolder();
 // Folder of the repository's test fixtures ("testdata").
 fs::path TestDataFolder();
 // Folder of the built programs with "template" and "system" beside them.

@@ -16,6 +16,12 @@ TALVERA_PACKAGES=(
   libgraphviz-dev
 )
 
+# The Windows cross build and its tests under Wine (tools/windows/test-wine.sh): MinGW-w64,
+# zlib for it, GoogleTest's sources, dpkg-dev for apt-get source (libpng), Wine.
+TALVERA_WINDOWS_PACKAGES=(
+  g++-mingw-w64-x86-64-posix libz-mingw-w64-dev googletest dpkg-dev wine64
+)
+
 missing_packages() {
   local missing=()
   for package in "${TALVERA_PACKAGES[@]}"; do

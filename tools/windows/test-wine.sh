@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# The Windows part of the test run: cross-builds talvera-cli.exe and the tests with
+# MinGW-w64, runs the tests under Wine, makes the Windows package and converts the bundled
+# example with it from a folder whose path holds Japanese characters, comparing the project
+# files with the Linux build's byte for byte.
+#
+# Where MinGW-w64 or Wine cannot be installed (or libpng's source cannot be had) it prints
+# one line saying so and skips. The libpng sources, the dependency prefix and the Wine
+# prefix are kept in build-windows/deps between runs.
+set -euo pipefail
+source "$(dirname "$0")/../common.sh"
+source "$(dirname "$0")/windows.sh"
+
+started=$SECONDS
+skip() {
+  echo "Windows: skipped the cross build and the tests under Wine: ${1//$'\n'/; }"
+  exit 0
+}
+
+reason=$(install_windows_packages 2>&1) || skip "$reason"
+libpng=$(libpng_source 2>/tmp/talvera-libpng.$$) || {
+  reason=$(cat /tmp/talvera-libpng.$$)
+  rm -f /tmp/talvera-libpng.$$
+  skip "$reason"
+}
+rm -f /tmp/talvera-libpng.$$
+use_wine
+trap stop_wine EXIT
+# A new prefix takes a few seconds to set up; later runs find it ready.
+wine64 wineboot --init >/dev/null 2>&1 || skip "Wine does not start here"
+
+build_windows_dependencies "$libpng"
+build_talvera_windows -DTALVERA_WARNINGS_AS_ERRORS=ON
+built=$SECONDS
+
+run_windows_tests
+tested=$SECONDS
+
+package=$("$(dirname "$0")/make-package.sh")
+"$(dirname "$0")/check-package.sh" "$package"
+
+echo "Windows: built in $((built - started)) s, tests under Wine $((tested - built)) s," \
+  "package and its check $((SECONDS - tested)) s"

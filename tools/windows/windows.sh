@@ -1,0 +1,169 @@
+# Shared by the Windows scripts: the cross build with MinGW-w64, its dependencies and Wine.
+# shellcheck shell=bash
+# Source tools/common.sh first.
+
+TALVERA_WINDOWS_BUILD=${TALVERA_WINDOWS_BUILD:-$TALVERA_BUILD-windows}
+# Everything that outlives a build of Talvera itself: the libpng sources, the dependency
+# prefix and the Wine prefix. Kept between runs; delete the folder to start afresh.
+TALVERA_WINDOWS_DEPS=$TALVERA_WINDOWS_BUILD/deps
+TALVERA_WINDOWS_PREFIX=$TALVERA_WINDOWS_DEPS/prefix
+TALVERA_MINGW_TRIPLE=x86_64-w64-mingw32
+TALVERA_WINDOWS_TOOLCHAIN=$TALVERA_ROOT/cmake/toolchains/mingw-w64-x86_64.cmake
+
+windows_note() {
+  echo "Windows: $*" >&2
+}
+
+# Installs the Windows packages that are missing. Returns 1, with the reason on stderr, when
+# they are missing and cannot be installed here.
+install_windows_packages() {
+  if ! command -v dpkg-query >/dev/null; then
+    echo "not a Debian or Ubuntu machine; install ${TALVERA_WINDOWS_PACKAGES[*]} by hand" >&2
+    return 1
+  fi
+  local missing=()
+  for package in "${TALVERA_WINDOWS_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep "install ok installed" >/dev/null ||
+      missing+=("$package")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "missing ${missing[*]} (run: sudo apt-get install -y ${missing[*]})" >&2
+    return 1
+  fi
+  echo "Installing: ${missing[*]}" >&2
+  if ! { apt-get -o DPkg::Lock::Timeout=300 update -qq &&
+    DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 install -y -qq \
+      --no-install-recommends "${missing[@]}"; } >/dev/null 2>&1; then
+    echo "apt-get could not install ${missing[*]}" >&2
+    return 1
+  fi
+}
+
+# Debian packages no libpng for MinGW: its source package is built instead. apt-get source
+# needs a deb-src entry; one is added for the Debian archive that the machine already uses.
+has_libpng_source() {
+  # grep reads to the end: with pipefail an early exit would fail apt-cache on SIGPIPE.
+  apt-cache showsrc libpng1.6 2>/dev/null | grep '^Version:' >/dev/null
+}
+
+add_debian_source_entry() {
+  has_libpng_source && return 0
+  [ "$(id -u)" -eq 0 ] || return 1
+  local sources=/etc/apt/sources.list.d/debian.sources
+  local entry=/etc/apt/sources.list.d/talvera-deb-src
+  if [ -f "$sources" ]; then
+    sed 's/^Types: deb$/Types: deb-src/' "$sources" >"$entry.sources"
+  elif grep -q '^deb ' /etc/apt/sources.list 2>/dev/null; then
+    sed -n 's/^deb /deb-src /p' /etc/apt/sources.list >"$entry.list"
+  else
+    return 1
+  fi
+  # Another apt-get may hold the package lists for a while.
+  local attempt
+  for attempt in 1 2 3 4 5 6; do
+    apt-get update -qq >/dev/null 2>&1 && has_libpng_source && return 0
+    sleep 10
+  done
+  return 1
+}
+
+# Unpacks Debian's libpng1.6 source package into $1 and prints the unpacked folder. The
+# newest version the archive lists is tried first; an entry whose files the archive no
+# longer holds gives way to the next.
+fetch_libpng_source() {
+  local into=$1 version
+  mkdir -p "$into"
+  for version in $(apt-cache showsrc libpng1.6 | sed -n 's/^Version: //p' | sort -ruV); do
+    rm -rf "${into:?}"/*
+    if (cd "$into" && apt-get source -qq "libpng1.6=$version" >/dev/null 2>&1); then
+      find "$into" -mindepth 1 -maxdepth 1 -type d -name 'libpng1.6-*' | head -n 1
+      return 0
+    fi
+  done
+  return 1
+}
+
+# Configures, builds and installs one CMake project for Windows into the dependency prefix.
+install_windows_dependency() {
+  local source=$1 build=$2
+  shift 2
+  cmake -S "$source" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$TALVERA_WINDOWS_TOOLCHAIN" \
+    -DCMAKE_INSTALL_PREFIX="$TALVERA_WINDOWS_PREFIX" "$@" >/dev/null
+  cmake --build "$build" -j "$(nproc)" >/dev/null
+  cmake --install "$build" >/dev/null
+}
+
+# Debian's libpng1.6 source package, unpacked once below the dependency folder; prints its
+# folder. Returns 1 when the archive cannot give it.
+libpng_source() {
+  local into=$TALVERA_WINDOWS_DEPS/src unpacked
+  unpacked=$(find "$into" -mindepth 1 -maxdepth 1 -type d -name 'libpng1.6-*' 2>/dev/null | head -n 1)
+  if [ -z "$unpacked" ]; then
+    if ! add_debian_source_entry; then
+      echo "no deb-src entry for libpng1.6, and none can be added here" >&2
+      return 1
+    fi
+    unpacked=$(fetch_libpng_source "$into") || {
+      echo "apt-get source libpng1.6 failed" >&2
+      return 1
+    }
+  fi
+  echo "$unpacked"
+}
+
+# Fills the dependency prefix once: libpng from Debian's source package in $1 (zlib comes
+# from libz-mingw-w64-dev), GoogleTest from Debian's googletest sources, the header-only fmt
+# and CLI11 from their Debian packages.
+build_windows_dependencies() {
+  local libpng=$1 stamp=$TALVERA_WINDOWS_PREFIX/.complete
+  [ -f "$stamp" ] && return 0
+  rm -rf "$TALVERA_WINDOWS_PREFIX"
+  mkdir -p "$TALVERA_WINDOWS_PREFIX/include"
+  local zlib=/usr/$TALVERA_MINGW_TRIPLE
+  install_windows_dependency "$libpng" "$TALVERA_WINDOWS_DEPS/build/libpng" \
+    -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF -DSKIP_INSTALL_PROGRAMS=ON \
+    -DZLIB_INCLUDE_DIR="$zlib/include" -DZLIB_LIBRARY="$zlib/lib/libz.a"
+  install_windows_dependency /usr/src/googletest "$TALVERA_WINDOWS_DEPS/build/googletest" \
+    -DBUILD_GMOCK=OFF -DINSTALL_GTEST=ON
+  cp -r /usr/include/fmt /usr/include/CLI "$TALVERA_WINDOWS_PREFIX/include/"
+  touch "$stamp"
+}
+
+# Wine in a prefix of the build's own, quiet, without a display and without the Mono and
+# Gecko installers that a new prefix would otherwise offer.
+use_wine() {
+  export WINEPREFIX=$TALVERA_WINDOWS_DEPS/wine
+  export WINEDEBUG=-all
+  export WINEDLLOVERRIDES="mscoree,mshtml="
+  export PATH=/usr/lib/wine:$PATH
+  unset DISPLAY WAYLAND_DISPLAY
+}
+
+# The Wine prefix's server: started by the first program, ended here with the prefix's own
+# command (never by name, so other Wine users are left alone).
+stop_wine() {
+  [ -n "${WINEPREFIX:-}" ] && wineserver -k >/dev/null 2>&1 || true
+}
+
+# Runs each test program of the Windows build under Wine, all its tests in one Wine process:
+# a process per test, as ctest starts them, costs Wine's start-up every time.
+run_windows_tests() {
+  local program status=0
+  for program in "$TALVERA_WINDOWS_BUILD"/bin/talvera_*tests.exe; do
+    echo "Windows: $(basename "$program") under Wine"
+    wine64 "$program" --gtest_brief=1 || status=1
+  done
+  return "$status"
+}
+
+# Configures (once) and builds talvera-cli.exe and the tests into the Windows build folder.
+build_talvera_windows() {
+  local generator=(-G Ninja)
+  [ -f "$TALVERA_WINDOWS_BUILD/CMakeCache.txt" ] && generator=()
+  cmake -S "$TALVERA_ROOT" -B "$TALVERA_WINDOWS_BUILD" "${generator[@]}" \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_TOOLCHAIN_FILE="$TALVERA_WINDOWS_TOOLCHAIN" \
+    -DTALVERA_WINDOWS_DEPS="$TALVERA_WINDOWS_PREFIX" -DTALVERA_BUILD_FORM=OFF "$@" >/dev/null
+  cmake --build "$TALVERA_WINDOWS_BUILD" -j "$(nproc)"
+}
