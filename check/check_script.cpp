@@ -32,8 +32,8 @@ std::optional<SettingsFile> ReadSettingsFile(const CheckInput& input, Findings& 
     }
     if (IsUtf8Kind(decoded.kind)) {
         findings.AddTo(file.shownName, 1, Rule::NotShiftJis,
-                       SJIS("設定ファイルが UTF-8 で保存されています。日本語の名前が読み込まれ"
-                            "ません（Shift_JIS で保存してください）"));
+                       SJIS("設定ファイルが UTF-8 で保存されています。コードページ 932 "
+                            "に直して読み込まれます"));
         if (decoded.problem)
             return std::nullopt;
     }

@@ -231,13 +231,16 @@ TEST_F(CheckEncoding, AScriptThatCannotBeReadIsReported) {
               std::vector<std::string>{"0:unreadable-file"});
 }
 
-TEST_F(CheckEncoding, AUtf8ScriptIsAnErrorAndIsCheckedAsTheShiftJisItStandsFor) {
+TEST_F(CheckEncoding, AUtf8ScriptIsANoteAndIsCheckedAsTheShiftJisItStandsFor) {
     const std::string lines =
         "MORVA!NOVEL_SCR\r\n..Item 始まり\r\n.GraphLoad 背景.png\r\n"
         "..LinkType Ending\r\n..=============\r\n";
     for (const std::string& bytes : {lines, "\xEF\xBB\xBF" + lines}) {
         const Checked checked(Script(bytes));
         EXPECT_EQ(checked.Found(), (std::vector<std::string>{"1:not-shift-jis", "3:missing-file"}));
+        // The conversion reads UTF-8 too: only the missing picture stops the game.
+        EXPECT_EQ(checked.report.notes, 1u);
+        EXPECT_EQ(checked.report.errors, 1u);
         EXPECT_NE(U(checked.report.diagnostics[1].message).find("背景.png"), std::string::npos);
     }
     EXPECT_NE(U(Checked(Script("\xEF\xBB\xBF" + lines)).report.diagnostics[0].message).find("BOM"),

@@ -11,7 +11,7 @@ using enum Severity;
 constexpr std::array<RuleInfo, 50> kRules = {{
     {Rule::UnreadableFile, "unreadable-file", Error},
     {Rule::BinaryFile, "binary-file", Error},
-    {Rule::NotShiftJis, "not-shift-jis", Error},
+    {Rule::NotShiftJis, "not-shift-jis", Note},
     {Rule::UnconvertibleCharacter, "unconvertible-character", Error},
     {Rule::MissingHeader, "missing-header", Warning},
     {Rule::MissingFile, "missing-file", Error},

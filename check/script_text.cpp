@@ -64,8 +64,8 @@ std::optional<ScriptText> ReadScriptText(const fs::path& path, Findings& finding
         findings.Add(
             Rule::NotShiftJis, 1,
             (decoded.kind == TextKind::Utf8WithBom ? SJIS("UTF-8（BOM 付き）") : SJIS("UTF-8")) +
-                SJIS(" で保存されています。Shift_JIS（コードページ 932）で保存して"
-                     "ください"));
+                SJIS(" で保存されています。変換はコードページ 932 に直して読み込みます"
+                     "（Shift_JIS で保存すれば、ほかのツールでもそのまま読めます）"));
         if (decoded.problem) {
             ReportUtf8Problem(*decoded.problem, findings);
             return std::nullopt;

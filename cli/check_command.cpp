@@ -2,9 +2,11 @@
 
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
+#include <memory>
 
 #include "check/check_script.h"
-#include "cli/commands.h"
+#include "cli/command.h"
+#include "cli/script_input.h"
 #include "cli/terminal.h"
 #include "convert/cp932.h"
 #include "settings/script_inventory.h"
@@ -70,34 +72,19 @@ std::string CheckReportJson(const CheckReport& report, const std::string& script
     return json;
 }
 
-CheckCommand::CheckCommand(CLI::App& app)
-    : command_(app.add_subcommand(
-          "check",
-          "Check SCRIPT (and the settings file) for what would make the converted game stop "
-          "in the engine, behave otherwise than the script means, or lose what it holds: "
-          "missing pictures and sounds, links to items that do not exist, unreachable items, "
-          "conditions that never work, characters removed while not on screen, undefined "
-          "tags and more. Writes nothing. Prints one diagnostic a line, "
-          "FILE:LINE: error|warning|note: message [code], then a summary. Exit status 0 "
-          "without errors, 1 with errors (--strict: or warnings), 64 on usage errors.")) {
-    command_->add_option("SCRIPT", script_, "the script (Shift_JIS)")->required();
-    command_->add_option("--settings,-s", settings_,
-                         "a settings file, applied after the scan as a conversion does");
-    command_->add_option("--format,-f", format_, "text (the default) or json")
-        ->check(CLI::IsMember({"text", "json"}));
-    command_->add_flag("--strict", strict_, "warnings count as errors for the exit status");
-}
+namespace {
 
-bool CheckCommand::Chosen() const {
-    return command_->parsed();
-}
+struct CheckOptions {
+    std::string script;
+    std::optional<std::string> settings;
+    std::string format = "text";
+    bool strict = false;
+};
 
-int CheckCommand::Run() const {
+int RunCheck(const CheckOptions& options) {
     ConversionSettings settings;
     ScriptInventory inventory;
-    settings.inputPath = FromArgument(script_, "the script path");
-    settings.inputFileName =
-        FromArgument(fs::path(script_).filename().string(), "the script's file name");
+    ChooseScript(settings, options.script);
     Scan(settings.inputPath, inventory, settings.startItem, [](const std::string&) {});
     CheckInput input{.settings = settings,
                      .inventory = inventory,
@@ -105,17 +92,15 @@ int CheckCommand::Run() const {
                      .settingsFile = std::nullopt,
                      .scriptShownName = settings.inputPath,
                      .settingsShownName = {}};
-    if (settings_) {
+    if (options.settings) {
         // A settings file that cannot be read is reported by the check.
-        LoadSettings(fs::path(*settings_), settings, inventory);
-        input.settingsFile = fs::path(*settings_);
-        input.settingsShownName = FromArgument(*settings_, "the settings file's path");
+        LoadSettings(Utf8ToFsPath(*options.settings), settings, inventory);
+        input.settingsFile = Utf8ToFsPath(*options.settings);
+        input.settingsShownName = FromArgument(*options.settings, "the settings file's path");
     }
     const CheckReport report = CheckScript(input);
-    if (format_ == "json") {
-        const std::string json = CheckReportJson(report, script_, settings_);
-        std::fwrite(json.data(), 1, json.size(), stdout);
-        std::fflush(stdout);
+    if (options.format == "json") {
+        WriteBytes(stdout, CheckReportJson(report, options.script, options.settings));
     } else {
         for (const Diagnostic& diagnostic : report.diagnostics)
             PrintLine(stdout, FormatDiagnostic(diagnostic));
@@ -123,7 +108,28 @@ int CheckCommand::Run() const {
                               Counted(report.warnings, "warning") + ", " +
                               Counted(report.notes, "note"));
     }
-    return report.Fails(strict_) ? kExitStoppedWithMessage : kExitCompleted;
+    return report.Fails(options.strict) ? kExitStoppedWithMessage : kExitCompleted;
+}
+
+}  // namespace
+
+Runner DefineCheck(CLI::App& app) {
+    auto options = std::make_shared<CheckOptions>();
+    app.description(
+        "Check SCRIPT (and the settings file) for what would make the converted game stop "
+        "in the engine, behave otherwise than the script means, or lose what it holds: "
+        "missing pictures and sounds, links to items that do not exist, unreachable items, "
+        "conditions that never work, characters removed while not on screen, undefined "
+        "tags and more. Writes nothing. Prints one diagnostic a line, "
+        "FILE:LINE: error|warning|note: message [code], then a summary. Exit status 0 "
+        "without errors, 1 with errors (--strict: or warnings), 64 on usage errors.");
+    app.add_option("SCRIPT", options->script, "the script")->required();
+    app.add_option("--settings,-s", options->settings,
+                   "a settings file, applied after the scan as a conversion does");
+    app.add_option("--format,-f", options->format, "text (the default) or json")
+        ->check(CLI::IsMember({"text", "json"}));
+    app.add_flag("--strict", options->strict, "warnings count as errors for the exit status");
+    return [options] { return RunCheck(*options); };
 }
 
 }  // namespace talvera::cli

@@ -1,10 +1,14 @@
 #include "cli/cli.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
 
-#include "cli/check_command.h"
-#include "cli/commands.h"
-#include "cli/map_command.h"
+#include "cli/command.h"
+#include "cli/help_format.h"
+#include "cli/suggestion.h"
 #include "cli/terminal.h"
 #include "convert/cp932.h"
 
@@ -12,153 +16,148 @@ namespace talvera::cli {
 
 namespace {
 
+constexpr const char* kVersion = "talvera-cli (Talvera version 1.08)";
+constexpr const char* kUsage = "Usage: talvera-cli [--help] [--version] COMMAND [ARGUMENTS]";
+
 constexpr const char* kDescription =
-    "talvera-cli: turns a novel-game script (\"MORVA!NOVEL_SCR\" format, Shift_JIS) into a\n"
-    "Kirikiri/KAG3 game project, the same conversion as the form program talvera.\n"
-    "\n"
-    "Texts on the terminal are UTF-8; the script, the settings file and everything written\n"
-    "into the project are Shift_JIS (code page 932).";
+    "Turns a novel-game script (\"MORVA!NOVEL_SCR\" format) into a Kirikiri/KAG3 game "
+    "project, the same conversion as the form program talvera.";
 
-constexpr const char* kFooter =
-    "Exit status:\n"
-    "  0   the conversion (or command) completed\n"
-    "  1   it stopped with a message (printed on stdout), or a file of the command line\n"
-    "      could not be read or written\n"
-    "  2   it stopped quietly because a file could not be opened (named on stderr)\n"
-    "  64  usage error\n"
-    "\n"
-    "Status texts go to stderr, one line each; messages go to stdout; the error log\n"
-    "(the corrections of a conversion) is printed to stderr at the end.\n"
-    "The template and the header and footer files are taken from the folders \"template\"\n"
-    "and \"system\" beside the program (or from your own template folder, see\n"
-    "'template import-kag').";
+constexpr const char* kAboutTexts =
+    "Scripts and settings files are read as Shift_JIS (code page 932), or as UTF-8 when "
+    "they were saved that way; everything written into the project is Shift_JIS. Texts on "
+    "the terminal are UTF-8. The template and the header and footer files are taken from "
+    "the folders \"template\" and \"system\" beside the program (or from your own template "
+    "folder, see 'template import-kag').";
 
-struct Options {
-    ConvertOptions convert;
-    bool yes = false;
-    bool no = false;
-    std::string scanScript;
-    std::optional<std::string> settingsScript;
-    std::string settingsFile;
-    std::string kagFolder;
-    std::string playProject;
-    std::optional<std::string> engine;
+struct ExitStatusRow {
+    int status;
+    const char* meaning;
 };
 
-void AddConvert(CLI::App& app, Options& options) {
-    CLI::App* convert = app.add_subcommand(
-        "convert",
-        "Convert SCRIPT into a project folder inside FOLDER (named after the script, "
-        "ending in _kr). The script is scanned for its characters, counters and items first, "
-        "as the form's input picker does; --settings then applies a settings file.");
-    convert->add_option("SCRIPT", options.convert.script, "the script (.txt, Shift_JIS)")
-        ->required();
-    convert
-        ->add_option("--output,-o", options.convert.output,
-                     "the folder in which the project folder is created")
-        ->required();
-    convert->add_option("--settings,-s", options.convert.settingsFile,
-                        "a settings file to apply after the scan");
-    CLI::Option* yes = convert->add_flag(
-        "--yes,-y", options.yes, "answer Yes to the question whether to delete an old project");
-    CLI::Option* no = convert->add_flag("--no,-n", options.no,
-                                        "answer No (without --yes or --no the question is asked "
-                                        "on the terminal, and answered No when standard input "
-                                        "is not a terminal)");
-    yes->excludes(no);
+constexpr ExitStatusRow kExitStatuses[] = {
+    {kExitCompleted, "the command completed"},
+    {kExitStoppedWithMessage,
+     "the conversion stopped with a message (printed on stderr), or a file named on the "
+     "command line could not be read or written"},
+    {kExitStoppedQuietly,
+     "the conversion stopped because a file could not be opened (named on stderr)"},
+    {kExitErrorLogNotEmpty,
+     "convert --strict: the conversion completed, but its error log is "
+     "not empty"},
+    {kExitUsage, "usage error"},
+};
+
+std::string TopLevelHelp() {
+    std::string help = std::string(kUsage) + "\n\n" + WrapText(kDescription) + "\nCommands:\n";
+    for (const Command& command : Commands())
+        help += HelpRow(command.name, command.summary, 14);
+    help += "\nOptions:\n";
+    help += HelpRow("-h, --help", "show this help; after a command, that command's help", 18);
+    help += HelpRow("-V, --version", "print the version", 18);
+    help += "\n" +
+            WrapText(
+                "Run 'talvera-cli COMMAND --help' for the arguments and options of a "
+                "command.") +
+            "\n" + WrapText(kAboutTexts) + "\nExit status:\n";
+    for (const ExitStatusRow& row : kExitStatuses)
+        help += HelpRow(std::to_string(row.status), row.meaning, 8);
+    return help;
 }
 
-void AddScan(CLI::App& app, Options& options) {
-    CLI::App* scan = app.add_subcommand(
-        "scan",
-        "Print the inventory of SCRIPT, one tab-separated line per entry in table order:\n"
-        "  character NAME LAYER / counter NAME VARIABLE INITIAL する|しない / item NAME LABEL");
-    scan->add_option("SCRIPT", options.scanScript, "the script")->required();
+int UsageError(const std::string& message, const std::string& helpFor = {}) {
+    PrintNote(stderr, message);
+    std::fprintf(stderr, "Run 'talvera-cli %s--help' for help.\n",
+                 helpFor.empty() ? "" : (helpFor + " ").c_str());
+    return kExitUsage;
 }
 
-void AddSettings(CLI::App& app, Options& options) {
-    CLI::App* settings = app.add_subcommand(
-        "settings",
-        "Write a settings file with the default options and, when SCRIPT is given, the "
-        "inventory of the script, for editing in a text editor (Shift_JIS).");
-    settings->add_option("SCRIPT", options.settingsScript, "the script to scan (optional)");
-    settings->add_option("--save", options.settingsFile, "the settings file to write")->required();
+std::string CommandNames() {
+    std::string names;
+    for (const Command& command : Commands())
+        names += (names.empty() ? "" : ", ") + std::string(command.name);
+    return names;
 }
 
-void AddTemplate(CLI::App& app, Options& options) {
-    CLI::App* templates =
-        app.add_subcommand("template", "Manage the project template that every conversion copies.");
-    templates->require_subcommand(1);
-    CLI::App* import = templates->add_subcommand(
-        "import-kag",
-        "Complete the template with the system scripts of a Kirikiri/KAG3 distribution. FOLDER "
-        "is the distribution's template folder (the one holding system/Initialize.tjs). "
-        "Talvera's Config.tjs, macros and images are kept.");
-    import->add_option("FOLDER", options.kagFolder, "the KAG3 template folder")->required();
+const Command* CommandNamed(std::string_view name) {
+    const auto commands = Commands();
+    const auto found = std::find_if(commands.begin(), commands.end(),
+                                    [name](const Command& c) { return c.name == name; });
+    return found == commands.end() ? nullptr : &*found;
 }
 
-void AddPlay(CLI::App& app, Options& options) {
-    CLI::App* play = app.add_subcommand(
-        "play",
-        "Play PROJECT (a converted *_kr folder) in your Kirikiri engine and wait for the game to "
-        "end. The engine is --engine, else TALVERA_ENGINE, else krkrz64, krkrz, krkr or "
-        "krkrsdl2 on the PATH; it is told to read the project in Shift_JIS.");
-    play->add_option("PROJECT", options.playProject, "the project folder")->required();
-    play->add_option("--engine,-e", options.engine, "the engine program");
+int UnknownCommand(const std::string& word) {
+    std::vector<std::string_view> names;
+    for (const Command& command : Commands())
+        names.push_back(command.name);
+    std::string message = "unknown command '" + word + "'";
+    if (const auto closest = ClosestName(word, names))
+        message += " (did you mean '" + std::string(*closest) + "'?)";
+    return UsageError(message);
 }
 
-int Dispatch(const CLI::App& app, Options& options) {
-    if (app.got_subcommand("convert")) {
-        options.convert.answer = options.yes ? Answer::Yes : options.no ? Answer::No : Answer::Ask;
-        return RunConvert(options.convert);
+// What CLI11 reports, in the words of this program; arguments it did not expect are named.
+int ParseFailure(const CLI::App& app, const CLI::ParseError& error, const std::string& command) {
+    const std::vector<std::string> extras = app.remaining();
+    if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr && !extras.empty()) {
+        const std::string& argument = extras.front();
+        const bool option = argument.size() > 1 && argument.starts_with('-');
+        return UsageError(
+            command + ": " + (option ? "unknown option " : "unexpected argument ") + argument,
+            command);
     }
-    if (app.got_subcommand("scan"))
-        return RunScan(options.scanScript);
-    if (app.got_subcommand("settings")) {
-        return RunSettingsSave(options.settingsScript, options.settingsFile);
+    return UsageError(command + ": " + error.what(), command);
+}
+
+int RunCommand(const Command& command, const std::vector<std::string>& arguments) {
+    const std::string name(command.name);
+    CLI::App app("", "talvera-cli " + name);
+    app.formatter(std::make_shared<HelpFormatter>());
+    app.set_help_flag("--help,-h", "show this help");
+    const Runner run = command.define(app);
+    std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+    try {
+        app.parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+        std::fputs(app.help().c_str(), stdout);
+        return kExitCompleted;
+    } catch (const CLI::ParseError& error) {
+        return ParseFailure(app, error, name);
     }
-    if (app.got_subcommand("play"))
-        return RunPlay(options.playProject, options.engine);
-    return RunTemplateImport(options.kagFolder);
+    try {
+        return run();
+    } catch (const cp932::ConversionError& error) {
+        PrintNote(stderr, error.what());
+        return kExitUsage;
+    }
 }
 
 }  // namespace
 
 int Main(int argc, char** argv) {
-    CLI::App app(kDescription, "talvera-cli");
-    app.footer(kFooter);
-    app.set_version_flag("--version", "talvera-cli (Talvera version 1.08)");
-    app.require_subcommand(1);
-    Options options;
-    AddConvert(app, options);
-    AddScan(app, options);
-    AddSettings(app, options);
-    AddTemplate(app, options);
-    AddPlay(app, options);
-    CheckCommand check(app);
-    MapCommand map(app);
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::CallForHelp& help) {
-        return app.exit(help);
-    } catch (const CLI::CallForAllHelp& help) {
-        return app.exit(help);
-    } catch (const CLI::CallForVersion& version) {
-        return app.exit(version);
-    } catch (const CLI::ParseError& error) {
-        app.exit(error);
-        return kExitUsage;
+    const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    if (arguments.empty())
+        return UsageError("a command is required: " + CommandNames());
+    const std::string& first = arguments.front();
+    if (first == "--help" || first == "-h" || first == "help") {
+        if (first == "help" && arguments.size() > 1) {
+            if (const Command* command = CommandNamed(arguments[1]))
+                return RunCommand(*command, {"--help"});
+            return UnknownCommand(arguments[1]);
+        }
+        std::fputs(TopLevelHelp().c_str(), stdout);
+        return kExitCompleted;
     }
-    try {
-        if (check.Chosen())
-            return check.Run();
-        if (map.Chosen())
-            return map.Run();
-        return Dispatch(app, options);
-    } catch (const cp932::ConversionError& error) {
-        PrintNote(stderr, error.what());
-        return kExitUsage;
+    if (first == "--version" || first == "-V") {
+        std::printf("%s\n", kVersion);
+        return kExitCompleted;
     }
+    if (first.size() > 1 && first.starts_with('-'))
+        return UsageError("unknown option " + first);
+    const Command* command = CommandNamed(first);
+    if (command == nullptr)
+        return UnknownCommand(first);
+    return RunCommand(*command, {arguments.begin() + 1, arguments.end()});
 }
 
 }  // namespace talvera::cli

@@ -2,19 +2,40 @@
 
 #include <iostream>
 
+#include "cli/conversion_stages.h"
 #include "cli/terminal.h"
+#include "convert/cp932.h"
 
 namespace talvera::cli {
 
+CliHost::CliHost(Answer answer, Verbosity verbosity) : answer_(answer), verbosity_(verbosity) {
+    if (verbosity_ == Verbosity::Normal && StandardErrorIsTerminal())
+        progress_ = std::make_unique<ProgressLine>(stderr, TerminalColumns());
+}
+
 void CliHost::SetStatus(const std::string& text) {
-    if (!text.empty())
-        PrintLine(stderr, text);
+    if (verbosity_ == Verbosity::Verbose) {
+        if (!text.empty())
+            PrintLine(stderr, text);
+        return;
+    }
+    if (!progress_ || text.empty())
+        return;
+    if (const std::optional<int> stage = StageOfStatus(text))
+        stage_ = *stage;
+    progress_->Show(stage_, kConversionStages, cp932::ToUtf8Lossy(text));
 }
 
 bool CliHost::AskYesNo(const std::string& text) {
-    PrintLine(stderr, text);
-    if (answer_ != Answer::Ask) {
-        PrintNote(stderr, answer_ == Answer::Yes ? "answered yes (--yes)" : "answered no (--no)");
+    EndProgress();
+    const bool asking = answer_ == Answer::Ask;
+    if (asking || verbosity_ != Verbosity::Quiet)
+        PrintLine(stderr, text);
+    if (!asking) {
+        if (verbosity_ != Verbosity::Quiet) {
+            PrintNote(stderr,
+                      answer_ == Answer::Yes ? "answered yes (--yes)" : "answered no (--no)");
+        }
         return answer_ == Answer::Yes;
     }
     if (!StandardInputIsTerminal()) {
@@ -28,12 +49,21 @@ bool CliHost::AskYesNo(const std::string& text) {
     return reply == "y" || reply == "Y" || reply == "yes" || reply == "Yes";
 }
 
-void CliHost::ShowMessage(const std::string& text) {
-    PrintLine(stdout, text);
+void CliHost::ReportUnopenedFile(const std::string& path) {
+    EndProgress();
+    PrintNote(stderr, "stopped: cannot open " + path);
 }
 
-void CliHost::ReportUnopenedFile(const std::string& path) {
-    PrintNote(stderr, "stopped: cannot open " + path);
+void CliHost::Warn(const std::string& utf8Text) {
+    if (verbosity_ == Verbosity::Quiet)
+        return;
+    EndProgress();
+    PrintNote(stderr, "warning: " + utf8Text);
+}
+
+void CliHost::EndProgress() {
+    if (progress_)
+        progress_->Clear();
 }
 
 }  // namespace talvera::cli

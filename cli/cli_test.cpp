@@ -1,9 +1,7 @@
 // talvera-cli as a user runs it: real scripts in temporary folders, the built program.
-#include <gtest/gtest.h>
-
+#include "cli/cli_test_fixture.h"
+#include "cli/terminal.h"
 #include "engine/kag_import.h"
-#include "testsupport/process.h"
-#include "testsupport/test_support.h"
 
 namespace talvera {
 namespace {
@@ -12,25 +10,9 @@ using testing::CrLfLines;
 using testing::RunProcess;
 using testing::Sj;
 using testing::TalveraCli;
+using testing::TalveraCliTest;
 using testing::TempFolder;
 using testing::WriteFile;
-
-class TalveraCliTest : public ::testing::Test {
-  protected:
-    TempFolder folder;
-
-    testing::ProcessResult Run(const std::vector<std::string>& arguments,
-                               const std::string& input = {}) {
-        return RunProcess(TalveraCli(), arguments, folder.Path(), input);
-    }
-
-    void WriteScript(const std::string& name, const std::vector<std::string>& utf8Lines) {
-        std::vector<std::string> lines;
-        for (const std::string& line : utf8Lines)
-            lines.push_back(Sj(line));
-        WriteFile(folder.Path() / name, CrLfLines(lines));
-    }
-};
 
 TEST_F(TalveraCliTest, UsageErrorsExitWith64) {
     const std::vector<std::vector<std::string>> usages = {
@@ -50,6 +32,78 @@ TEST_F(TalveraCliTest, UsageErrorsExitWith64) {
     }
 }
 
+// Each mistake is named, not answered with a generic "a subcommand is required".
+TEST_F(TalveraCliTest, UsageErrorsSayWhatWasWrong) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string said;
+    };
+    const Case cases[] = {
+        {{}, "talvera-cli: a command is required: convert, play, scan, settings, template\n"},
+        {{"--bogus"}, "talvera-cli: unknown option --bogus\n"},
+        {{"conver", "x.txt"}, "talvera-cli: unknown command 'conver' (did you mean 'convert'?)\n"},
+        {{"sacn"}, "talvera-cli: unknown command 'sacn' (did you mean 'scan'?)\n"},
+        {{"temp"}, "talvera-cli: unknown command 'temp' (did you mean 'template'?)\n"},
+        {{"frobnicate"}, "talvera-cli: unknown command 'frobnicate'\n"},
+        {{"convert", "x.txt", "-o", "out", "--bogus"},
+         "talvera-cli: convert: unknown option --bogus\n"},
+        {{"scan", "a.txt", "b.txt"}, "talvera-cli: scan: unexpected argument b.txt\n"},
+        {{"convert", "x.txt", "-o", "out", "--encoding", "latin1"}, "latin1"},
+        {{"convert", "x.txt", "-o", "out", "-v", "-q"}, "--quiet"},
+    };
+    for (const Case& c : cases) {
+        const auto result = Run(c.arguments);
+        const std::string shown = ::testing::PrintToString(c.arguments);
+        EXPECT_EQ(result.exitStatus, 64) << shown;
+        EXPECT_NE(result.err.find(c.said), std::string::npos) << shown << "\n" << result.err;
+        EXPECT_NE(result.err.find("--help' for help.\n"), std::string::npos) << shown;
+        EXPECT_EQ(result.out, "") << shown;
+    }
+}
+
+TEST_F(TalveraCliTest, VersionFlagsPrintTheVersion) {
+    for (const char* flag : {"--version", "-V"}) {
+        const auto result = Run({flag});
+        EXPECT_EQ(result.exitStatus, 0) << flag;
+        EXPECT_EQ(result.out, "talvera-cli (Talvera version 1.08)\n") << flag;
+    }
+}
+
+// Every help starts with its usage line and fits 80 columns; the exit statuses are explained
+// once, in the overview.
+TEST_F(TalveraCliTest, HelpStartsWithTheUsageLineAndWrapsAtEightyColumns) {
+    const std::vector<std::vector<std::string>> helps = {
+        {"--help"},
+        {"-h"},
+        {"help"},
+        {"convert", "--help"},
+        {"help", "convert"},
+        {"scan", "-h"},
+        {"settings", "--help"},
+        {"template", "--help"},
+        {"template", "import-kag", "--help"},
+    };
+    for (const auto& arguments : helps) {
+        const std::string shown = ::testing::PrintToString(arguments);
+        const auto result = Run(arguments);
+        EXPECT_EQ(result.exitStatus, 0) << shown;
+        EXPECT_TRUE(result.out.starts_with("Usage: talvera-cli")) << shown << "\n" << result.out;
+        std::size_t start = 0;
+        for (std::size_t end; (end = result.out.find('\n', start)) != std::string::npos;
+             start = end + 1) {
+            const std::string line = result.out.substr(start, end - start);
+            EXPECT_LE(cli::DisplayWidth(line), 80u) << shown << ": " << line;
+        }
+        const bool overview = arguments.size() == 1;
+        std::size_t tables = 0;
+        for (std::size_t at = 0; (at = result.out.find("Exit status:", at)) != std::string::npos;
+             ++at) {
+            ++tables;
+        }
+        EXPECT_EQ(tables, overview ? 1u : 0u) << shown;
+    }
+}
+
 TEST_F(TalveraCliTest, HelpExplainsTheCommandsAndExitStatus) {
     const auto result = Run({"--help"});
     EXPECT_EQ(result.exitStatus, 0);
@@ -58,11 +112,14 @@ TEST_F(TalveraCliTest, HelpExplainsTheCommandsAndExitStatus) {
     }
 }
 
+// A message that ends a run with a failure goes to stderr; stdout stays empty.
 TEST_F(TalveraCliTest, AMissingScriptStopsWithTheMessageAndExit1) {
     fs::create_directory(folder.Path() / "out");
     const auto result = Run({"convert", "nothere.txt", "--output", "out"});
     EXPECT_EQ(result.exitStatus, 1);
-    EXPECT_EQ(result.out, "入力ファイル「nothere.txt」が見つかりません。\n");
+    EXPECT_EQ(result.out, "");
+    EXPECT_NE(result.err.find("入力ファイル「nothere.txt」が見つかりません。\n"), std::string::npos)
+        << result.err;
     EXPECT_TRUE(fs::is_empty(folder.Path() / "out"));
 }
 
@@ -70,7 +127,19 @@ TEST_F(TalveraCliTest, AMissingOutputFolderStopsWithTheMessage) {
     WriteScript("story.txt", {"MORVA!NOVEL_SCR"});
     const auto result = Run({"convert", "story.txt", "--output", "nowhere"});
     EXPECT_EQ(result.exitStatus, 1);
-    EXPECT_EQ(result.out, "出力フォルダ「nowhere」が見つかりません。\n");
+    EXPECT_EQ(result.out, "");
+    EXPECT_NE(result.err.find("出力フォルダ「nowhere」が見つかりません。\n"), std::string::npos);
+}
+
+TEST_F(TalveraCliTest, AnOutputThatIsAFileIsNamedAsNoFolder) {
+    WriteScript("story.txt", {"MORVA!NOVEL_SCR"});
+    WriteFile(folder.Path() / "out.txt", "mine");
+    const auto result = Run({"convert", "story.txt", "--output", "out.txt"});
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_NE(result.err.find("出力フォルダ「out.txt」はフォルダではありません。\n"),
+              std::string::npos)
+        << result.err;
+    EXPECT_EQ(testing::ReadFile(folder.Path() / "out.txt"), "mine");
 }
 
 TEST_F(TalveraCliTest, APathThatShiftJisCannotHoldIsRefusedClearly) {
@@ -89,10 +158,10 @@ TEST_F(TalveraCliTest, AnEmptyScriptConverts) {
     EXPECT_TRUE(fs::is_directory(folder.Path() / "out" / "empty_kr"));
 }
 
-TEST_F(TalveraCliTest, StatusTextsComeInStageOrderOnStderr) {
+TEST_F(TalveraCliTest, VerboseStatusTextsComeInStageOrderOnStderr) {
     WriteScript("story.txt", {"MORVA!NOVEL_SCR", "..Item はじまり", "こんにちは@"});
     fs::create_directory(folder.Path() / "out");
-    const auto result = Run({"convert", "story.txt", "--output", "out"});
+    const auto result = Run({"convert", "story.txt", "--output", "out", "--verbose"});
     ASSERT_EQ(result.exitStatus, 0) << result.err;
     const std::vector<std::string> inOrder = {
         "入力ファイルのチェック中です…。",
@@ -123,7 +192,8 @@ TEST_F(TalveraCliTest, TheDeletionQuestionIsAnsweredByTheOptions) {
 
     const auto refused = Run({"convert", "story.txt", "--output", "out", "--no"});
     EXPECT_EQ(refused.exitStatus, 1);
-    EXPECT_EQ(refused.out, "変換処理を中止しました。\n");
+    EXPECT_EQ(refused.out, "");
+    EXPECT_NE(refused.err.find("変換処理を中止しました。\n"), std::string::npos);
     EXPECT_NE(refused.err.find("既存のフォルダ「" + testing::NativePath("out/story_kr") +
                                "」を削除します。"),
               std::string::npos);
@@ -303,6 +373,89 @@ TEST_F(InstalledCopyTest, ImportFromAnIncompleteSystemFolderNamesWhatIsMissing) 
     EXPECT_EQ(result.err.find("MainWindow.tjs"), std::string::npos) << result.err;
     EXPECT_FALSE(fs::exists(program / "template" / "system" / "Initialize.tjs"));
 }
+
+}  // namespace
+}  // namespace talvera
+
+namespace talvera {
+namespace {
+
+using testing::TalveraCliTest;
+
+// What a conversion prints at each verbosity, and its exit status with and without --strict:
+// a script with one renamed counter and one missing background.
+TEST_F(TalveraCliTest, TheOutputIsWhatAPersonNeeds) {
+    const std::string logLines =
+        "グラフィック読込(.GraphLoad)にサイズ640×480以外の画像(gone.png)が使用されました。\n"
+        "修正：変数名(x-1)を(x_dec_1)に変換しました\n";
+    const std::string done = "変換処理が終了しました。\nフォルダ「" +
+                             testing::NativePath("out/story_kr") + "」に出力しました。\n";
+    const std::string summary = "talvera-cli: 2 corrections, 1 file not found\n";
+    struct Case {
+        std::vector<std::string> flags;
+        int exitStatus;
+        std::string out;
+        bool statusTexts;
+        std::string errEnd;  // the end of stderr
+    };
+    const Case cases[] = {
+        {{}, 0, done, false, "Error log:\n" + logLines + summary},
+        {{"--verbose"}, 0, done, true, "Error log:\n" + logLines + summary},
+        {{"--quiet"}, 0, "", false, ""},
+        {{"--strict"}, 3, done, false, "Error log:\n" + logLines + summary},
+        {{"--quiet", "--strict"}, 3, "", false, "Error log:\n" + logLines},
+    };
+    WriteScript("story.txt", {"MORVA!NOVEL_SCR", ".GraphLoad gone.png", ".CounterSet x-1 3"});
+    fs::create_directory(Out());
+    for (const Case& c : cases) {
+        std::vector<std::string> arguments = {"convert", "story.txt", "-o", "out", "--yes"};
+        arguments.insert(arguments.end(), c.flags.begin(), c.flags.end());
+        const auto result = Run(arguments);
+        const std::string shown = ::testing::PrintToString(c.flags);
+        EXPECT_EQ(result.exitStatus, c.exitStatus) << shown << result.err;
+        EXPECT_EQ(result.out, c.out) << shown;
+        EXPECT_EQ(result.err.find("入力ファイルのチェック中です") != std::string::npos,
+                  c.statusTexts)
+            << shown;
+        EXPECT_TRUE(result.err.ends_with(c.errEnd)) << shown << "\n" << result.err;
+        if (c.errEnd.empty()) {
+            EXPECT_EQ(result.err, "") << shown;
+        }
+        // Nothing rewrites a line where no terminal is.
+        EXPECT_EQ(result.err.find('\r'), std::string::npos) << shown;
+    }
+}
+
+TEST_F(TalveraCliTest, StrictPassesAConversionWithoutCorrections) {
+    WriteScript("story.txt", {"MORVA!NOVEL_SCR", "本文@"});
+    fs::create_directory(Out());
+    const auto result = Run({"convert", "story.txt", "-o", "out", "--strict"});
+    EXPECT_EQ(result.exitStatus, 0) << result.err;
+    EXPECT_EQ(result.err.find("Error log:"), std::string::npos);
+    EXPECT_TRUE(result.err.ends_with("talvera-cli: 0 corrections, 0 files not found\n"))
+        << result.err;
+}
+
+#ifdef __linux__
+// On a terminal one progress line shows the stage and a bar, rewritten in place.
+TEST_F(TalveraCliTest, ATerminalGetsOneProgressLine) {
+    WriteScript("story.txt", {"MORVA!NOVEL_SCR", "..Item 序", "本文@"});
+    fs::create_directory(Out());
+    const testing::ProcessResult result = testing::RunOnTerminal(
+        testing::TalveraCli(), {"convert", "story.txt", "-o", "out"}, folder.Path(), 100);
+    EXPECT_EQ(result.exitStatus, 0) << result.out;
+    EXPECT_NE(result.out.find("\r[#"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("/23 "), std::string::npos);
+    EXPECT_NE(result.out.find("変換処理が終了しました。"), std::string::npos);
+    // Every rewrite stays on one line: the line ends come only from the printed messages.
+    EXPECT_EQ(result.out.find("/23 ", result.out.find("変換処理が終了しました。")),
+              std::string::npos);
+    for (std::size_t at = 0; (at = result.out.find("\r[", at)) != std::string::npos; ++at) {
+        const std::size_t end = result.out.find_first_of("\r\n", at + 1);
+        EXPECT_LE(cli::DisplayWidth(result.out.substr(at + 1, end - at - 1)), 99u);
+    }
+}
+#endif
 
 }  // namespace
 }  // namespace talvera

@@ -52,8 +52,9 @@ TEST_F(DemoConversion, WritesTheScenarioByteForByte) {
 // The example is clean: its one bracket of text is written escaped, and nothing that the
 // conversion or its check would report is left.
 TEST_F(DemoConversion, LogsNothing) {
-    for (const char* mark : {"修正：", "警告：", ": error: "})
-        EXPECT_EQ(result_->err.find(mark), std::string::npos) << mark << "\n" << result_->err;
+    EXPECT_EQ(result_->err.find("Error log:"), std::string::npos) << result_->err;
+    EXPECT_TRUE(result_->err.ends_with("talvera-cli: 0 corrections, 0 files not found\n"))
+        << result_->err;
 }
 
 TEST_F(DemoConversion, CopiesEveryAssetUnderItsSettledName) {

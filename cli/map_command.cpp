@@ -1,9 +1,12 @@
 #include "cli/map_command.h"
 
 #include <CLI/CLI.hpp>
+#include <memory>
+#include <optional>
+#include <string>
 
 #include "check/script_text.h"
-#include "cli/commands.h"
+#include "cli/script_input.h"
 #include "cli/terminal.h"
 #include "settings/settings_file.h"
 #include "storymap/map_format.h"
@@ -14,36 +17,17 @@
 
 namespace talvera::cli {
 
-MapCommand::MapCommand(CLI::App& app)
-    : command_(app.add_subcommand(
-          "map",
-          "Draw the story of SCRIPT: a box per item (caption and label), an arrow per link "
-          "(choice text and condition), the start and the endings marked, unreachable items, "
-          "links that are never taken and missing targets in a warning colour. Laid out by "
-          "Graphviz; the file's extension chooses the format.")) {
-    command_->add_option("SCRIPT", script_, "the script (Shift_JIS)")->required();
-    command_->add_option("--settings,-s", settings_,
-                         "a settings file (start item, item captions), applied after the scan");
-    command_
-        ->add_option("--output,-o", output_,
-                     "the map to write: FILE.svg, .png, .pdf or .dot (a PNG is at most 6144 pixels "
-                     "a side; SVG and PDF keep a large story sharp)")
-        ->required()
-        ->check(CLI::Validator(
-            [](const std::string& file) -> std::string {
-                if (MapFormatOf(fs::path(file)))
-                    return {};
-                return "the map's file must end in .svg, .png, .pdf or .dot";
-            },
-            "FILE"));
-}
+namespace {
 
-bool MapCommand::Chosen() const {
-    return command_->parsed();
-}
+struct MapOptions {
+    std::string script;
+    std::optional<std::string> settings;
+    std::string output;
+};
 
-int MapCommand::Run() const {
+int RunMap(const MapOptions& options) {
 #ifndef TALVERA_HAVE_STORY_MAP
+    (void)options;
     PrintNote(stderr,
               "this build of talvera-cli has no story map: it was built without Graphviz "
               "(use 'talvera-cli check' for the findings, or a build with Graphviz for the map)");
@@ -51,10 +35,11 @@ int MapCommand::Run() const {
 #else
     ConversionSettings settings;
     ScriptInventory inventory;
-    settings.inputPath = FromArgument(script_, "the script path");
+    ChooseScript(settings, options.script);
     Scan(settings.inputPath, inventory, settings.startItem, [](const std::string&) {});
-    if (settings_ && !LoadSettings(fs::path(*settings_), settings, inventory)) {
-        PrintNote(stderr, "cannot open the settings file " + *settings_);
+    if (options.settings &&
+        !LoadSettings(Utf8ToFsPath(*options.settings), settings, inventory).opened) {
+        PrintNote(stderr, "cannot open the settings file " + *options.settings);
         return kExitStoppedWithMessage;
     }
     Findings findings(settings.inputPath);
@@ -65,17 +50,41 @@ int MapCommand::Run() const {
         return kExitStoppedWithMessage;
     }
     const StoryGraph story = BuildStoryGraph(script->lines, settings.startItem, inventory);
-    const fs::path output(output_);
-    const std::string title =
-        FromArgument(fs::path(script_).filename().string(), "the script's name");
-    if (!DrawStoryMap(story, title, *MapFormatOf(output), output)) {
-        PrintNote(stderr, "cannot draw the map into " + output_);
+    const fs::path output = Utf8ToFsPath(options.output);
+    if (!DrawStoryMap(story, settings.inputFileName, *MapFormatOf(output), output)) {
+        PrintNote(stderr, "cannot draw the map into " + options.output);
         return kExitStoppedWithMessage;
     }
     PrintNote(stderr, "drew " + std::to_string(story.items.size()) + " items and " +
-                          std::to_string(story.links.size()) + " links into " + output_);
+                          std::to_string(story.links.size()) + " links into " + options.output);
     return kExitCompleted;
 #endif
+}
+
+}  // namespace
+
+Runner DefineMap(CLI::App& app) {
+    auto options = std::make_shared<MapOptions>();
+    app.description(
+        "Draw the story of SCRIPT: a box per item (caption and label), an arrow per link "
+        "(choice text and condition), the start and the endings marked, unreachable items, "
+        "links that are never taken and missing targets in a warning colour. Laid out by "
+        "Graphviz; the file's extension chooses the format.");
+    app.add_option("SCRIPT", options->script, "the script")->required();
+    app.add_option("--settings,-s", options->settings,
+                   "a settings file (start item, item captions), applied after the scan");
+    app.add_option("--output,-o", options->output,
+                   "the map to write: FILE.svg, .png, .pdf or .dot (a PNG is at most 6144 pixels "
+                   "a side; SVG and PDF keep a large story sharp)")
+        ->required()
+        ->check(CLI::Validator(
+            [](const std::string& file) -> std::string {
+                if (MapFormatOf(Utf8ToFsPath(file)))
+                    return {};
+                return "the map's file must end in .svg, .png, .pdf or .dot";
+            },
+            "FILE"));
+    return [options] { return RunMap(*options); };
 }
 
 }  // namespace talvera::cli

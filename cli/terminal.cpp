@@ -2,9 +2,15 @@
 
 #include "convert/cp932.h"
 
+#include <cstdlib>
+#include <utility>
+
 #ifdef _WIN32
+#include <fcntl.h>
 #include <io.h>
+#include <windows.h>
 #else
+#include <sys/ioctl.h>
 #include <unistd.h>
 #endif
 
@@ -29,6 +35,15 @@ void PrintNote(std::FILE* stream, std::string_view utf8Text) {
     std::fflush(stream);
 }
 
+void WriteBytes(std::FILE* stream, std::string_view bytes) {
+#ifdef _WIN32
+    // Line ends must stay CR LF, not become CR CR LF.
+    _setmode(_fileno(stream), _O_BINARY);
+#endif
+    std::fwrite(bytes.data(), 1, bytes.size(), stream);
+    std::fflush(stream);
+}
+
 std::string FromArgument(std::string_view utf8, std::string_view what) {
     try {
         return cp932::FromUtf8(utf8);
@@ -39,12 +54,83 @@ std::string FromArgument(std::string_view utf8, std::string_view what) {
     }
 }
 
+namespace {
+
+// The code point of the UTF-8 character at pos and its length; a broken byte counts as a
+// character of one byte.
+std::pair<char32_t, std::size_t> CharacterAt(std::string_view utf8, std::size_t pos) {
+    const auto first = static_cast<unsigned char>(utf8[pos]);
+    const std::size_t length = first < 0xC0 ? 1 : first < 0xE0 ? 2 : first < 0xF0 ? 3 : 4;
+    if (first < 0x80 || pos + length > utf8.size())
+        return {first, 1};
+    char32_t value = first & (0x3F >> (length - 1));
+    for (std::size_t i = 1; i < length; ++i)
+        value = (value << 6) | (static_cast<unsigned char>(utf8[pos + i]) & 0x3F);
+    return {value, length};
+}
+
+std::size_t ColumnsOf(char32_t c) {
+    const bool halfWidthKatakana = c >= 0xFF61 && c <= 0xFF9F;
+    return c >= 0x1100 && !halfWidthKatakana ? 2 : 1;
+}
+
+}  // namespace
+
+std::size_t DisplayWidth(std::string_view utf8) {
+    std::size_t width = 0;
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const auto [c, length] = CharacterAt(utf8, pos);
+        width += ColumnsOf(c);
+        pos += length;
+    }
+    return width;
+}
+
+std::string_view CutToWidth(std::string_view utf8, std::size_t columns) {
+    std::size_t width = 0;
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const auto [c, length] = CharacterAt(utf8, pos);
+        if (width + ColumnsOf(c) > columns)
+            return utf8.substr(0, pos);
+        width += ColumnsOf(c);
+        pos += length;
+    }
+    return utf8;
+}
+
 bool StandardInputIsTerminal() {
 #ifdef _WIN32
     return _isatty(_fileno(stdin)) != 0;
 #else
     return isatty(STDIN_FILENO) != 0;
 #endif
+}
+
+bool StandardErrorIsTerminal() {
+#ifdef _WIN32
+    return _isatty(_fileno(stderr)) != 0;
+#else
+    return isatty(STDERR_FILENO) != 0;
+#endif
+}
+
+int TerminalColumns() {
+    constexpr int kDefaultColumns = 80;
+#ifdef _WIN32
+    CONSOLE_SCREEN_BUFFER_INFO info;
+    if (GetConsoleScreenBufferInfo(GetStdHandle(STD_ERROR_HANDLE), &info))
+        return info.srWindow.Right - info.srWindow.Left + 1;
+#else
+    winsize size{};
+    if (ioctl(STDERR_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0)
+        return size.ws_col;
+#endif
+    if (const char* columns = std::getenv("COLUMNS")) {
+        const int value = std::atoi(columns);
+        if (value > 0)
+            return value;
+    }
+    return kDefaultColumns;
 }
 
 }  // namespace talvera::cli

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -10,12 +11,28 @@ namespace talvera::cli {
 // Writes a code-page-932 text as UTF-8 followed by a line end; CR LF inside becomes LF.
 void PrintLine(std::FILE* stream, std::string_view cp932Text);
 
-// Writes a UTF-8 text of the program's own (English diagnostics) followed by a line end.
+// Writes a UTF-8 text of the program's own (English diagnostics) after the program's name,
+// followed by a line end.
 void PrintNote(std::FILE* stream, std::string_view utf8Text);
+
+// Writes bytes as they are (a settings file sent to standard output).
+void WriteBytes(std::FILE* stream, std::string_view bytes);
 
 // The UTF-8 text as code page 932; throws cp932::ConversionError naming what it is.
 std::string FromArgument(std::string_view utf8, std::string_view what);
 
+// Columns that a UTF-8 text takes on a terminal. Everything from U+1100 on counts as two
+// columns (kana, kanji, full-width forms, emoji), half-width katakana as one; so a text is
+// never wider than counted, even where a terminal shows ambiguous characters wide.
+std::size_t DisplayWidth(std::string_view utf8);
+
+// The longest start of a UTF-8 text that takes at most the columns, cut between characters.
+std::string_view CutToWidth(std::string_view utf8, std::size_t columns);
+
 bool StandardInputIsTerminal();
+bool StandardErrorIsTerminal();
+
+// Columns of the terminal behind standard error; 80 when it cannot be told.
+int TerminalColumns();
 
 }  // namespace talvera::cli

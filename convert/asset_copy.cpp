@@ -40,8 +40,11 @@ bool AssetCopier::CopyForTheEngine(const fs::path& source, const fs::path& desti
 void AssetCopier::Copy(const fs::path& source, const std::string& shownName,
                        const std::string& destinationName) {
     // Only a file that arrived can have overwritten another.
-    if (!CopyForTheEngine(source, folder_ / ToFsPath(destinationName), shownName))
+    if (!CopyForTheEngine(source, folder_ / ToFsPath(destinationName), shownName)) {
+        if (!PathExists(source))
+            run_.host.ReportMissingFile(shownName);
         return;
+    }
     auto [earlier, isNew] = shownNameByDestination_.try_emplace(destinationName, shownName);
     if (isNew || earlier->second == shownName)
         return;

@@ -9,6 +9,7 @@
 #include "convert/pre_passes.h"
 #include "convert/project_preparation.h"
 #include "convert/scenario_translation.h"
+#include "convert/text_encoding.h"
 #include "convert/text_file.h"
 #include "convert/work_folder.h"
 #include "engine/engine_files.h"
@@ -27,10 +28,14 @@ StageOutcome StartRun(ConversionRun& run) {
     return StageOutcome::Continue;
 }
 
+// The script as the input check read it: a UTF-8 script turned into code page 932, a line
+// at a time, so that the script is never held twice.
 StageOutcome LoadScriptLines(ConversionRun& run) {
     const fs::path script = ToFsPath(run.settings.inputPath);
-    if (!ReadAllLines(script, run.scriptLines))
+    if (!ReadAllLines(script, run.scriptLines) ||
+        !DecodeLines(run.scriptLines, run.settings.inputEncoding)) {
         return run.StopQuietly(script);
+    }
     run.inputFolder = InputFolderOf(run.settings.inputPath, run.settings.inputFileName);
     return StageOutcome::Continue;
 }

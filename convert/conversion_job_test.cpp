@@ -65,6 +65,54 @@ TEST_F(ConversionJobTest, AMissingInputStopsWithItsMessageAndCreatesNothing) {
     EXPECT_TRUE(fs::is_empty(root.Path() / "out"));
 }
 
+// A script saved as UTF-8 (with or without a byte-order mark) gives the same project as the
+// script saved as Shift_JIS.
+TEST_F(ConversionJobTest, AUtf8ScriptConvertsLikeItsShiftJisTwin) {
+    UseScript({"MORVA!NOVEL_SCR", "..Item はじめ", "本文です@"});
+    ASSERT_EQ(RunJob(), JobOutcome::Completed);
+    const std::string expected = testing::ReadFile(Project() / "scenario" / "first.ks");
+    ASSERT_NE(expected.find(Sj("本文です")), std::string::npos);
+    const std::string utf8 = "MORVA!NOVEL_SCR\r\n..Item はじめ\r\n本文です@\r\n";
+    for (const std::string& bytes : {utf8, "\xEF\xBB\xBF" + utf8}) {
+        WriteFile(root.Path() / "input" / "story.txt", bytes);
+        ASSERT_EQ(RunJob(), JobOutcome::Completed);
+        EXPECT_EQ(testing::ReadFile(Project() / "scenario" / "first.ks"), expected);
+    }
+}
+
+// A script that is no text, or holds a character that code page 932 cannot hold, stops the
+// run at the input check: the old project folder is neither asked about nor deleted.
+TEST_F(ConversionJobTest, AScriptThatCannotBeReadAsTextStopsBeforeAnythingIsDeleted) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        TextEncoding encoding;
+        std::string messageEnd;  // UTF-8
+    };
+    const Case cases[] = {
+        {"binary", std::string("MORVA!NOVEL_SCR\r\n\0\0\0", 20), TextEncoding::Auto,
+         "」はスクリプトではありません（バイナリデータを含んでいます）。"},
+        {"emoji in UTF-8", "MORVA!NOVEL_SCR\r\n本文🌸@\r\n", TextEncoding::Auto,
+         "」の2行目3文字目の文字(U+1F338)はShift_JISで表せません。"},
+        {"Shift_JIS told to be UTF-8", Sj("MORVA!NOVEL_SCR\r\n本文@\r\n"), TextEncoding::Utf8,
+         "」の2行目1文字目はUTF-8として正しくありません。"},
+    };
+    UseScript({"MORVA!NOVEL_SCR"});
+    WriteFile(Project() / "keep.txt", "the user's earlier project");
+    for (const Case& c : cases) {
+        host.events.clear();
+        host.settings.inputEncoding = c.encoding;
+        WriteFile(root.Path() / "input" / "story.txt", c.bytes);
+        EXPECT_EQ(RunJob(), JobOutcome::StoppedWithMessage) << c.name;
+        EXPECT_EQ(host.EventsOf("message:"),
+                  std::vector<std::string>{Sj("入力ファイル「") + host.settings.inputPath +
+                                           Sj(c.messageEnd)})
+            << c.name;
+        EXPECT_TRUE(host.EventsOf("ask:").empty()) << c.name;
+        EXPECT_EQ(testing::ReadFile(Project() / "keep.txt"), "the user's earlier project");
+    }
+}
+
 TEST_F(ConversionJobTest, ACompletedRunPausesAfterEachStageAndReports) {
     UseScript({"MORVA!NOVEL_SCR", "..Item はじめ", "本文@"});
     host.errorLog = "left from the last run";

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -176,9 +177,28 @@ std::string Narrow(const std::wstring& wide, UINT codePage) {
     return narrow;
 }
 
+// Characters that text from other systems holds where code page 932 has a look-alike of its
+// own (the JIS forms of the wave dash, the minus sign, the em dash...). The C library's code
+// page 932 takes them on Linux; Windows' table does not, so they are swapped first.
+constexpr std::pair<wchar_t, wchar_t> kJisVariants[] = {
+    {L'\u301C', L'\uFF5E'}, {L'\u2016', L'\u2225'}, {L'\u2212', L'\uFF0D'}, {L'\u2014', L'\u2015'},
+    {L'\u00A2', L'\uFFE0'}, {L'\u00A3', L'\uFFE1'}, {L'\u00AC', L'\uFFE2'},
+};
+
+std::wstring WithCp932Forms(std::wstring wide) {
+    for (wchar_t& c : wide) {
+        for (const auto& [variant, cp932Form] : kJisVariants) {
+            if (c == variant)
+                c = cp932Form;
+        }
+    }
+    return wide;
+}
+
 std::string Convert(std::string_view text, bool toCp932, bool lossy) {
     if (!lossy) {
-        return toCp932 ? Narrow(Widen(text, CP_UTF8), 932) : Narrow(Widen(text, 932), CP_UTF8);
+        return toCp932 ? Narrow(WithCp932Forms(Widen(text, CP_UTF8)), 932)
+                       : Narrow(Widen(text, 932), CP_UTF8);
     }
     try {
         return Narrow(Widen(text, 932), CP_UTF8);

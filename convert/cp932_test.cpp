@@ -157,6 +157,17 @@ TEST(Cp932, ConvertsBetweenUtf8AndCp932) {
     EXPECT_EQ(cp932::ToUtf8Lossy(std::string("a\x81")), "a\xEF\xBF\xBD");
 }
 
+// Text written on other systems holds the JIS forms of a few characters; they become the
+// code page 932 characters they look like, on every platform.
+TEST(Cp932, TheJisFormsOfTheWaveDashAndItsKinBecomeTheirCodePage932LookAlikes) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"〜", "\x81\x60"}, {"‖", "\x81\x61"}, {"−", "\x81\x7C"}, {"—", "\x81\x5C"},
+        {"¢", "\x81\x91"},  {"£", "\x81\x92"}, {"¬", "\x81\xCA"},
+    };
+    for (const auto& [utf8, cp932] : cases)
+        EXPECT_EQ(cp932::FromUtf8(utf8), cp932) << utf8;
+}
+
 TEST(Cp932, LiteralsConvertOnce) {
     const std::string& first = SJIS("処理開始");
     const std::string& second = SJIS("処理開始");

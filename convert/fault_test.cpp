@@ -173,13 +173,14 @@ class FaultTest : public ::testing::Test {
 
     std::vector<std::string> Messages() const { return host.EventsOf("message:"); }
 
-    // The end of a run whose script could not be opened or read: no message, the script
-    // named, no scenario written.
-    void ExpectQuietStopForUnreadableScript() const {
-        EXPECT_TRUE(Messages().empty());
-        EXPECT_EQ(host.EventsOf("unopened:"), std::vector<std::string>{FromFsPath(Script())});
+    // The end of a run whose script the input check refused: its message names the script,
+    // nothing was asked, deleted or created.
+    void ExpectRefusedScript(const std::string& messageEnd) const {
+        EXPECT_EQ(Messages(), std::vector<std::string>{Sj("入力ファイル「") + FromFsPath(Script()) +
+                                                       messageEnd});
+        EXPECT_TRUE(host.EventsOf("ask:").empty());
+        EXPECT_TRUE(host.EventsOf("unopened:").empty());
         ExpectEndedCleanly();
-        EXPECT_FALSE(fs::exists(Project() / "scenario" / "first.ks"));
         ExpectUserFilesKept();
     }
 
@@ -257,23 +258,30 @@ TEST_F(FaultTest, AProjectFolderThatCannotBeDeletedIsKeptWholeAfterThreeAttempts
     ExpectUserFilesKept();
 }
 
-TEST_F(FaultTest, AScriptWithoutReadPermissionStopsQuietlyWithoutAScenario) {
-    // The unprivileged run must be able to create the project folder.
+// A script that cannot be read is refused by the input check, before an old project folder
+// is deleted: the user's earlier project stays whole.
+TEST_F(FaultTest, AScriptWithoutReadPermissionStopsAtTheInputCheckAndDeletesNothing) {
+    // The unprivileged run must be able to delete the project folder if it got that far.
     fs::permissions(Output(), fs::perms::all);
+    WriteFile(Project() / "scenario" / "first.ks", "the old scenario\r\n");
+    fs::permissions(Project(), fs::perms::all);
+    fs::permissions(Project() / "scenario", fs::perms::all);
     fs::permissions(Script(), fs::perms::none);
     const JobOutcome outcome = RunWithoutPrivileges(host, [&] { return RunJob(); });
     fs::permissions(Script(), fs::perms::owner_all, fs::perm_options::add);
-    EXPECT_EQ(outcome, JobOutcome::StoppedQuietly);
-    ExpectQuietStopForUnreadableScript();
+    EXPECT_EQ(outcome, JobOutcome::StoppedWithMessage);
+    ExpectRefusedScript(Sj("」を読み込めません。"));
+    EXPECT_EQ(ReadFile(Project() / "scenario" / "first.ks"), "the old scenario\r\n");
 }
 #endif
 
-// The path exists, so the input check lets it pass, but no line can be read from a folder.
-TEST_F(FaultTest, AFolderInPlaceOfTheScriptStopsQuietlyWithoutAScenario) {
+TEST_F(FaultTest, AFolderInPlaceOfTheScriptStopsAtTheInputCheckAndDeletesNothing) {
+    WriteFile(Project() / "scenario" / "first.ks", "the old scenario\r\n");
     fs::remove(Script());
     fs::create_directory(Script());
-    EXPECT_EQ(RunJob(), JobOutcome::StoppedQuietly);
-    ExpectQuietStopForUnreadableScript();
+    EXPECT_EQ(RunJob(), JobOutcome::StoppedWithMessage);
+    ExpectRefusedScript(Sj("」はフォルダです。"));
+    EXPECT_EQ(ReadFile(Project() / "scenario" / "first.ks"), "the old scenario\r\n");
 }
 
 TEST_F(FaultTest, AMissingHeaderOrFooterFileStopsQuietlyAndNamesIt) {

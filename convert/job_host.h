@@ -34,6 +34,9 @@ class JobHost {
     virtual void Pause(int milliseconds) = 0;
     // Told before a quiet stop which file could not be opened (the form says nothing).
     virtual void ReportUnopenedFile(const std::string& /*path*/) {}
+    // Told of every image or sound, named as the error log names it, that was not copied
+    // into the project because it does not exist (the form says nothing).
+    virtual void ReportMissingFile(const std::string& /*shownPath*/) {}
 
     // The end of a run that stops with a message.
     void EndRun(const std::string& message);

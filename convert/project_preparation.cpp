@@ -3,6 +3,7 @@
 #include <string>
 
 #include "convert/cp932.h"
+#include "convert/input_text.h"
 
 namespace talvera {
 
@@ -34,12 +35,17 @@ bool DeleteWithRetries(ConversionRun& run, const std::string& projectFolder) {
 
 }  // namespace
 
-std::string ProjectFolderPath(std::string_view outputFolder, std::string_view inputFileName) {
-    const std::size_t dot = cp932::Find(inputFileName, ".");
-    const std::string_view projectName = inputFileName.substr(0, dot);
-    return std::string(outputFolder) + Separator() + std::string(projectName) + "_kr";
+std::string ProjectName(std::string_view inputFileName) {
+    return std::string(inputFileName.substr(0, cp932::Find(inputFileName, ".")));
 }
 
+std::string ProjectFolderPath(std::string_view outputFolder, std::string_view inputFileName) {
+    return std::string(outputFolder) + Separator() + ProjectName(inputFileName) + "_kr";
+}
+
+// The script must be readable as text before anything is deleted or created: a folder, a
+// file without read permission, binary content or a character that code page 932 cannot
+// hold stop the run here, with the old project folder still in place.
 StageOutcome CheckInputScript(ConversionRun& run) {
     run.host.SetStatus(SJIS("入力ファイルのチェック中です…。"));
     const std::string& inputPath = run.settings.inputPath;
@@ -47,6 +53,10 @@ StageOutcome CheckInputScript(ConversionRun& run) {
         return run.StopWithMessage(SJIS("入力ファイル「") + inputPath +
                                    SJIS("」が見つかりません。"));
     }
+    const InputText script =
+        ReadInputText(ToFsPath(inputPath), run.settings.inputEncoding, InputRole::Script);
+    if (!script.Read())
+        return run.StopWithMessage(RefusalMessage(script, InputRole::Script, inputPath));
     return StageOutcome::Continue;
 }
 
@@ -56,6 +66,12 @@ StageOutcome CheckOutputFolder(ConversionRun& run) {
     if (!ExistsAt(outputFolder)) {
         return run.StopWithMessage(SJIS("出力フォルダ「") + outputFolder +
                                    SJIS("」が見つかりません。"));
+    }
+    // A file given as the output folder would only fail later, at the project folder.
+    std::error_code error;
+    if (!fs::is_directory(ToFsPath(outputFolder), error)) {
+        return run.StopWithMessage(SJIS("出力フォルダ「") + outputFolder +
+                                   SJIS("」はフォルダではありません。"));
     }
     run.settings.projectFolder = ProjectFolderPath(outputFolder, run.settings.inputFileName);
     return StageOutcome::Continue;

@@ -8,7 +8,10 @@
 
 namespace talvera {
 
-// Output folder + separator + input file name up to its first "." + "_kr".
+// The input file name up to its first "." (the whole name when it has none).
+std::string ProjectName(std::string_view inputFileName);
+
+// Output folder + separator + project name + "_kr".
 std::string ProjectFolderPath(std::string_view outputFolder, std::string_view inputFileName);
 
 StageOutcome CheckInputScript(ConversionRun& run);

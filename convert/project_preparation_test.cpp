@@ -104,14 +104,17 @@ TEST_F(PreparationTest, AMissingOutputFolderStops) {
     EXPECT_FALSE(PathExists(temp.Path() / "nowhere"));
 }
 
-TEST_F(PreparationTest, AFolderThatCannotBeCreatedStops) {
-    // The output "folder" is a file: it exists, but nothing can be created inside it.
+// A file given as the output folder is named as what it is, before anything is asked or
+// created (a folder that cannot be created is a fault test of its own).
+TEST_F(PreparationTest, AnOutputFolderThatIsAFileStops) {
     testing::WriteFile(temp.Path() / "plain", "x");
     host.settings.outputFolder = temp.Text() + "plain";
     EXPECT_EQ(Prepare(), StageOutcome::Stopped);
     EXPECT_EQ(host.EventsOf("message:"),
-              std::vector<std::string>{Sj("フォルダ「") + host.settings.projectFolder +
-                                       Sj("」の作成に失敗しました。")});
+              std::vector<std::string>{Sj("出力フォルダ「") + temp.Text() + "plain" +
+                                       Sj("」はフォルダではありません。")});
+    EXPECT_TRUE(host.EventsOf("ask:").empty());
+    EXPECT_EQ(testing::ReadFile(temp.Path() / "plain"), "x");
 }
 
 TEST_F(PreparationTest, AnOldProjectFolderIsDeletedAfterYes) {

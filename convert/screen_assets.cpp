@@ -1,7 +1,9 @@
 // Stages 13 and 14: the logo and title images and sounds chosen in the settings. Their
 // paths are whole paths, usually but not necessarily inside the input folder.
+#include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "convert/asset_collection.h"
 #include "convert/asset_copy.h"
@@ -31,6 +33,33 @@ constexpr std::array<ScreenAsset, 2> kScreenImages = {{
     {&ConversionSettings::titleImage, &ScreenFiles::titleImage, "bgimage", "タイトル画面の画像"},
 }};
 
+// The folder parts of a path and its file name, split at "/" and "\\" (a trail byte that
+// happens to be "\\" splits nothing).
+std::vector<std::string_view> PathParts(std::string_view path) {
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    for (std::size_t pos = 0; pos < path.size(); pos += cp932::CharLength(path, pos)) {
+        if (path[pos] == '/' || path[pos] == '\\') {
+            parts.push_back(path.substr(start, pos - start));
+            start = pos + 1;
+        }
+    }
+    parts.push_back(path.substr(start));
+    return parts;
+}
+
+// Whether the path names a file in the input folder or below it: it starts with the folder
+// (or, when the script lies in the working folder, is relative) and never climbs out.
+bool IsInInputFolder(std::string_view path, std::string_view inputFolder) {
+    if (!path.starts_with(inputFolder))
+        return false;
+    const std::string_view below = path.substr(inputFolder.size());
+    if (inputFolder.empty() && ToFsPath(below).has_root_path())
+        return false;
+    const std::vector<std::string_view> parts = PathParts(below);
+    return std::find(parts.begin(), parts.end(), "..") == parts.end();
+}
+
 constexpr std::array<ScreenAsset, 2> kScreenSounds = {{
     {&ConversionSettings::logoSound, &ScreenFiles::logoSound, "bgm", "ロゴ画面の音楽"},
     {&ConversionSettings::titleSound, &ScreenFiles::titleSound, "sound", "タイトル画面の音楽"},
@@ -44,6 +73,7 @@ std::string ShownFile(ConversionRun& run, const ScreenAsset& asset) {
     if (!path.empty() && !FileExists(ToFsPath(path))) {
         run.AppendToErrorLog(SJIS("警告：") + cp932::Literal(asset.name) + "(" + path +
                              SJIS(")が見つからないため、使用しませんでした。") + "\r\n");
+        run.host.ReportMissingFile(path);
         return {};
     }
     run.screenFiles.*asset.shown = path;
@@ -52,7 +82,12 @@ std::string ShownFile(ConversionRun& run, const ScreenAsset& asset) {
 
 }  // namespace
 
+// A file in the input folder lies in the project under its path below that folder,
+// flattened, like the files that the script names; a file elsewhere keeps its own name, so
+// that the author's folder names do not go into the game.
 std::string ScreenFileName(std::string_view path, std::string_view inputFolder) {
+    if (!IsInInputFolder(path, inputFolder))
+        return StorageName(PathParts(path).back());
     return StorageName(cp932::RemoveAll(path, inputFolder));
 }
 

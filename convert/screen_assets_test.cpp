@@ -12,7 +12,7 @@ namespace {
 using testing::Sj;
 using testing::U;
 
-TEST(ScreenFileName, DropsTheInputFolderAndFlattensTheRest) {
+TEST(ScreenFileName, DropsTheInputFolderAndFlattensTheRestOrKeepsItsOwnName) {
     struct Case {
         std::string path;         // UTF-8
         std::string inputFolder;  // UTF-8
@@ -21,26 +21,22 @@ TEST(ScreenFileName, DropsTheInputFolderAndFlattensTheRest) {
     const std::vector<Case> cases = {
         {"C:\\game\\logo.png", "C:\\game\\", "logo.png"},
         {"C:\\game\\sub\\logo.png", "C:\\game\\", "sub_logo.png"},
-        {"D:\\art\\logo.png", "C:\\game\\", "D__art_logo.png"},
         {"/home/u/game/logo.png", "/home/u/game/", "logo.png"},
-        {"/home/u/art/logo.png", "/home/u/game/", "_home_u_art_logo.png"},
         {"C:\\ソフト\\表紙.png", "C:\\ソフト\\", "表紙.png"},
-        {"C:\\ソフト\\表紙.png", "D:\\", "C__ソフト_表紙.png"},
         {"logo.png", "", "logo.png"},
+        {"art/logo.png", "", "art_logo.png"},
+        // Outside the input folder: the author's folder names stay out of the game.
+        {"D:\\art\\logo.png", "C:\\game\\", "logo.png"},
+        {"/home/u/art/logo.png", "/home/u/game/", "logo.png"},
+        {"C:\\ソフト\\表紙.png", "D:\\", "表紙.png"},
+        {"D:\\ソ.png", "C:\\", "ソ.png"},  // the trail byte of ソ is "\\"
+        {"/home/u/art/logo.png", "", "logo.png"},
+        {"../art/logo.png", "", "logo.png"},
+        {"/home/u/game/../art/logo.png", "/home/u/game/", "logo.png"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(U(ScreenFileName(Sj(c.path), Sj(c.inputFolder))), c.expected) << c.path;
     }
-}
-
-// The name the project gives a file outside the input folder: its whole path, flattened.
-std::string FlatPath(const fs::path& path) {
-    std::string flat = FromFsPath(path);
-    for (char& c : flat) {
-        if (c == '/' || c == '\\' || c == ':')
-            c = '_';
-    }
-    return flat;
 }
 
 TEST(ScreenImages, AreCopiedToTheBackgroundsAndSizeChecked) {
@@ -54,14 +50,14 @@ TEST(ScreenImages, AreCopiedToTheBackgroundsAndSizeChecked) {
 
     EXPECT_EQ(CollectScreenImages(scene.run), StageOutcome::Continue);
 
-    EXPECT_EQ(scene.host.Statuses(),
-              (std::vector<std::string>{
-                  Sj("ロゴ画面,タイトル画面データのコピー中です…。"),
-                  Sj("ロゴ画面,タイトル画面データのコピー中です…。(logo.png)"),
-                  Sj("ロゴ画面,タイトル画面データのコピー中です…。(") + FlatPath(title) + ")"}));
+    EXPECT_EQ(
+        scene.host.Statuses(),
+        (std::vector<std::string>{Sj("ロゴ画面,タイトル画面データのコピー中です…。"),
+                                  Sj("ロゴ画面,タイトル画面データのコピー中です…。(logo.png)"),
+                                  Sj("ロゴ画面,タイトル画面データのコピー中です…。(title.png)")}));
     EXPECT_TRUE(PathExists(scene.ProjectFile("bgimage/logo.png")));
-    EXPECT_EQ(testing::ReadFile(scene.ProjectFile("bgimage/" + U(FlatPath(title)))),
-              testing::ReadFile(title));
+    // Outside the input folder the file keeps its own name.
+    EXPECT_EQ(testing::ReadFile(scene.ProjectFile("bgimage/title.png")), testing::ReadFile(title));
     EXPECT_EQ(scene.ErrorLogLines(),
               std::vector<std::string>{scene.SizeReport(scene.host.settings.logoImage)});
 }

@@ -157,8 +157,33 @@ bool ReadsAsWrittenUtf8(std::string_view bytes) {
 // Bytes that are valid UTF-8 and valid Shift_JIS at once are rare beyond a few characters:
 // Shift_JIS kana and kanji start with bytes that UTF-8 allows only inside a character. When
 // it happens, the reading that gives characters people write wins, UTF-8 on a tie.
-bool IsPlausibleShiftJis(std::string_view validUtf8) {
-    return IsValidCp932(validUtf8) && !ReadsAsWrittenUtf8(validUtf8);
+//
+// The text comes in pieces: whole, or split at its line ends. No character of UTF-8 or of
+// Shift_JIS spans a line end (neither has a line feed inside a character), so every check
+// holds piece by piece.
+template <typename Pieces>
+TextKind EncodingOf(const Pieces& pieces, TextEncoding encoding, bool bom) {
+    switch (encoding) {
+        case TextEncoding::Cp932:
+            return TextKind::Cp932;
+        case TextEncoding::Utf8:
+            return bom ? TextKind::Utf8WithBom : TextKind::Utf8;
+        case TextEncoding::Auto:
+            break;
+    }
+    if (bom)
+        return TextKind::Utf8WithBom;
+    const auto all = [&pieces](auto check) {
+        return std::all_of(std::begin(pieces), std::end(pieces),
+                           [&check](std::string_view piece) { return check(piece); });
+    };
+    const bool nonAscii = !all([](std::string_view piece) { return !HasNonAscii(piece); });
+    const bool validUtf8 = all(
+        [](std::string_view piece) { return FirstInvalidUtf8(piece) == std::string_view::npos; });
+    if (!nonAscii || !validUtf8)
+        return TextKind::Cp932;
+    const bool plausibleShiftJis = all(IsValidCp932) && !all(ReadsAsWrittenUtf8);
+    return plausibleShiftJis ? TextKind::Cp932 : TextKind::Utf8;
 }
 
 TextPosition PositionOf(std::string_view text, std::size_t offset) {
@@ -240,22 +265,28 @@ std::optional<TextEncoding> TextEncodingNamed(std::string_view name) {
 TextKind ClassifyText(std::string_view bytes, TextEncoding encoding) {
     if (IsBinary(bytes))
         return TextKind::Binary;
-    const bool bom = StartsWithBom(bytes);
-    switch (encoding) {
-        case TextEncoding::Cp932:
-            return TextKind::Cp932;
-        case TextEncoding::Utf8:
-            return bom ? TextKind::Utf8WithBom : TextKind::Utf8;
-        case TextEncoding::Auto:
-            break;
+    const std::string_view whole[] = {bytes};
+    return EncodingOf(whole, encoding, StartsWithBom(bytes));
+}
+
+TextKind ClassifyLines(std::span<const std::string> lines, TextEncoding encoding) {
+    return EncodingOf(lines, encoding, !lines.empty() && StartsWithBom(lines.front()));
+}
+
+bool DecodeLines(std::vector<std::string>& lines, TextEncoding encoding) {
+    if (!IsUtf8Kind(ClassifyLines(lines, encoding)))
+        return true;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string_view line = lines[i];
+        if (i == 0 && StartsWithBom(line))
+            line.remove_prefix(kByteOrderMark.size());
+        try {
+            lines[i] = cp932::FromUtf8(line);
+        } catch (const cp932::ConversionError&) {
+            return false;
+        }
     }
-    if (bom)
-        return TextKind::Utf8WithBom;
-    if (HasNonAscii(bytes) && FirstInvalidUtf8(bytes) == std::string_view::npos &&
-        !IsPlausibleShiftJis(bytes)) {
-        return TextKind::Utf8;
-    }
-    return TextKind::Cp932;
+    return true;
 }
 
 Utf8Conversion ConvertUtf8ToCp932(std::string_view utf8) {

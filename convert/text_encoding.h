@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace talvera {
 
@@ -32,6 +33,15 @@ enum class TextKind {
 // mark, or text that is valid UTF-8 and not plausible Shift_JIS, as UTF-8, and everything
 // else as code page 932; Cp932 and Utf8 take the bytes as told.
 TextKind ClassifyText(std::string_view bytes, TextEncoding encoding = TextEncoding::Auto);
+
+// The same for a text read as lines (line ends removed), as a conversion holds a script;
+// binary content is not looked for.
+TextKind ClassifyLines(std::span<const std::string> lines, TextEncoding encoding);
+
+// Turns the lines of a file, read as they stand, into code page 932 when they are UTF-8
+// (ClassifyLines), a line at a time, so that a large script is never held twice. False
+// when a line holds what code page 932 cannot; the lines are then partly converted.
+bool DecodeLines(std::vector<std::string>& lines, TextEncoding encoding);
 
 // A place in a text: line (lines end at LF) and column in characters, both from 1.
 struct TextPosition {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "convert/text_file.h"
 #include "testsupport/test_support.h"
 
 namespace talvera {
@@ -34,13 +35,13 @@ TEST(ClassifyText, TellsTheKindOfTheBytes) {
         {"a byte-order mark before ASCII", kBom + "MORVA!NOVEL_SCR\r\n", TextEncoding::Auto,
          TextKind::Utf8WithBom},
         {"UTF-8 Latin letters", "caf\xC3\xA9\n", TextEncoding::Auto, TextKind::Utf8},
-        {"short UTF-8 that is also valid Shift_JIS", "\xE3\x81\x81\xE3\x81\x81",
-         TextEncoding::Auto, TextKind::Utf8},
+        {"short UTF-8 that is also valid Shift_JIS", "\xE3\x81\x81\xE3\x81\x81", TextEncoding::Auto,
+         TextKind::Utf8},
         // D7 A9 is Hebrew in UTF-8 but half-width katakana in Shift_JIS.
         {"valid as both, written only as Shift_JIS", "\xD7\xA9\r\n", TextEncoding::Auto,
          TextKind::Cp932},
-        {"invalid UTF-8 with a byte-order mark is still UTF-8", kBom + Sj("あ"),
-         TextEncoding::Auto, TextKind::Utf8WithBom},
+        {"invalid UTF-8 with a byte-order mark is still UTF-8", kBom + Sj("あ"), TextEncoding::Auto,
+         TextKind::Utf8WithBom},
         {"told code page 932", utf8Story, TextEncoding::Cp932, TextKind::Cp932},
         {"told UTF-8", sjisStory, TextEncoding::Utf8, TextKind::Utf8},
         {"told UTF-8, with a byte-order mark", kBom + "x", TextEncoding::Utf8,
@@ -56,8 +57,13 @@ TEST(ClassifyText, TellsTheKindOfTheBytes) {
         {"tabs, form feeds, escape and an end-of-file mark", "a\tb\fc\x1b[0m\r\n\x1a",
          TextEncoding::Auto, TextKind::Cp932},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(ClassifyText(c.bytes, c.encoding), c.kind) << c.name;
+        // The same text read as lines, as a conversion holds it, is told apart alike.
+        if (c.kind != TextKind::Binary) {
+            EXPECT_EQ(ClassifyLines(SplitLines(c.bytes), c.encoding), c.kind) << c.name;
+        }
+    }
 }
 
 TEST(ClassifyText, APngIsBinary) {
@@ -136,6 +142,22 @@ TEST(DecodeText, ConvertsUtf8AndKeepsEverythingElse) {
     EXPECT_EQ(unholdable.text, "");
     ASSERT_TRUE(unholdable.problem);
     EXPECT_EQ(unholdable.problem->position, (TextPosition{1, 2}));
+}
+
+TEST(DecodeLines, TurnsUtf8LinesIntoShiftJisOneAtATime) {
+    std::vector<std::string> utf8 = SplitLines(kBom + "MORVA!NOVEL_SCR\r\n本文@\r\n〜終〜");
+    ASSERT_TRUE(DecodeLines(utf8, TextEncoding::Auto));
+    EXPECT_EQ(utf8, (std::vector<std::string>{"MORVA!NOVEL_SCR", Sj("本文@"), Sj("〜終〜")}));
+
+    const std::vector<std::string> sjis = {"MORVA!NOVEL_SCR", Sj("本文@")};
+    std::vector<std::string> kept = sjis;
+    ASSERT_TRUE(DecodeLines(kept, TextEncoding::Auto));
+    EXPECT_EQ(kept, sjis);
+
+    std::vector<std::string> unholdable = {"a", "b😀"};
+    EXPECT_FALSE(DecodeLines(unholdable, TextEncoding::Auto));
+    std::vector<std::string> none;
+    EXPECT_TRUE(DecodeLines(none, TextEncoding::Utf8));
 }
 
 TEST(TextEncodingNamed, KnowsTheThreeNames) {

@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "convert/cp932.h"
+#include "convert/project_preparation.h"
 #include "convert/script_line.h"
 #include "convert/text_file.h"
 #include "engine/engine_files.h"
 #include "engine/engine_values.h"
 #include "engine/quiet_stop.h"
+#include "engine/save_data_id.h"
 #include "engine/tjs_escape.h"
 
 namespace talvera {
@@ -41,7 +43,7 @@ struct KeyRowSource {
     const char* after;
 };
 
-constexpr std::array<KeyRowSource, 15> kKeyRows = {{
+constexpr std::array<KeyRowSource, 16> kKeyRows = {{
     {";System.title", ";System.title = \"",
      [](const ConversionSettings& s) { return EscapeTjsString(s.title); }, "\";"},
     {";numBookMarks",
@@ -87,6 +89,10 @@ constexpr std::array<KeyRowSource, 15> kKeyRows = {{
     {";chSpeeds.slow",
      ";chSpeeds.slow = ", [](const ConversionSettings& s) { return Speed(TextSpeed(s) * 2); },
      "; // 「遅い」文字表示スピード"},
+    // Each game its own, the same for every conversion of it: bookmarks stay valid.
+    {";saveDataID", ";saveDataID = \"",
+     [](const ConversionSettings& s) { return SaveDataId(s.title, ProjectName(s.inputFileName)); },
+     "\";"},
 }};
 
 struct KeyRow {

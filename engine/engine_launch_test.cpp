@@ -84,10 +84,12 @@ TEST(EngineArguments, ReadShiftJisAndAddTheFontWhenThereIsOne) {
     const std::string projectText = project.string();
     EXPECT_EQ(EngineArguments(project, std::nullopt),
               (std::vector<std::string>{"-readencoding=Shift_JIS", projectText}));
+#ifndef _WIN32  // engines on Windows find the system's fonts: no font file is given there
     EXPECT_EQ(
         EngineArguments(project, fs::path("/usr/share/fonts/ja.ttf")),
         (std::vector<std::string>{"-readencoding=Shift_JIS",
                                   "-talvera_font=file://./usr/share/fonts/ja.ttf", projectText}));
+#endif
 }
 
 TEST(JapaneseFontFile, IsAnInstalledFontFileWhenThereIsOne) {

@@ -210,9 +210,11 @@ void CTalveraView::OpenInputScript(const QString& path) {
     settings_.inputPath = *inputPath;
     settings_.inputFileName = *inputFileName;
     takenInputPath_ = settings_.inputPath;
-    Scan(settings_.inputPath, inventory_, settings_.startItem,
-         [this](const std::string& text) { SetStatus(text); });
+    const ScanReport scan = Scan(settings_.inputPath, inventory_, settings_.startItem,
+                                 [this](const std::string& text) { SetStatus(text); });
     binder_.Refresh();
+    if (!scan.refusal.empty())
+        ShowMessage(scan.refusal);
 }
 
 // A typed path is taken as the picker takes one, once the typing is done: without its file
@@ -234,8 +236,10 @@ void CTalveraView::LoadSettingsFile() {
     const QString path = dialogs_.OpenFile(this, kSettingsFilter);
     if (path.isEmpty())
         return;
-    LoadSettings(FsPathOf(path), settings_, inventory_);
+    const std::string message = LoadMessage(LoadSettings(FsPathOf(path), settings_, inventory_));
     binder_.Refresh();
+    if (!message.empty())
+        ShowMessage(message);
 }
 
 void CTalveraView::SaveSettingsFile() {

@@ -5,9 +5,12 @@
 // an index, or no selection.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "convert/text_encoding.h"
 
 namespace talvera {
 
@@ -17,6 +20,8 @@ struct ConversionSettings {
     // Above the tabs.
     std::string inputPath;
     std::string inputFileName;
+    // How the script's bytes are read (the command line can name it; the form looks).
+    TextEncoding inputEncoding = TextEncoding::Auto;
     std::string outputFolder;
     std::string projectFolder;
 
@@ -57,6 +62,16 @@ struct ConversionSettings {
     // "吉里吉里"
     std::string bookmarkCount = "25";
     std::string versionText;
+
+    // A file path that a settings file gave relative to its own folder is held resolved (the
+    // path that the conversion opens); this remembers, by settings-file key, what the file
+    // said and in which folder, so that a save there writes the same text again.
+    struct PathAsWritten {
+        std::string resolved;
+        std::string written;
+        std::string folder;
+    };
+    std::map<std::string, PathAsWritten> pathsAsWritten;
 
     // The face the command line offers when it cannot enumerate faces.
     static std::string DefaultFontFace();

@@ -2,8 +2,8 @@
 
 #include "convert/cp932.h"
 #include "convert/file_system.h"
+#include "convert/input_text.h"
 #include "convert/script_line.h"
-#include "convert/text_file.h"
 #include "settings/script_inventory.h"
 
 namespace talvera {
@@ -16,7 +16,31 @@ std::string TokenValue(std::string_view line, int index) {
     return StripQuotes(TokenView(line, index));
 }
 
-void ReadItems(LineReader& reader, ScriptInventory& inventory) {
+// The lines of a text as a script is read: a line ends at LF, a CR before it is dropped,
+// the last line needs no line end.
+class ScriptLines {
+  public:
+    explicit ScriptLines(std::string_view text) : text_(text) {}
+
+    bool Next(std::string_view& line) {
+        if (start_ >= text_.size())
+            return false;
+        std::size_t end = text_.find('\n', start_);
+        if (end == std::string_view::npos)
+            end = text_.size();
+        line = text_.substr(start_, end - start_);
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        start_ = end + 1;
+        return true;
+    }
+
+  private:
+    std::string_view text_;
+    std::size_t start_ = 0;
+};
+
+void ReadItems(ScriptLines& reader, ScriptInventory& inventory) {
     inventory.ClearItems();
     std::string_view line;
     while (reader.Next(line)) {
@@ -36,14 +60,14 @@ std::string CounterOfLine(std::string_view line) {
     return {};
 }
 
-void ReadCounters(LineReader& reader, ScriptInventory& inventory) {
+void ReadCounters(ScriptLines& reader, ScriptInventory& inventory) {
     inventory.ClearCounters();
     std::string_view line;
     while (reader.Next(line))
         inventory.AddCounter(CounterOfLine(line));
 }
 
-void ReadCharacters(LineReader& reader, ScriptInventory& inventory) {
+void ReadCharacters(ScriptLines& reader, ScriptInventory& inventory) {
     inventory.ClearCharacters();
     std::string_view line;
     while (reader.Next(line)) {
@@ -52,43 +76,49 @@ void ReadCharacters(LineReader& reader, ScriptInventory& inventory) {
     }
 }
 
-// Shows the pass's text, opens the script and reads it; a script that cannot be opened
-// clears the status line instead.
-bool RunPass(const fs::path& path, const std::string& status,
-             void (*read)(LineReader&, ScriptInventory&), ScriptInventory& inventory,
-             const StatusSink& setStatus) {
-    setStatus(status);
-    // Each pass opens the script anew. LineReader refuses a folder, as Windows does (on Linux
-    // it would open and read as nothing).
-    LineReader reader;
-    if (!reader.Open(path)) {
-        setStatus(std::string());
-        return false;
-    }
-    read(reader, inventory);
-    return true;
-}
+struct Pass {
+    const char* statusUtf8;
+    void (*read)(ScriptLines&, ScriptInventory&);
+    bool first;  // the item pass: it tells what the file is and refills the start-item list
+};
+
+constexpr Pass kPasses[] = {
+    {"アイテムの取得中です…。", ReadItems, true},
+    {"使用カウンターの取得中です…。", ReadCounters, false},
+    {"使用キャラクターの取得中です…。", ReadCharacters, false},
+};
 
 }  // namespace
 
-bool Scan(std::string_view inputPath, ScriptInventory& inventory, std::optional<int>& startItem,
-          const StatusSink& setStatus) {
+ScanReport Scan(std::string_view inputPath, ScriptInventory& inventory,
+                std::optional<int>& startItem, const StatusSink& setStatus, TextEncoding encoding) {
     const fs::path path = ToFsPath(inputPath);
+    ScanReport report;
     // The start-item list is emptied before the first opening and refilled by the item pass.
     startItem.reset();
-    if (!RunPass(path, SJIS("アイテムの取得中です…。"), ReadItems, inventory, setStatus))
-        return false;
-    if (!inventory.Items().empty())
-        startItem = 0;
-    if (!RunPass(path, SJIS("使用カウンターの取得中です…。"), ReadCounters, inventory, setStatus)) {
-        return false;
-    }
-    if (!RunPass(path, SJIS("使用キャラクターの取得中です…。"), ReadCharacters, inventory,
-                 setStatus)) {
-        return false;
+    for (const Pass& pass : kPasses) {
+        setStatus(cp932::Literal(pass.statusUtf8));
+        // Each pass reads the script anew, through the reader that the conversion uses, so
+        // that a UTF-8 script is scanned as the conversion will see it. A folder, binary
+        // content or a character that code page 932 cannot hold end the scan as a script
+        // that cannot be opened does.
+        const InputText input = ReadInputText(path, encoding, InputRole::Script);
+        if (!input.Read()) {
+            setStatus(std::string());
+            if (input.status != InputStatus::Missing)
+                report.refusal = RefusalMessage(input, InputRole::Script, inputPath);
+            return report;
+        }
+        if (pass.first)
+            report.notes = ReadingNotes(input, InputRole::Script, inputPath);
+        ScriptLines lines(input.text);
+        pass.read(lines, inventory);
+        if (pass.first && !inventory.Items().empty())
+            startItem = 0;
     }
     setStatus(std::string());
-    return true;
+    report.scanned = true;
+    return report;
 }
 
 }  // namespace talvera

@@ -30,16 +30,26 @@ std::vector<std::string> SjLines(std::initializer_list<const char*> lines) {
 struct ScanResult {
     bool scanned = false;
     std::vector<std::string> statuses;  // UTF-8
+    std::string refusal;                // UTF-8
+    std::vector<std::string> notes;     // UTF-8
 };
 
 ScanResult ScanFile(const fs::path& path, ScriptInventory& inventory, std::optional<int>& start,
-                    const std::function<void(const std::string&)>& onStatus = {}) {
+                    const std::function<void(const std::string&)>& onStatus = {},
+                    TextEncoding encoding = TextEncoding::Auto) {
     ScanResult result;
-    result.scanned = Scan(FromFsPath(path), inventory, start, [&](const std::string& status) {
-        result.statuses.push_back(U(status));
-        if (onStatus)
-            onStatus(status);
-    });
+    const ScanReport report = Scan(
+        FromFsPath(path), inventory, start,
+        [&](const std::string& status) {
+            result.statuses.push_back(U(status));
+            if (onStatus)
+                onStatus(status);
+        },
+        encoding);
+    result.scanned = report.scanned;
+    result.refusal = U(report.refusal);
+    for (const std::string& note : report.notes)
+        result.notes.push_back(U(note));
     return result;
 }
 
@@ -167,6 +177,10 @@ TEST(Scan, AScriptThatCannotBeOpenedStopsAndKeepsTheTables) {
         EXPECT_EQ(NamesOf(inventory.Items()), std::vector<std::string>{"old"});
         EXPECT_EQ(NamesOf(inventory.Counters()), std::vector<std::string>{"oldCounter"});
         EXPECT_EQ(NamesOf(inventory.Characters()), std::vector<std::string>{"Old"});
+        // A script that is not there is no news; a folder in its place is named.
+        const bool missing = path.filename() == "missing.txt";
+        EXPECT_EQ(result.refusal.ends_with("」はフォルダです。"), !missing) << result.refusal;
+        EXPECT_EQ(result.refusal.empty(), missing);
     }
 }
 
@@ -206,6 +220,68 @@ TEST(Scan, AScriptThatVanishesBetweenPassesKeepsTheLaterTables) {
         EXPECT_EQ(NamesOf(inventory.Counters()), c.counters) << c.vanishAt;
         EXPECT_EQ(NamesOf(inventory.Characters()), c.characters) << c.vanishAt;
     }
+}
+
+// A script saved as UTF-8 is scanned as the conversion will read it: its names in code page
+// 932, its byte-order mark no part of the first line.
+TEST(Scan, ReadsUtf8ScriptsAsTheConversionDoes) {
+    const std::string lines = "..Item 序章\r\n.CounterSet 好感度 1\r\n.CharSet 花子 a.png\r\n";
+    for (const std::string& bytes : {lines, "\xEF\xBB\xBF" + lines}) {
+        TempFolder folder;
+        WriteFile(folder.Path() / "utf8.txt", bytes);
+        ScriptInventory inventory;
+        std::optional<int> start;
+        const ScanResult result = ScanFile(folder.Path() / "utf8.txt", inventory, start);
+        ASSERT_TRUE(result.scanned);
+        EXPECT_EQ(inventory.Items().at(0).name, Sj("序章"));
+        EXPECT_EQ(inventory.Counters().at(0).name, Sj("好感度"));
+        EXPECT_EQ(inventory.Characters().at(0).name, Sj("花子"));
+        ASSERT_EQ(result.notes.size(), 2u);
+        EXPECT_NE(result.notes[0].find("UTF-8"), std::string::npos);
+        EXPECT_NE(result.notes[1].find("MORVA!NOVEL_SCR"), std::string::npos);
+    }
+}
+
+TEST(Scan, AScriptThatIsNoTextIsRefusedAndKeepsTheTables) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        TextEncoding encoding;
+        std::string refusalEnd;
+    };
+    const Case cases[] = {
+        {"binary", std::string("..Item a\0\0", 10), TextEncoding::Auto,
+         "はスクリプトではありません（バイナリデータを含んでいます）。"},
+        {"a character Shift_JIS cannot hold", "..Item 序章\r\n..Item 🍣\r\n", TextEncoding::Auto,
+         "の2行目8文字目の文字(U+1F363)はShift_JISで表せません。"},
+        {"Shift_JIS read as UTF-8", Sj("..Item 序章\r\n"), TextEncoding::Utf8,
+         "の1行目8文字目はUTF-8として正しくありません。"},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        WriteFile(folder.Path() / "s.txt", c.bytes);
+        ScriptInventory inventory;
+        std::optional<int> start;
+        FillFromEarlierScan(inventory, start);
+        const ScanResult result =
+            ScanFile(folder.Path() / "s.txt", inventory, start, {}, c.encoding);
+        EXPECT_FALSE(result.scanned) << c.name;
+        EXPECT_TRUE(result.refusal.ends_with(c.refusalEnd)) << c.name << ": " << result.refusal;
+        EXPECT_EQ(result.statuses, (std::vector<std::string>{"アイテムの取得中です…。", ""}));
+        EXPECT_EQ(NamesOf(inventory.Items()), std::vector<std::string>{"old"}) << c.name;
+        EXPECT_TRUE(result.notes.empty()) << c.name;
+    }
+}
+
+TEST(Scan, AScriptWithItsFirstLineNeedsNoNote) {
+    TempFolder folder;
+    WriteFile(folder.Path() / "s.txt", CrLfLines(SjLines({"MORVA!NOVEL_SCR", "..Item 序章"})));
+    ScriptInventory inventory;
+    std::optional<int> start;
+    const ScanResult result = ScanFile(folder.Path() / "s.txt", inventory, start);
+    EXPECT_TRUE(result.scanned);
+    EXPECT_TRUE(result.notes.empty());
+    EXPECT_EQ(result.refusal, "");
 }
 
 TEST(Scan, LargeScriptsGrowEveryTable) {

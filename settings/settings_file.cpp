@@ -1,13 +1,16 @@
 #include "settings/settings_file.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "convert/cp932.h"
+#include "convert/input_text.h"
 #include "convert/script_line.h"
 #include "convert/text_file.h"
+#include "settings/fade_effects.h"
 
 namespace talvera {
 
@@ -15,13 +18,17 @@ namespace {
 
 using Settings = ConversionSettings;
 using Values = std::vector<std::string>;
+// Why a line was not applied (code page 932); empty when it was.
+using Problem = std::string;
 
 // One key of the file: the values the save writes for it (one line each, after the key and a
-// space) and how the load applies one of its lines.
+// space) and how the load applies one of its lines. A key that holds a file path names its
+// field: such a path is relative to the settings file's folder.
 struct KeyRow {
     std::string_view key;
     Values (*save)(const Settings&, const ScriptInventory&);
-    void (*load)(std::string_view line, Settings&, ScriptInventory&);
+    Problem (*load)(std::string_view line, Settings&, ScriptInventory&);
+    std::string Settings::*path = nullptr;
 };
 
 std::string Quoted(std::string_view text) {
@@ -36,6 +43,39 @@ std::string IndexText(const std::optional<int>& index) {
     return index ? std::to_string(*index) : std::string("-1");
 }
 
+// The range of a number box of the form.
+struct Range {
+    std::int32_t minimum;
+    std::int32_t maximum;
+};
+
+// An optional sign and digits, nothing else: what a number box of the form holds.
+bool IsWholeNumber(std::string_view text) {
+    if (text.starts_with('+') || text.starts_with('-'))
+        text.remove_prefix(1);
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The form's own messages for a number box.
+Problem NotANumber() {
+    return SJIS("整数を入力してください。");
+}
+
+Problem OutOfRange(Range range) {
+    return std::to_string(range.minimum) + SJIS(" から ") + std::to_string(range.maximum) +
+           SJIS(" までの整数を入力してください。");
+}
+
+Problem CheckNumber(std::string_view text, Range range) {
+    if (!IsWholeNumber(text))
+        return NotANumber();
+    const std::int32_t value = cp932::DecimalValue(text);
+    if (value < range.minimum || value > range.maximum)
+        return OutOfRange(range);
+    return {};
+}
+
 template <std::string Settings::*field>
 Values SaveQuoted(const Settings& settings, const ScriptInventory&) {
     return {Quoted(settings.*field)};
@@ -47,20 +87,62 @@ Values SaveBare(const Settings& settings, const ScriptInventory&) {
 }
 
 template <std::string Settings::*field>
-void LoadText(std::string_view line, Settings& settings, ScriptInventory&) {
+Problem LoadText(std::string_view line, Settings& settings, ScriptInventory&) {
     settings.*field = Value(line, 1);
+    return {};
 }
+
+// A number is kept as the text it was written in ("024" stays "024"), once it is one.
+template <std::string Settings::*field, std::int32_t minimum, std::int32_t maximum>
+Problem LoadNumber(std::string_view line, Settings& settings, ScriptInventory&) {
+    const std::string value = Value(line, 1);
+    Problem problem = CheckNumber(value, {minimum, maximum});
+    if (problem.empty())
+        settings.*field = value;
+    return problem;
+}
+
+// The ranges of the number boxes; a colour is a 24-bit value.
+constexpr std::int32_t kMilliseconds = 10000;
+constexpr std::int32_t kLargestColour = 0xFFFFFF;
 
 template <std::optional<int> Settings::*field>
 Values SaveIndex(const Settings& settings, const ScriptInventory&) {
     return {IndexText(settings.*field)};
 }
 
+// The two lists of a fade: the effect and its variant.
+struct FadeFields {
+    std::optional<int> Settings::*effect;
+    void (Settings::*selectEffect)(int);
+    void (Settings::*selectOption)(int);
+};
+
+constexpr FadeFields kDefaultFade{&Settings::defaultFadeEffect, &Settings::SelectDefaultFadeEffect,
+                                  &Settings::SelectDefaultFadeOption};
+constexpr FadeFields kCharFade{&Settings::charFadeEffect, &Settings::SelectCharFadeEffect,
+                               &Settings::SelectCharFadeOption};
+
+// -1 (no selection) and the entries of the list: the effects, or the variants of the effect
+// selected now.
+Range SelectionRange(const Settings& settings, const FadeFields& fade, bool effect) {
+    if (effect)
+        return {-1, static_cast<std::int32_t>(FadeEffects().size()) - 1};
+    const std::optional<int> selected = settings.*fade.effect;
+    const std::size_t options =
+        selected ? FadeEffects()[static_cast<std::size_t>(*selected)].optionsUtf8.size() : 0;
+    return {-1, static_cast<std::int32_t>(options) - 1};
+}
+
 // Effects and their variants go through the same setters as the lists of the form, so that
 // an effect line resets its variant before the variant line that follows it.
-template <void (Settings::*select)(int)>
-void LoadSelection(std::string_view line, Settings& settings, ScriptInventory&) {
-    (settings.*select)(cp932::DecimalValue(Value(line, 1)));
+template <const FadeFields& fade, bool effect>
+Problem LoadFade(std::string_view line, Settings& settings, ScriptInventory&) {
+    const std::string value = Value(line, 1);
+    Problem problem = CheckNumber(value, SelectionRange(settings, fade, effect));
+    if (problem.empty())
+        (settings.*(effect ? fade.selectEffect : fade.selectOption))(cp932::DecimalValue(value));
+    return problem;
 }
 
 template <bool Settings::*flag>
@@ -69,17 +151,27 @@ Values SaveFlag(const Settings& settings, const ScriptInventory&) {
 }
 
 template <bool Settings::*flag>
-void LoadFlag(std::string_view line, Settings& settings, ScriptInventory&) {
-    settings.*flag = Value(line, 1) != "0";
+Problem LoadFlag(std::string_view line, Settings& settings, ScriptInventory&) {
+    const std::string value = Value(line, 1);
+    if (!IsWholeNumber(value))
+        return NotANumber();
+    settings.*flag = value != "0";
+    return {};
 }
 
-void LoadStartItem(std::string_view line, Settings& settings, ScriptInventory& inventory) {
-    const int index = cp932::DecimalValue(Value(line, 1));
+// The start item's list is the items of the script scanned now; an index outside it (a file
+// loaded before a scan, or saved for another script) selects nothing.
+Problem LoadStartItem(std::string_view line, Settings& settings, ScriptInventory& inventory) {
+    const std::string value = Value(line, 1);
+    if (!IsWholeNumber(value))
+        return NotANumber();
+    const int index = cp932::DecimalValue(value);
     if (index >= 0 && static_cast<std::size_t>(index) < inventory.Items().size()) {
         settings.startItem = index;
     } else {
         settings.startItem.reset();
     }
+    return {};
 }
 
 Values SaveFontFace(const Settings& settings, const ScriptInventory&) {
@@ -88,21 +180,26 @@ Values SaveFontFace(const Settings& settings, const ScriptInventory&) {
 
 // The save writes an empty face when none is selected; reading it back leaves none selected
 // rather than selecting a face without a name.
-void LoadFontFace(std::string_view line, Settings& settings, ScriptInventory&) {
+Problem LoadFontFace(std::string_view line, Settings& settings, ScriptInventory&) {
     const std::string face = Value(line, 1);
     if (face.empty()) {
         settings.fontFace.reset();
     } else {
         settings.SelectFontFace(face);
     }
+    return {};
 }
 
 Values SaveFontStyle(const Settings& settings, const ScriptInventory&) {
     return {settings.fontStyle == 0 ? "0" : "1"};
 }
 
-void LoadFontStyle(std::string_view line, Settings& settings, ScriptInventory&) {
-    settings.fontStyle = Value(line, 1) == "0" ? 0 : 1;
+Problem LoadFontStyle(std::string_view line, Settings& settings, ScriptInventory&) {
+    const std::string value = Value(line, 1);
+    if (!IsWholeNumber(value))
+        return NotANumber();
+    settings.fontStyle = value == "0" ? 0 : 1;
+    return {};
 }
 
 Values SaveCharacters(const Settings&, const ScriptInventory& inventory) {
@@ -115,11 +212,19 @@ Values SaveCharacters(const Settings&, const ScriptInventory& inventory) {
     return values;
 }
 
-void LoadCharacter(std::string_view line, Settings&, ScriptInventory& inventory) {
-    const int layer = cp932::DecimalValue(Value(line, 3));
+// The ranges of the character and counter editors.
+constexpr Range kLayerRange{1, 16};
+constexpr Range kInitialValueRange{0, 10000};
+
+Problem LoadCharacter(std::string_view line, Settings&, ScriptInventory& inventory) {
+    const std::string layer = Value(line, 3);
+    Problem problem = CheckNumber(layer, kLayerRange);
+    if (!problem.empty())
+        return problem;
     for (std::size_t index : inventory.CharactersNamed(Value(line, 2))) {
-        inventory.SetCharacterLayer(index, layer);
+        inventory.SetCharacterLayer(index, cp932::DecimalValue(layer));
     }
+    return {};
 }
 
 Values SaveCounters(const Settings&, const ScriptInventory& inventory) {
@@ -133,12 +238,16 @@ Values SaveCounters(const Settings&, const ScriptInventory& inventory) {
     return values;
 }
 
-void LoadCounter(std::string_view line, Settings&, ScriptInventory& inventory) {
-    const int initialValue = cp932::DecimalValue(Value(line, 3));
+Problem LoadCounter(std::string_view line, Settings&, ScriptInventory& inventory) {
+    const std::string initialValue = Value(line, 3);
+    Problem problem = CheckNumber(initialValue, kInitialValueRange);
+    if (!problem.empty())
+        return problem;
     const bool carryOver = Value(line, 4) != SJIS("しない");
     for (std::size_t index : inventory.CountersNamed(Value(line, 2))) {
-        inventory.SetCounterValues(index, initialValue, carryOver);
+        inventory.SetCounterValues(index, cp932::DecimalValue(initialValue), carryOver);
     }
+    return {};
 }
 
 Values SaveItems(const Settings&, const ScriptInventory& inventory) {
@@ -149,11 +258,12 @@ Values SaveItems(const Settings&, const ScriptInventory& inventory) {
     return values;
 }
 
-void LoadItem(std::string_view line, Settings&, ScriptInventory& inventory) {
+Problem LoadItem(std::string_view line, Settings&, ScriptInventory& inventory) {
     const std::string label = Value(line, 2);
     for (std::size_t index : inventory.ItemsNamed(Value(line, 1))) {
         inventory.SetItemLabel(index, label);
     }
+    return {};
 }
 
 // The keys in the order of the file.
@@ -161,35 +271,43 @@ constexpr KeyRow kKeyRows[] = {
     {";TL_EDIT_TITLE", SaveQuoted<&Settings::title>, LoadText<&Settings::title>},
     {";TL_COMBO_START_ITEM", SaveIndex<&Settings::startItem>, LoadStartItem},
     {";TL_COMBO_ALL_FADE_NO", SaveIndex<&Settings::defaultFadeEffect>,
-     LoadSelection<&Settings::SelectDefaultFadeEffect>},
+     LoadFade<kDefaultFade, true>},
     {";TL_COMBO_ALL_FADE_NO2", SaveIndex<&Settings::defaultFadeOption>,
-     LoadSelection<&Settings::SelectDefaultFadeOption>},
+     LoadFade<kDefaultFade, false>},
     {";TL_EDIT_ALL_FADE_SPD", SaveBare<&Settings::defaultFadeTime>,
-     LoadText<&Settings::defaultFadeTime>},
-    {";TL_EDIT_ALL_MOJI_SPD", SaveBare<&Settings::textSpeed>, LoadText<&Settings::textSpeed>},
+     LoadNumber<&Settings::defaultFadeTime, 1, kMilliseconds>},
+    {";TL_EDIT_ALL_MOJI_SPD", SaveBare<&Settings::textSpeed>,
+     LoadNumber<&Settings::textSpeed, 1, kMilliseconds>},
     {";TL_RADIO_FONT_NAME1", SaveFontFace, LoadFontFace},
     {";TL_RADIO_FONT_STILE1", SaveFontStyle, LoadFontStyle},
-    {";TL_EDIT_FONT_SIZE", SaveBare<&Settings::fontSize>, LoadText<&Settings::fontSize>},
-    {";TL_EDIT_FONT_COL1", SaveBare<&Settings::textColor>, LoadText<&Settings::textColor>},
-    {";TL_EDIT_FONT_COL2", SaveBare<&Settings::selectedColor>, LoadText<&Settings::selectedColor>},
+    {";TL_EDIT_FONT_SIZE", SaveBare<&Settings::fontSize>, LoadNumber<&Settings::fontSize, 8, 100>},
+    {";TL_EDIT_FONT_COL1", SaveBare<&Settings::textColor>,
+     LoadNumber<&Settings::textColor, 0, kLargestColour>},
+    {";TL_EDIT_FONT_COL2", SaveBare<&Settings::selectedColor>,
+     LoadNumber<&Settings::selectedColor, 0, kLargestColour>},
     {";TL_EDIT_FONT_COL3", SaveBare<&Settings::shadowEdgeColor>,
-     LoadText<&Settings::shadowEdgeColor>},
+     LoadNumber<&Settings::shadowEdgeColor, 0, kLargestColour>},
     {";TL_CHECK_FONT_BOLD", SaveFlag<&Settings::bold>, LoadFlag<&Settings::bold>},
-    {";TL_COMBO_CHR_FADE_NO", SaveIndex<&Settings::charFadeEffect>,
-     LoadSelection<&Settings::SelectCharFadeEffect>},
-    {";TL_COMBO_CHR_FADE_NO2", SaveIndex<&Settings::charFadeOption>,
-     LoadSelection<&Settings::SelectCharFadeOption>},
-    {";TL_EDIT_CHR_FADE_SPD", SaveBare<&Settings::charFadeTime>, LoadText<&Settings::charFadeTime>},
+    {";TL_COMBO_CHR_FADE_NO", SaveIndex<&Settings::charFadeEffect>, LoadFade<kCharFade, true>},
+    {";TL_COMBO_CHR_FADE_NO2", SaveIndex<&Settings::charFadeOption>, LoadFade<kCharFade, false>},
+    {";TL_EDIT_CHR_FADE_SPD", SaveBare<&Settings::charFadeTime>,
+     LoadNumber<&Settings::charFadeTime, 1, kMilliseconds>},
     {";TL_CHECK_CHR_KOTEI", SaveFlag<&Settings::bindLayers>, LoadFlag<&Settings::bindLayers>},
     {";TL_LIST_COUNT_CHR", SaveCharacters, LoadCharacter},
     {";TL_LIST_COUNT", SaveCounters, LoadCounter},
-    {";TL_EDIT_S2_LOGO_FILE", SaveQuoted<&Settings::logoImage>, LoadText<&Settings::logoImage>},
-    {";TL_EDIT_S2_LOGO_WAV", SaveQuoted<&Settings::logoSound>, LoadText<&Settings::logoSound>},
-    {";TL_EDIT_LOGO_SPD", SaveBare<&Settings::logoTime>, LoadText<&Settings::logoTime>},
-    {";TL_EDIT_S2_TITLE_FILE", SaveQuoted<&Settings::titleImage>, LoadText<&Settings::titleImage>},
-    {";TL_EDIT_S2_TITLE_WAV", SaveQuoted<&Settings::titleSound>, LoadText<&Settings::titleSound>},
+    {";TL_EDIT_S2_LOGO_FILE", SaveQuoted<&Settings::logoImage>, LoadText<&Settings::logoImage>,
+     &Settings::logoImage},
+    {";TL_EDIT_S2_LOGO_WAV", SaveQuoted<&Settings::logoSound>, LoadText<&Settings::logoSound>,
+     &Settings::logoSound},
+    {";TL_EDIT_LOGO_SPD", SaveBare<&Settings::logoTime>,
+     LoadNumber<&Settings::logoTime, 1, kMilliseconds>},
+    {";TL_EDIT_S2_TITLE_FILE", SaveQuoted<&Settings::titleImage>, LoadText<&Settings::titleImage>,
+     &Settings::titleImage},
+    {";TL_EDIT_S2_TITLE_WAV", SaveQuoted<&Settings::titleSound>, LoadText<&Settings::titleSound>,
+     &Settings::titleSound},
     {";TL_ITEM_COUNT", SaveItems, LoadItem},
-    {";TL_EDIT_SIORI_MAX", SaveBare<&Settings::bookmarkCount>, LoadText<&Settings::bookmarkCount>},
+    {";TL_EDIT_SIORI_MAX", SaveBare<&Settings::bookmarkCount>,
+     LoadNumber<&Settings::bookmarkCount, 1, 30>},
     {";TL_EDIT_VER_FILE", SaveQuoted<&Settings::versionText>, LoadText<&Settings::versionText>},
 };
 
@@ -215,31 +333,150 @@ std::vector<std::string> SplitAtAnyLineEnd(std::string_view text) {
     return lines;
 }
 
+// The folder of a settings file as code page 932, or nothing when it has none (a file in the
+// working folder) or cannot be written in code page 932.
+std::optional<std::string> FolderOf(const fs::path& file) {
+    const fs::path folder = file.parent_path();
+    if (folder.empty())
+        return std::nullopt;
+    try {
+        return FromFsPath(folder);
+    } catch (const cp932::ConversionError&) {
+        return std::nullopt;
+    }
+}
+
+bool IsRelativePath(std::string_view path) {
+    return !path.empty() && !ToFsPath(path).has_root_path();
+}
+
+// A relative file path is taken from the settings file's folder: the field holds the path
+// the conversion opens, and the settings remember what the file said.
+void ResolveRelativePath(const KeyRow& row, const std::optional<std::string>& folder,
+                         Settings& settings) {
+    std::string& path = settings.*row.path;
+    const std::string key(row.key);
+    if (!folder || !IsRelativePath(path)) {
+        settings.pathsAsWritten.erase(key);
+        return;
+    }
+    const std::string written = path;
+    path = *folder + Separator() + written;
+    settings.pathsAsWritten[key] = {path, written, *folder};
+}
+
+bool SameFolder(const fs::path& a, const fs::path& b) {
+    std::error_code error;
+    const fs::path canonicalA = fs::weakly_canonical(a.empty() ? "." : a, error);
+    const fs::path canonicalB = fs::weakly_canonical(b.empty() ? "." : b, error);
+    return !error && canonicalA == canonicalB;
+}
+
+// What the file says for a path field: the text a load read, when the field still holds
+// what that load made of it and the file goes into the same folder; the whole path when it
+// goes elsewhere, so that the file still names the same file there.
+std::string PathToWrite(const KeyRow& row, const Settings& settings, const fs::path& folder) {
+    const std::string& path = settings.*row.path;
+    const auto loaded = settings.pathsAsWritten.find(std::string(row.key));
+    if (loaded == settings.pathsAsWritten.end() || loaded->second.resolved != path)
+        return path;
+    if (SameFolder(ToFsPath(loaded->second.folder), folder))
+        return loaded->second.written;
+    std::error_code error;
+    const fs::path whole = fs::absolute(ToFsPath(path), error);
+    try {
+        return error ? path : FromFsPath(whole.lexically_normal());
+    } catch (const cp932::ConversionError&) {
+        return path;
+    }
+}
+
+// A line as a message shows it: long lines cut, on a character boundary.
+std::string ShownLine(std::string_view line) {
+    constexpr std::size_t kShownBytes = 60;
+    if (line.size() <= kShownBytes)
+        return std::string(line);
+    std::size_t cut = 0;
+    while (cut < kShownBytes)
+        cut += cp932::CharLength(line, cut);
+    return std::string(line.substr(0, cut)) + SJIS("…");
+}
+
+// Comment lines start with ";" like the keys, but not with ";TL_".
+bool IsComment(std::string_view key) {
+    return key.starts_with(';') && !key.starts_with(";TL_");
+}
+
 }  // namespace
+
+std::vector<std::string> SettingsLines(const ConversionSettings& settings,
+                                       const ScriptInventory& inventory, const fs::path& folder) {
+    std::vector<std::string> lines;
+    for (const KeyRow& row : kKeyRows) {
+        if (row.path) {
+            lines.push_back(std::string(row.key) + " " +
+                            Quoted(PathToWrite(row, settings, folder)));
+            continue;
+        }
+        for (const std::string& value : row.save(settings, inventory))
+            lines.push_back(std::string(row.key) + " " + value);
+    }
+    return lines;
+}
 
 bool SaveSettings(const fs::path& file, const ConversionSettings& settings,
                   const ScriptInventory& inventory) {
     LineWriter writer;
     if (!writer.Open(file))
         return false;
-    for (const KeyRow& row : kKeyRows) {
-        for (const std::string& value : row.save(settings, inventory)) {
-            writer.WriteLine(std::string(row.key) + " " + value);
-        }
-    }
+    for (const std::string& line : SettingsLines(settings, inventory, file.parent_path()))
+        writer.WriteLine(line);
     return writer.Close();
 }
 
-bool LoadSettings(const fs::path& file, ConversionSettings& settings, ScriptInventory& inventory) {
-    // ReadWholeFile refuses a folder as it refuses a missing file.
-    std::string contents;
-    if (!ReadWholeFile(file, contents))
-        return false;
-    for (const std::string& line : SplitAtAnyLineEnd(contents)) {
-        if (const KeyRow* row = RowOfKey(GetToken(line, 0)))
-            row->load(line, settings, inventory);
+std::string LoadMessage(const SettingsLoadReport& report) {
+    if (!report.opened)
+        return {};
+    if (!report.refusal.empty())
+        return report.refusal;
+    std::string message;
+    for (const std::string& note : report.notes)
+        message += (message.empty() ? "" : "\n") + note;
+    return message;
+}
+
+SettingsLoadReport LoadSettings(const fs::path& file, ConversionSettings& settings,
+                                ScriptInventory& inventory, TextEncoding encoding) {
+    SettingsLoadReport report;
+    const std::string shownFile = ShownPath(file);
+    const InputText input = ReadInputText(file, encoding, InputRole::Settings);
+    report.opened = input.Read() || input.status == InputStatus::Unconvertible;
+    if (!input.Read()) {
+        report.refusal = RefusalMessage(input, InputRole::Settings, shownFile);
+        return report;
     }
-    return true;
+    report.notes = ReadingNotes(input, InputRole::Settings, shownFile);
+    const std::optional<std::string> folder = FolderOf(file);
+    const std::vector<std::string> lines = SplitAtAnyLineEnd(input.text);
+    for (std::size_t number = 1; number <= lines.size(); ++number) {
+        const std::string& line = lines[number - 1];
+        const std::string key = GetToken(line, 0);
+        const KeyRow* row = RowOfKey(key);
+        Problem problem;
+        if (row != nullptr) {
+            problem = row->load(line, settings, inventory);
+            if (problem.empty() && row->path)
+                ResolveRelativePath(*row, folder, settings);
+        } else if (!key.empty() && !IsComment(key)) {
+            problem = SJIS("不明なキーのため読み飛ばしました。");
+        }
+        if (!problem.empty()) {
+            report.notes.push_back(SJIS("設定ファイル「") + shownFile + SJIS("」の") +
+                                   std::to_string(number) + SJIS("行目「") + ShownLine(line) +
+                                   SJIS("」：") + problem);
+        }
+    }
+    return report;
 }
 
 }  // namespace talvera

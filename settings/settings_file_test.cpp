@@ -29,10 +29,22 @@ ScriptInventory InventoryOf(std::initializer_list<const char*> characters,
 }
 
 // Loads the bytes as a settings file into the settings and inventory given.
-bool LoadBytes(std::string_view bytes, ConversionSettings& settings, ScriptInventory& inventory) {
+SettingsLoadReport LoadBytes(std::string_view bytes, ConversionSettings& settings,
+                             ScriptInventory& inventory) {
     TempFolder folder;
     WriteFile(folder.Path() / "settings.txt", bytes);
     return LoadSettings(folder.Path() / "settings.txt", settings, inventory);
+}
+
+// The notes of a load, in UTF-8, each cut after the file's name.
+std::vector<std::string> NotesOf(const SettingsLoadReport& report) {
+    std::vector<std::string> notes;
+    for (const std::string& note : report.notes) {
+        const std::string text = U(note);
+        const std::size_t afterName = text.find("」");
+        notes.push_back(afterName == std::string::npos ? text : text.substr(afterName + 3));
+    }
+    return notes;
 }
 
 TEST(SettingsFile, SaveRightAfterStartWritesTheTwentyFourDefaultLines) {
@@ -161,13 +173,32 @@ TEST(SettingsFile, ALoadOfASavedFileRestoresOptionsAndInventory) {
     ScriptInventory savedInventory =
         InventoryOf({"花子", "太郎"}, {"好感度", "HP+MP"}, {"序章", "終章", "序章"});
     ChangeEverything(saved, savedInventory);
+    // Values that the number boxes and editors take, each away from its default.
+    saved.textSpeed = "40";
+    saved.fontSize = "50";
+    saved.charFadeTime = "750";
+    savedInventory.SetCounterValues(1, 10000, false);
+    const std::string wholePath = FromFsPath(fs::absolute("/素材/title.png"));
+    saved.titleImage = wholePath;
     TempFolder folder;
     ASSERT_TRUE(SaveSettings(folder.Path() / "s.txt", saved, savedInventory));
 
     ConversionSettings loaded;
     ScriptInventory loadedInventory =
         InventoryOf({"花子", "太郎"}, {"好感度", "HP+MP"}, {"序章", "終章", "序章"});
-    ASSERT_TRUE(LoadSettings(folder.Path() / "s.txt", loaded, loadedInventory));
+    const SettingsLoadReport report =
+        LoadSettings(folder.Path() / "s.txt", loaded, loadedInventory);
+    ASSERT_TRUE(report.Applied());
+    EXPECT_TRUE(report.notes.empty()) << U(report.notes.front());
+    // Relative paths are taken from the file's folder; a whole path stays as it is.
+    const std::string here = FromFsPath(folder.Path()) + Separator();
+    EXPECT_EQ(loaded.logoSound, here + "logo.wav");
+    EXPECT_EQ(loaded.titleSound, here + "title.ogg");
+    EXPECT_EQ(loaded.titleImage, wholePath);
+    for (auto path : {&ConversionSettings::logoImage, &ConversionSettings::logoSound,
+                      &ConversionSettings::titleImage, &ConversionSettings::titleSound}) {
+        loaded.*path = saved.*path;
+    }
     ExpectSameOptions(loaded, saved);
     EXPECT_EQ(loaded.defaultFadeEffect, 2);
     EXPECT_EQ(loaded.defaultFadeOption, 3);  // "シャッター(4)" with "4.下から上(↑)"
@@ -175,7 +206,7 @@ TEST(SettingsFile, ALoadOfASavedFileRestoresOptionsAndInventory) {
     EXPECT_EQ(loadedInventory.Characters()[1].layer, 4);
     EXPECT_EQ(loadedInventory.Counters()[0].initialValue, 77);
     EXPECT_TRUE(loadedInventory.Counters()[0].carryOver);
-    EXPECT_EQ(loadedInventory.Counters()[1].initialValue, -5);
+    EXPECT_EQ(loadedInventory.Counters()[1].initialValue, 10000);
     EXPECT_FALSE(loadedInventory.Counters()[1].carryOver);
     // Items of the same name all take the label of the last line naming them.
     EXPECT_EQ(U(loadedInventory.Items()[0].label), "二度目");
@@ -227,12 +258,19 @@ TEST(SettingsFile, LoadAppliesLineByLine) {
         {"title with spaces is one quoted value",
          {";TL_EDIT_TITLE \"a  b\" trailing"},
          [](const ConversionSettings& s, const ScriptInventory&) { EXPECT_EQ(s.title, "a  b"); }},
-        {"numbers are taken as text",
+        {"numbers keep the text they were written in",
+         {";TL_EDIT_SIORI_MAX 024", ";TL_EDIT_LOGO_SPD \"40\"", ";TL_EDIT_FONT_SIZE +9"},
+         [](const ConversionSettings& s, const ScriptInventory&) {
+             EXPECT_EQ(s.bookmarkCount, "024");
+             EXPECT_EQ(s.logoTime, "40");
+             EXPECT_EQ(s.fontSize, "+9");
+         }},
+        {"what is no number keeps the field as it was",
          {";TL_EDIT_FONT_SIZE 1x", ";TL_EDIT_SIORI_MAX", ";TL_EDIT_LOGO_SPD \"4 0\""},
          [](const ConversionSettings& s, const ScriptInventory&) {
-             EXPECT_EQ(s.fontSize, "1x");
-             EXPECT_EQ(s.bookmarkCount, "");
-             EXPECT_EQ(s.logoTime, "4 0");
+             EXPECT_EQ(s.fontSize, "24");
+             EXPECT_EQ(s.bookmarkCount, "25");
+             EXPECT_EQ(s.logoTime, "3000");
          }},
         {"an effect line resets its variant",
          {";TL_COMBO_CHR_FADE_NO2 1", ";TL_COMBO_CHR_FADE_NO 1"},
@@ -240,8 +278,17 @@ TEST(SettingsFile, LoadAppliesLineByLine) {
              EXPECT_EQ(s.charFadeEffect, 1);
              EXPECT_EQ(s.charFadeOption, 0);
          }},
-        {"indices outside their lists select nothing",
+        {"effects outside their lists keep the selection; -1 selects nothing",
          {";TL_COMBO_ALL_FADE_NO 9", ";TL_COMBO_CHR_FADE_NO2 1", ";TL_COMBO_START_ITEM 2"},
+         [](const ConversionSettings& s, const ScriptInventory&) {
+             EXPECT_EQ(s.defaultFadeEffect, 3);
+             EXPECT_EQ(s.defaultFadeOption, 0);
+             EXPECT_EQ(s.charFadeEffect, 3);
+             EXPECT_EQ(s.charFadeOption, 0);
+             EXPECT_EQ(s.startItem, std::nullopt);  // the script scanned now has two items
+         }},
+        {"-1 selects nothing",
+         {";TL_COMBO_ALL_FADE_NO -1", ";TL_COMBO_CHR_FADE_NO2 -1", ";TL_COMBO_START_ITEM -1"},
          [](const ConversionSettings& s, const ScriptInventory&) {
              EXPECT_EQ(s.defaultFadeEffect, std::nullopt);
              EXPECT_EQ(s.defaultFadeOption, std::nullopt);
@@ -250,14 +297,21 @@ TEST(SettingsFile, LoadAppliesLineByLine) {
              EXPECT_EQ(s.startItem, std::nullopt);
          }},
         {"indices read as decimal numbers",
-         {";TL_COMBO_START_ITEM +1x", ";TL_COMBO_ALL_FADE_NO abc"},
+         {";TL_COMBO_START_ITEM +1", ";TL_COMBO_ALL_FADE_NO 00"},
          [](const ConversionSettings& s, const ScriptInventory&) {
              EXPECT_EQ(s.startItem, 1);
              EXPECT_EQ(s.defaultFadeEffect, 0);
              EXPECT_EQ(s.defaultFadeOption, 0);
          }},
+        {"indices that are no numbers keep the selection",
+         {";TL_COMBO_START_ITEM 0", ";TL_COMBO_START_ITEM +1x", ";TL_COMBO_ALL_FADE_NO abc"},
+         [](const ConversionSettings& s, const ScriptInventory&) {
+             EXPECT_EQ(s.startItem, 0);
+             EXPECT_EQ(s.defaultFadeEffect, 3);
+             EXPECT_EQ(s.defaultFadeOption, 0);
+         }},
         {"flags and style: only 0 is off",
-         {";TL_CHECK_FONT_BOLD yes", ";TL_CHECK_CHR_KOTEI 1", ";TL_RADIO_FONT_STILE1 00"},
+         {";TL_CHECK_FONT_BOLD 2", ";TL_CHECK_CHR_KOTEI 1", ";TL_RADIO_FONT_STILE1 00"},
          [](const ConversionSettings& s, const ScriptInventory&) {
              EXPECT_TRUE(s.bold);
              EXPECT_TRUE(s.bindLayers);
@@ -265,7 +319,7 @@ TEST(SettingsFile, LoadAppliesLineByLine) {
          }},
         {"any carry-over text but the exact word sets carry-over on",
          {Sj(";TL_LIST_COUNT 9 n1 3 はい"), Sj(";TL_LIST_COUNT 9 n2 4 しない"),
-          ";TL_LIST_COUNT 9 n3 x"},
+          ";TL_LIST_COUNT 9 n3 0"},
          [](const ConversionSettings&, const ScriptInventory& inv) {
              EXPECT_EQ(inv.Counters()[0].initialValue, 3);
              EXPECT_TRUE(inv.Counters()[0].carryOver);
@@ -362,8 +416,8 @@ TEST(SettingsFile, DamagedFilesLoadWhatTheyCan) {
     ASSERT_TRUE(LoadBytes(text, settings, inventory));
     EXPECT_EQ(settings.title, "kept");
     EXPECT_EQ(settings.versionText, std::string(1 << 20, 'v'));
-    EXPECT_EQ(settings.shadowEdgeColor, "unterminated");
-    EXPECT_EQ(settings.logoImage, "\x81");
+    EXPECT_EQ(settings.shadowEdgeColor, "0");  // no number: the field keeps its value
+    EXPECT_TRUE(settings.logoImage.ends_with(Separator() + "\x81"));
     EXPECT_EQ(inventory.Characters()[0].layer, 1);
     EXPECT_EQ(inventory.Counters()[0].initialValue, 0);
     EXPECT_EQ(inventory.Items()[0].label, "");  // a bare item line names the empty item
@@ -396,6 +450,161 @@ TEST(SettingsFile, AFixtureWrittenByHandLoads) {
     EXPECT_TRUE(inventory.Counters()[0].carryOver);
     EXPECT_EQ(U(inventory.Items()[0].label), "はじまり");
     EXPECT_EQ(settings.startItem, 0);
+}
+
+TEST(SettingsFile, TheHandwrittenFixtureReportsOnlyItsUnknownKey) {
+    ConversionSettings settings;
+    ScriptInventory inventory = InventoryOf({"花子"}, {"好感度"}, {"序章"});
+    const SettingsLoadReport report = LoadSettings(
+        testing::TestDataFolder() / "settings" / "handwritten.txt", settings, inventory);
+    EXPECT_EQ(NotesOf(report), std::vector<std::string>{"の11行目「;TL_UNKNOWN_KEY 1」："
+                                                        "不明なキーのため読み飛ばしました。"});
+}
+
+// Values that the form's number boxes would not take are reported with their line, in the
+// form's words, and leave their field as it was.
+TEST(SettingsFile, ValuesThatAreNoNumbersOrOutOfRangeAreReported) {
+    struct Case {
+        std::string line;
+        std::string note;
+        std::function<void(const ConversionSettings&, const ScriptInventory&)> check;
+    };
+    const auto unchanged = [](const ConversionSettings& s, const ScriptInventory& inventory) {
+        ExpectSameOptions(s, ConversionSettings());
+        EXPECT_EQ(inventory.Characters()[0].layer, 1);
+        EXPECT_EQ(inventory.Counters()[0].initialValue, 0);
+    };
+    const Case cases[] = {
+        {";TL_EDIT_FONT_SIZE big", "「;TL_EDIT_FONT_SIZE big」：整数を入力してください。",
+         unchanged},
+        {";TL_EDIT_SIORI_MAX -5",
+         "「;TL_EDIT_SIORI_MAX -5」：1 から 30 までの整数を入力してください。", unchanged},
+        {";TL_EDIT_FONT_SIZE 101",
+         "「;TL_EDIT_FONT_SIZE 101」：8 から 100 までの整数を入力してください。", unchanged},
+        {";TL_EDIT_ALL_MOJI_SPD 0",
+         "「;TL_EDIT_ALL_MOJI_SPD 0」：1 から 10000 までの整数を入力してください。", unchanged},
+        {";TL_EDIT_FONT_COL1 16777216",
+         "「;TL_EDIT_FONT_COL1 16777216」：0 から 16777215 までの整数を入力してください。",
+         unchanged},
+        {";TL_COMBO_ALL_FADE_NO 9",
+         "「;TL_COMBO_ALL_FADE_NO 9」：-1 から 8 までの整数を入力してください。", unchanged},
+        {";TL_COMBO_CHR_FADE_NO2 1",
+         "「;TL_COMBO_CHR_FADE_NO2 1」：-1 から 0 までの整数を入力してください。", unchanged},
+        {";TL_CHECK_FONT_BOLD yes", "「;TL_CHECK_FONT_BOLD yes」：整数を入力してください。",
+         unchanged},
+        {";TL_LIST_COUNT_CHR 1 one 17",
+         "「;TL_LIST_COUNT_CHR 1 one 17」：1 から 16 までの整数を入力してください。", unchanged},
+        {";TL_LIST_COUNT 1 n1 50000 する",
+         "「;TL_LIST_COUNT 1 n1 50000 する」：0 から 10000 までの整数を入力してください。",
+         [](const ConversionSettings&, const ScriptInventory& inventory) {
+             EXPECT_EQ(inventory.Counters()[0].initialValue, 0);
+             EXPECT_FALSE(inventory.Counters()[0].carryOver);
+         }},
+        {";TL_EDIT_TITL \"typo\"", "「;TL_EDIT_TITL \"typo\"」：不明なキーのため読み飛ばしました。",
+         unchanged},
+        {"TL_EDIT_TITLE \"x\"", "「TL_EDIT_TITLE \"x\"」：不明なキーのため読み飛ばしました。",
+         unchanged},
+        {"; a comment", "", unchanged},
+    };
+    for (const Case& c : cases) {
+        ConversionSettings settings;
+        ScriptInventory inventory = InventoryOf({"one"}, {"n1"}, {"x"});
+        const SettingsLoadReport report =
+            LoadBytes(Sj(";TL_EDIT_TITLE \"t\"\r\n" + c.line + "\r\n"), settings, inventory);
+        ASSERT_TRUE(report.Applied()) << c.line;
+        EXPECT_EQ(NotesOf(report), c.note.empty() ? std::vector<std::string>{}
+                                                  : std::vector<std::string>{"の2行目" + c.note})
+            << c.line;
+        EXPECT_EQ(settings.title, "t");
+        settings.title.clear();
+        SCOPED_TRACE(c.line);
+        c.check(settings, inventory);
+    }
+}
+
+TEST(SettingsFile, AVeryLongLineIsShownCut) {
+    ConversionSettings settings;
+    ScriptInventory inventory;
+    const SettingsLoadReport report =
+        LoadBytes(Sj(";TL_EDIT_FONT_SIZE " + std::string(100, '9') + "\r\n"), settings, inventory);
+    ASSERT_EQ(report.notes.size(), 1u);
+    EXPECT_NE(U(report.notes[0]).find("行目「;TL_EDIT_FONT_SIZE " + std::string(41, '9') + "…」："),
+              std::string::npos)
+        << U(report.notes[0]);
+}
+
+TEST(SettingsFile, Utf8FilesAreReadAndConverted) {
+    const std::string text =
+        ";TL_EDIT_TITLE \"夢の続き\"\r\n;TL_ITEM_COUNT \"序章\" \"はじまり\"\r\n";
+    for (const std::string& bytes : {text, "\xEF\xBB\xBF" + text}) {
+        ConversionSettings settings;
+        ScriptInventory inventory = InventoryOf({}, {}, {"序章"});
+        const SettingsLoadReport report = LoadBytes(bytes, settings, inventory);
+        ASSERT_TRUE(report.Applied());
+        EXPECT_EQ(settings.title, Sj("夢の続き"));
+        EXPECT_EQ(inventory.Items()[0].label, Sj("はじまり"));
+        ASSERT_EQ(report.notes.size(), 1u);
+        EXPECT_NE(U(report.notes[0]).find("Shift_JISに変換しました。"), std::string::npos);
+    }
+}
+
+TEST(SettingsFile, AUtf8FileWithACharacterShiftJisCannotHoldAppliesNothing) {
+    ConversionSettings settings;
+    ScriptInventory inventory;
+    const SettingsLoadReport report =
+        LoadBytes(";TL_EDIT_TITLE \"夢\"\r\n;TL_EDIT_VER_FILE \"v1 🚀\"\r\n", settings, inventory);
+    EXPECT_TRUE(report.opened);
+    EXPECT_FALSE(report.Applied());
+    EXPECT_TRUE(
+        U(report.refusal).ends_with("」の2行目23文字目の文字(U+1F680)はShift_JISで表せません。"))
+        << U(report.refusal);
+    ExpectSameOptions(settings, ConversionSettings());
+}
+
+// A settings file and the pictures it names travel together: relative paths are taken from
+// the file's folder, wherever the program runs, and a save writes them as they were read.
+TEST(SettingsFile, RelativePathsAreTakenFromTheFilesFolder) {
+    TempFolder folder;
+    const fs::path game = folder.Path() / "game";
+    const std::string wholePath = FromFsPath(fs::absolute("/elsewhere/title.wav"));
+    const std::vector<std::string> lines = {
+        ";TL_EDIT_S2_LOGO_FILE \"logo.png\"", ";TL_EDIT_S2_LOGO_WAV \"art/logo.wav\"",
+        ";TL_EDIT_S2_TITLE_FILE \"\"", ";TL_EDIT_S2_TITLE_WAV \"" + wholePath + "\""};
+    WriteFile(game / "settings.txt", CrLfLines(lines));
+    ConversionSettings settings;
+    ScriptInventory inventory;
+    ASSERT_TRUE(LoadSettings(game / "settings.txt", settings, inventory).Applied());
+    const std::string gameFolder = FromFsPath(game) + Separator();
+    EXPECT_EQ(settings.logoImage, gameFolder + "logo.png");
+    EXPECT_EQ(settings.logoSound, gameFolder + "art/logo.wav");
+    EXPECT_EQ(settings.titleImage, "");
+    EXPECT_EQ(settings.titleSound, wholePath);
+
+    // Saved beside the pictures again: the same lines.
+    ASSERT_TRUE(SaveSettings(game / "again.txt", settings, inventory));
+    const std::string savedAgain = ReadFile(game / "again.txt");
+    for (const std::string& line : lines)
+        EXPECT_NE(savedAgain.find(line + "\r\n"), std::string::npos) << line << "\n" << savedAgain;
+
+    // Saved elsewhere: whole paths, so that the file still names the same pictures.
+    ASSERT_TRUE(SaveSettings(folder.Path() / "moved.txt", settings, inventory));
+    const std::string moved = ReadFile(folder.Path() / "moved.txt");
+    EXPECT_NE(moved.find(";TL_EDIT_S2_LOGO_FILE \"" + FromFsPath(game / "logo.png") + "\"\r\n"),
+              std::string::npos)
+        << moved;
+
+    // A path changed after the load is written as it is now.
+    settings.logoImage = "other.png";
+    ASSERT_TRUE(SaveSettings(game / "edited.txt", settings, inventory));
+    EXPECT_NE(ReadFile(game / "edited.txt").find(";TL_EDIT_S2_LOGO_FILE \"other.png\"\r\n"),
+              std::string::npos);
+
+    // Loaded again from the working folder's point of view: the same files.
+    ConversionSettings again;
+    ASSERT_TRUE(LoadSettings(folder.Path() / "moved.txt", again, inventory).Applied());
+    EXPECT_EQ(fs::weakly_canonical(ToFsPath(again.logoImage)),
+              fs::weakly_canonical(
+                  ToFsPath(settings.pathsAsWritten.at(";TL_EDIT_S2_LOGO_FILE").resolved)));
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ TEST(ScreenTranslators, WriteLogoAndTitleScreens) {
              f.context.screens.logoImage = "/pictures/logo.png";
          },
          kLogo,
-         {"[gl_crossfade filename=\"_pictures_logo.png\" time=500]", "[wait time=3000]"}},
+         {"[gl_crossfade filename=\"logo.png\" time=500]", "[wait time=3000]"}},
         {"title without files jumps to the start item", Game, kTitle, {"[jump target=*start]"}},
         {"title image and wave sound without character transition",
          [](testing::TranslatorFixture& f) {

@@ -1,0 +1,176 @@
+// talvera-cli convert: one conversion, as the form's convert button runs it.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "cli/command.h"
+#include "cli/script_input.h"
+#include "cli/terminal.h"
+#include "convert/conversion_job.h"
+#include "convert/cp932.h"
+#include "convert/template_folder.h"
+#include "engine/kag_import.h"
+#include "settings/settings_file.h"
+
+namespace talvera::cli {
+
+namespace {
+
+struct ConvertOptions {
+    std::string script;
+    std::string output;
+    std::optional<std::string> settingsFile;
+    std::string encoding = "auto";
+    bool yes = false;
+    bool no = false;
+    bool verbose = false;
+    bool quiet = false;
+    bool strict = false;
+
+    Answer GetAnswer() const { return yes ? Answer::Yes : no ? Answer::No : Answer::Ask; }
+    Verbosity GetVerbosity() const {
+        return verbose ? Verbosity::Verbose : quiet ? Verbosity::Quiet : Verbosity::Normal;
+    }
+};
+
+void WarnWithoutEngineScripts(CliHost& host, const std::string& programFolder) {
+    const fs::path folder = ToFsPath(TemplateFolderFor(programFolder));
+    if (TemplateHasKagSystem(folder))
+        return;
+    host.Warn("the template " + FsPathToUtf8(folder) +
+              " lacks the engine's KAG3 system scripts; the project will not start until they "
+              "are imported with: talvera-cli template import-kag FOLDER");
+}
+
+// Applies the settings file after the scan. False when the run must not go on: the file
+// cannot be read, or holds a character that Shift_JIS cannot hold.
+bool ApplySettingsFile(CliHost& host, const std::string& file) {
+    const SettingsLoadReport report = LoadSettings(Utf8ToFsPath(file), host.Settings(),
+                                                   host.Inventory(), host.Settings().inputEncoding);
+    host.EndProgress();
+    if (!report.opened) {
+        PrintNote(stderr, "cannot open the settings file " + file);
+        return false;
+    }
+    if (!report.Applied()) {
+        PrintLine(stderr, report.refusal);
+        return false;
+    }
+    for (const std::string& note : report.notes)
+        host.Warn(cp932::ToUtf8Lossy(note));
+    return true;
+}
+
+int ExitStatusOf(JobOutcome outcome) {
+    switch (outcome) {
+        case JobOutcome::Completed:
+            return kExitCompleted;
+        case JobOutcome::StoppedWithMessage:
+            return kExitStoppedWithMessage;
+        case JobOutcome::StoppedQuietly:
+            return kExitStoppedQuietly;
+    }
+    return kExitStoppedWithMessage;
+}
+
+std::string Counted(std::size_t count, const char* singular, const char* plural) {
+    return std::to_string(count) + " " + (count == 1 ? singular : plural);
+}
+
+// Every correction is one line of the error log.
+std::size_t CorrectionsIn(const std::string& errorLog) {
+    std::size_t lines = 0;
+    for (std::size_t pos = 0; (pos = errorLog.find('\n', pos)) != std::string::npos; ++pos)
+        ++lines;
+    return lines + (!errorLog.empty() && !errorLog.ends_with('\n') ? 1 : 0);
+}
+
+void PrintErrorLog(const CliHost& host) {
+    std::string log = host.ErrorLog();
+    while (!log.empty() && (log.back() == '\n' || log.back() == '\r'))
+        log.pop_back();
+    std::fputs("Error log:\n", stderr);
+    PrintLine(stderr, log);
+}
+
+// After the run: the message that ended it (on stdout when it completed, on stderr when it
+// stopped), the error log under its heading and a summary line.
+void ReportEnd(const CliHost& host, JobOutcome outcome, bool strict) {
+    const bool completed = outcome == JobOutcome::Completed;
+    const bool quiet = host.GetVerbosity() == Verbosity::Quiet;
+    for (const std::string& message : host.Messages()) {
+        if (!completed || !quiet)
+            PrintLine(completed ? stdout : stderr, message);
+    }
+    const bool logIsError = strict && completed;
+    if (!host.ErrorLog().empty() && (!quiet || logIsError))
+        PrintErrorLog(host);
+    if (completed && !quiet) {
+        PrintNote(stderr, Counted(CorrectionsIn(host.ErrorLog()), "correction", "corrections") +
+                              ", " +
+                              Counted(static_cast<std::size_t>(host.MissingFiles()),
+                                      "file not found", "files not found"));
+    }
+}
+
+int RunConvert(const ConvertOptions& options) {
+    CliHost host(options.GetAnswer(), options.GetVerbosity());
+    ConversionSettings& settings = host.Settings();
+    settings.inputEncoding = EncodingNamed(options.encoding);
+    ChooseScript(settings, options.script);
+    settings.outputFolder = FromArgument(options.output, "the output folder");
+    // A script that cannot be read is left to the conversion's input check, which says why.
+    for (const std::string& note : ScanScript(host).notes)
+        host.Warn(cp932::ToUtf8Lossy(note));
+    if (options.settingsFile && !ApplySettingsFile(host, *options.settingsFile))
+        return kExitStoppedWithMessage;
+    const std::string programFolder = ProgramFolder();
+    WarnWithoutEngineScripts(host, programFolder);
+    SystemClock clock;
+    const JobOutcome outcome = ConversionJob(host, programFolder, clock).Run();
+    host.EndProgress();
+    ReportEnd(host, outcome, options.strict);
+    if (outcome == JobOutcome::Completed && options.strict && !host.ErrorLog().empty())
+        return kExitErrorLogNotEmpty;
+    return ExitStatusOf(outcome);
+}
+
+}  // namespace
+
+Runner DefineConvert(CLI::App& app) {
+    auto options = std::make_shared<ConvertOptions>();
+    app.description(
+        "Convert SCRIPT into a project folder inside FOLDER, named after the script up to its "
+        "first dot and ending in _kr. The script is scanned for its characters, counters and "
+        "items first, as the form's input picker does; --settings then applies a settings "
+        "file. On a terminal a progress line shows the stage; the final message goes to "
+        "stdout; the error log (the corrections the conversion made) and a summary line go to "
+        "stderr.");
+    app.add_option("SCRIPT", options->script, "the script (.txt, Shift_JIS or UTF-8)")->required();
+    app.add_option("--output,-o", options->output,
+                   "the folder in which the project folder is created")
+        ->required()
+        ->option_text("FOLDER");
+    app.add_option("--settings,-s", options->settingsFile,
+                   "a settings file to apply after the scan; relative paths in it are taken "
+                   "from its own folder")
+        ->option_text("FILE");
+    AddEncodingOption(app, options->encoding, "the script (and the settings file)");
+    CLI::Option* yes = app.add_flag("--yes,-y", options->yes,
+                                    "answer Yes to the question whether to delete an old project");
+    CLI::Option* no = app.add_flag("--no,-n", options->no,
+                                   "answer No (without --yes or --no the question is asked on "
+                                   "the terminal, and answered No when standard input is not a "
+                                   "terminal)");
+    yes->excludes(no);
+    CLI::Option* verbose =
+        app.add_flag("--verbose,-v", options->verbose, "print every status text on a line");
+    CLI::Option* quiet = app.add_flag("--quiet,-q", options->quiet,
+                                      "print only errors (and the error log with --strict)");
+    verbose->excludes(quiet);
+    app.add_flag("--strict", options->strict,
+                 "exit with status 3 when the conversion completed but its error log is not empty");
+    return [options] { return RunConvert(*options); };
+}
+
+}  // namespace talvera::cli
