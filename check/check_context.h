@@ -11,6 +11,7 @@
 #include "check/script_text.h"
 #include "settings/conversion_settings.h"
 #include "settings/script_inventory.h"
+#include "settings/settings_file.h"
 
 namespace talvera {
 
@@ -18,6 +19,8 @@ namespace talvera {
 struct SettingsFile {
     std::string shownName;           // code page 932, as the user named it
     std::vector<std::string> lines;  // split as the loader splits them
+    // The lines the loader does not apply (not a number, out of range, unknown key).
+    std::vector<SettingsLineProblem> loadProblems;
 
     // The last line with the key (the one that a load leaves in force), 0 when none has it.
     std::size_t LineOfKey(std::string_view key) const;

@@ -38,6 +38,11 @@ std::optional<SettingsFile> ReadSettingsFile(const CheckInput& input, Findings& 
             return std::nullopt;
     }
     file.lines = SettingsFileLines(decoded.text);
+    // The loader judges each value; it does so on copies, as a load right after the scan.
+    ConversionSettings scratchSettings;
+    ScriptInventory scratchInventory = input.inventory;
+    file.loadProblems =
+        LoadSettings(*input.settingsFile, scratchSettings, scratchInventory).problems;
     return file;
 }
 

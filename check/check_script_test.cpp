@@ -127,7 +127,9 @@ const std::vector<FixtureCase>& FixtureCases() {
           "settings-problems.txt:3:not-a-number", "settings-problems.txt:4:out-of-range",
           "settings-problems.txt:6:out-of-range", "settings-problems.txt:7:unknown-entry",
           "settings-problems.txt:8:out-of-range", "settings-problems.txt:9:unknown-entry"}},
-        {"layers-script", "layers", {"3:layer-zero", "5:layer-shared", "6:character-not-shown"}},
+        {"layers-script",
+         "layers",
+         {"layers.txt:2:out-of-range", "5:layer-shared", "6:character-not-shown"}},
     };
     return cases;
 }
@@ -146,10 +148,11 @@ TEST(CheckScript, FindsWhatEachFixtureShowsOnItsLines) {
 }
 
 // The encoding rules have fixtures of their own below: they need files that cannot be
-// scripts of this folder.
+// scripts of this folder. Layer 0 comes from the form's editor only (a settings file cannot
+// set it): it has its own test below.
 TEST(CheckScript, EveryRuleIsShownByAFixture) {
     std::set<std::string> shown = {"unreadable-file", "binary-file", "not-shift-jis",
-                                   "unconvertible-character"};
+                                   "unconvertible-character", "layer-zero"};
     for (const FixtureCase& fixture : FixtureCases()) {
         for (const std::string& found : fixture.expected)
             shown.insert(found.substr(found.rfind(':') + 1));
@@ -209,6 +212,25 @@ TEST(CheckScript, SuggestsTheNameThatWasLikelyMeant) {
         EXPECT_NE(U(checked.report.diagnostics[0].message).find(c.suggestion), std::string::npos)
             << U(checked.report.diagnostics[0].message);
     }
+}
+
+TEST(CheckScript, ABoundCharacterOnLayerZeroIsAnError) {
+    ConversionSettings settings;
+    settings.inputPath = FromFsPath(Fixtures() / "layers-script.txt");
+    settings.inputFileName = "layers-script.txt";
+    settings.bindLayers = true;
+    ScriptInventory inventory;
+    Scan(settings.inputPath, inventory, settings.startItem, [](const std::string&) {});
+    inventory.SetCharacterLayer(0, 0);  // as the form's layer editor stores a typed 0
+    const CheckReport report = CheckScript({.settings = settings,
+                                            .inventory = inventory,
+                                            .programFolder = {},
+                                            .settingsFile = std::nullopt,
+                                            .scriptShownName = {},
+                                            .settingsShownName = {}});
+    ASSERT_FALSE(report.diagnostics.empty());
+    EXPECT_EQ(report.diagnostics[0].line, 3u);
+    EXPECT_EQ(report.diagnostics[0].Code(), "layer-zero");
 }
 
 class CheckEncoding : public ::testing::Test {
