@@ -39,7 +39,9 @@ TEST_F(TalveraCliTest, UsageErrorsSayWhatWasWrong) {
         std::string said;
     };
     const Case cases[] = {
-        {{}, "talvera-cli: a command is required: convert, play, scan, settings, template\n"},
+        {{},
+         "talvera-cli: a command is required: check, convert, map, play, scan, settings, "
+         "template\n"},
         {{"--bogus"}, "talvera-cli: unknown option --bogus\n"},
         {{"conver", "x.txt"}, "talvera-cli: unknown command 'conver' (did you mean 'convert'?)\n"},
         {{"sacn"}, "talvera-cli: unknown command 'sacn' (did you mean 'scan'?)\n"},
@@ -383,14 +385,17 @@ namespace {
 using testing::TalveraCliTest;
 
 // What a conversion prints at each verbosity, and its exit status with and without --strict:
-// a script with one renamed counter and one missing background.
+// a script with one renamed counter and one missing background (which the check at the end
+// of the run names with its line).
 TEST_F(TalveraCliTest, TheOutputIsWhatAPersonNeeds) {
     const std::string logLines =
         "グラフィック読込(.GraphLoad)にサイズ640×480以外の画像(gone.png)が使用されました。\n"
-        "修正：変数名(x-1)を(x_dec_1)に変換しました\n";
+        "修正：変数名(x-1)を(x_dec_1)に変換しました\n"
+        "story.txt:2: error: .GraphLoad の gone.png が入力フォルダにありません（.bmp と .png "
+        "も探しました） [missing-file]\n";
     const std::string done = "変換処理が終了しました。\nフォルダ「" +
                              testing::NativePath("out/story_kr") + "」に出力しました。\n";
-    const std::string summary = "talvera-cli: 2 corrections, 1 file not found\n";
+    const std::string summary = "talvera-cli: 3 corrections, 1 file not found\n";
     struct Case {
         std::vector<std::string> flags;
         int exitStatus;

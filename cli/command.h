@@ -35,5 +35,7 @@ Runner DefineScan(CLI::App& app);
 Runner DefineSettings(CLI::App& app);
 Runner DefineTemplate(CLI::App& app);
 Runner DefinePlay(CLI::App& app);
+Runner DefineCheck(CLI::App& app);
+Runner DefineMap(CLI::App& app);
 
 }  // namespace talvera::cli

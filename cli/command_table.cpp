@@ -5,8 +5,10 @@
 namespace talvera::cli {
 
 std::span<const Command> Commands() {
-    static constexpr std::array<Command, 5> kCommands = {{
+    static constexpr std::array<Command, 7> kCommands = {{
+        {"check", "check a script for what would stop or mislead the game", DefineCheck},
         {"convert", "convert a script into a Kirikiri/KAG3 project folder", DefineConvert},
+        {"map", "draw the story of a script as a graph (SVG, PNG, PDF or DOT)", DefineMap},
         {"play", "play a converted project in your Kirikiri engine", DefinePlay},
         {"scan", "print the characters, counters and items of a script", DefineScan},
         {"settings", "write a settings file to edit by hand", DefineSettings},

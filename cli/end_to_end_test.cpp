@@ -49,31 +49,20 @@ TEST_F(DemoConversion, WritesTheScenarioByteForByte) {
     EXPECT_EQ(ReadFile(Project() / "scenario" / "first.ks"), expected);
 }
 
-// The error log comes under its heading, followed by the summary; nothing else is corrected
-// and no file is missing.
-TEST_F(DemoConversion, LogsOnlyTheBracketTheExampleMeansToRepair) {
-    const std::string repair =
-        "修正：未定義タグの含まれる行(ここで[ヒント]をひとつ。選んだ場所で、ふたりの距離が変わ"
-        "ります。[psave][hr])を(ここで[[ヒント]をひとつ。選んだ場所で、ふたりの距離が変わります"
-        "。[psave][hr])に変換しました\n";
-    const std::string end =
-        "Error log:\n" + repair + "talvera-cli: 1 correction, 0 files not found\n";
-    EXPECT_TRUE(result_->err.ends_with(end)) << result_->err;
-    EXPECT_EQ(result_->err.find("修正："), result_->err.size() - end.size() + 11);
+// The example is clean: its one bracket of text is written escaped, and nothing that the
+// conversion or its check would report is left.
+TEST_F(DemoConversion, LogsNothing) {
+    EXPECT_EQ(result_->err.find("Error log:"), std::string::npos) << result_->err;
+    EXPECT_TRUE(result_->err.ends_with("talvera-cli: 0 corrections, 0 files not found\n"))
+        << result_->err;
 }
 
 TEST_F(DemoConversion, CopiesEveryAssetUnderItsSettledName) {
-    const char* files[] = {"bgimage/classroom.png",
-                           "bgimage/sunset.png",
-                           "bgimage/logo.png",
-                           "bgimage/title.png",
-                           "fgimage/misaki.png",
-                           "bgm/theme.wav",
-                           "bgm/town.mid",
-                           "bgm/logo.wav",
-                           "sound/chime.wav",
-                           "sound/theme.wav",
-                           "fgimage/Talvera0xffc896.png"};
+    const char* files[] = {"bgimage/classroom.png", "bgimage/sunset.png",
+                           "bgimage/logo.png",      "bgimage/title.png",
+                           "fgimage/misaki.png",    "bgm/theme.wav",
+                           "bgm/logo.wav",          "sound/chime.wav",
+                           "sound/theme.wav",       "fgimage/Talvera0xffc896.png"};
     for (const char* file : files)
         EXPECT_TRUE(fs::exists(Project() / file)) << file;
 }

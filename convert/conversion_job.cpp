@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "check/check_script.h"
 #include "convert/asset_collection.h"
 #include "convert/conversion_run.h"
 #include "convert/cp932.h"
@@ -65,6 +66,21 @@ StageOutcome CleanUp(ConversionRun& run) {
     return StageOutcome::Continue;
 }
 
+// What talvera-cli check finds wrong with the script and the settings, its errors only, after
+// every line that the conversion itself logged: the error log then tells the author what
+// would stop or mislead the game.
+StageOutcome AppendCheckErrors(ConversionRun& run) {
+    const CheckReport report = CheckScript({.settings = run.settings,
+                                            .inventory = run.inventory,
+                                            .programFolder = run.programFolder,
+                                            .settingsFile = std::nullopt,
+                                            .scriptShownName = {},
+                                            .settingsShownName = {}});
+    if (const std::string lines = ErrorLogLines(report); !lines.empty())
+        run.AppendToErrorLog(lines);
+    return StageOutcome::Continue;
+}
+
 StageOutcome Complete(ConversionRun& run) {
     run.host.SetStatus({});
     run.host.ShowMessage(SJIS("変換処理が終了しました。") + "\n" + SJIS("フォルダ「") +
@@ -81,7 +97,7 @@ struct Stage {
 };
 
 // The fixed order of a run. Every step sets its own status texts.
-constexpr std::array<Stage, 23> kStages = {{
+constexpr std::array<Stage, 24> kStages = {{
     {StartRun, false},                 // 1
     {CheckInputScript, false},         // 2
     {CheckOutputFolder, false},        // 3
@@ -104,7 +120,8 @@ constexpr std::array<Stage, 23> kStages = {{
     {WriteAboutScenarioStage, false},  // 20
     {WriteFillImagesStage, false},     // 21
     {CleanUp, false},                  // 22
-    {Complete, false},                 // 23
+    {AppendCheckErrors, false},        // 23: after every line the conversion logged itself
+    {Complete, false},                 // 24
 }};
 
 }  // namespace

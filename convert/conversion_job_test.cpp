@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "convert/conversion_run.h"
+#include "settings/script_inventory.h"
 #include "testsupport/test_support.h"
 
 namespace talvera {
@@ -137,6 +138,30 @@ TEST_F(ConversionJobTest, RenamedCountersAreReportedAndTheErrorLogShown) {
     EXPECT_EQ(host.errorLog, Sj("修正：変数名(x-1)を(x_dec_1)に変換しました") + "\r\n");
     ASSERT_FALSE(host.events.empty());
     EXPECT_EQ(host.events.back(), "tab:7");  // after the completion message
+}
+
+TEST_F(ConversionJobTest, TheChecksErrorsFollowTheLinesOfTheConversionItself) {
+    UseScript({"MORVA!NOVEL_SCR", "..Item はじめ", ".CounterSet x-1 3",
+               ".GraphLoad 森.png SHUTTR 1", "..LinkType Auto", "..Link \"\" どこか",
+               "..============="});
+    ASSERT_TRUE(Scan(host.settings.inputPath, host.inventory, host.settings.startItem,
+                     [](const std::string&) {}));
+    EXPECT_EQ(RunJob(), JobOutcome::Completed);
+    // The unknown effect is a warning only, which the error log leaves to talvera-cli check.
+    const std::string script = host.settings.inputPath;
+    EXPECT_EQ(
+        host.errorLog,
+        Sj("グラフィック読込(.GraphLoad)にサイズ640×480以外の画像(") +
+            FromFsPath(root.Path() / "input") + Separator() +
+            Sj("森.png)が使用されました。\r\n修正：変数名(x-1)を(x_dec_1)に変換しました\r\n") +
+            script +
+            Sj(":4: error: .GraphLoad の 森.png が入力フォルダにありません（.bmp と .png "
+               "も探しました） [missing-file]\r\n") +
+            script +
+            Sj(":6: error: リンク先 *どこか のアイテムがありません（吉里吉里はここで停止しま"
+               "す） [unknown-link-target]\r\n"));
+    ASSERT_FALSE(host.events.empty());
+    EXPECT_EQ(host.events.back(), "tab:7");
 }
 
 TEST_F(ConversionJobTest, AFileThatCannotBeOpenedStopsQuietly) {

@@ -16,6 +16,7 @@
 
 #include "convert/conversion_job.h"
 #include "convert/cp932.h"
+#include "form/check_page.h"
 #include "form/inventory_editors.h"
 #include "form/inventory_rows.h"
 #include "form/qt_text.h"
@@ -54,6 +55,7 @@ CTalveraView::CTalveraView(Dialogs& dialogs, std::string programFolder, QWidget*
     WireInventoryLists();
     WireErrorLog();
     binder_.OnRefresh([this] { ShowInventory(); });
+    binder_.OnRefresh([this] { checkPage_->Refresh(); });
     binder_.Refresh();
     ShowTab(0);
 }
@@ -84,6 +86,8 @@ QWidget* CTalveraView::BuildTabs() {
     for (const TabPage& page : TabPages()) {
         tabs_->addTab(page.build(binder_, parts_), Qs(page.captionUtf8));
     }
+    checkPage_ = new CheckPage(settings_, inventory_, dialogs_, programFolder_);
+    tabs_->addTab(checkPage_, Qs("ﾁｪｯｸ"));
     return tabs_;
 }
 
@@ -104,14 +108,17 @@ QWidget* CTalveraView::BuildRunRow() {
 void CTalveraView::WireInventoryLists() {
     const InventoryEditing editing{inventory_, dialogs_, this};
     const auto wire = [this, editing](ReportList* list, auto edit) {
-        connect(list, &ReportList::RowDoubleClicked, this,
-                [editing, list, edit](int row) { edit(editing, *list, row); });
+        connect(list, &ReportList::RowDoubleClicked, this, [this, editing, list, edit](int row) {
+            edit(editing, *list, row);
+            checkPage_->Refresh();
+        });
     };
     wire(parts_.characters, EditCharacter);
     wire(parts_.counters, EditCounter);
     wire(parts_.items, EditItem);
     connect(parts_.startItem, &QComboBox::currentIndexChanged, this, [this](int index) {
         settings_.startItem = index >= 0 ? std::optional<int>(index) : std::nullopt;
+        checkPage_->Refresh();
     });
 }
 

@@ -20,6 +20,8 @@ class QTabWidget;
 
 namespace talvera {
 
+class CheckPage;
+
 // The filter of the input picker.
 const FileFilter& ScriptFilter();
 
@@ -79,6 +81,7 @@ class CTalveraView : public QWidget, public JobHost {
     FormParts parts_;
     QGroupBox* inputOutput_ = nullptr;
     QTabWidget* tabs_ = nullptr;
+    CheckPage* checkPage_ = nullptr;
     QLabel* status_ = nullptr;
     QPushButton* convert_ = nullptr;
     // The error log as the core keeps it (CR LF line ends); the box shows it with plain

@@ -80,10 +80,10 @@ TEST_F(FormTest, StartsWithTheDefaultListsChecksAndColours) {
 
 TEST_F(FormTest, StartsWithCaptionsHeadingsAndTheFirstTab) {
     auto* tabs = Find<QTabWidget>("tabs");
-    const char* const captions[] = {"全般",         "ﾌｫﾝﾄ",   "ｷｬﾗｸﾀｰ",   "ｶｳﾝﾀ",
-                                    "ﾛｺﾞ/ﾀｲﾄﾙ画面", "ｱｲﾃﾑ名", "吉里吉里", "ｴﾗｰﾛｸﾞ"};
-    ASSERT_EQ(tabs->count(), 8);
-    for (int i = 0; i < 8; ++i)
+    const char* const captions[] = {"全般",   "ﾌｫﾝﾄ",     "ｷｬﾗｸﾀｰ", "ｶｳﾝﾀ", "ﾛｺﾞ/ﾀｲﾄﾙ画面",
+                                    "ｱｲﾃﾑ名", "吉里吉里", "ｴﾗｰﾛｸﾞ", "ﾁｪｯｸ"};
+    ASSERT_EQ(tabs->count(), 9);
+    for (int i = 0; i < 9; ++i)
         EXPECT_EQ(tabs->tabText(i), Q(captions[i])) << i;
     EXPECT_EQ(tabs->currentIndex(), 0);
     EXPECT_EQ(Find<QPushButton>("convert")->text(), Q("変換開始"));

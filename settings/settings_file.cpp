@@ -18,8 +18,21 @@ namespace {
 
 using Settings = ConversionSettings;
 using Values = std::vector<std::string>;
-// Why a line was not applied (code page 932); empty when it was.
-using Problem = std::string;
+// The range of a number box of the form.
+struct Range {
+    std::int32_t minimum;
+    std::int32_t maximum;
+};
+
+// Why a line was not applied: its text (code page 932), empty when it was applied, and its
+// kind with the range it missed, for tools that point at the line.
+struct Problem {
+    std::string text;
+    SettingsLineProblem::Kind kind = SettingsLineProblem::Kind::UnknownKey;
+    Range range{0, 0};
+
+    bool empty() const { return text.empty(); }
+};
 
 // One key of the file: the values the save writes for it (one line each, after the key and a
 // space) and how the load applies one of its lines. A key that holds a file path names its
@@ -43,12 +56,6 @@ std::string IndexText(const std::optional<int>& index) {
     return index ? std::to_string(*index) : std::string("-1");
 }
 
-// The range of a number box of the form.
-struct Range {
-    std::int32_t minimum;
-    std::int32_t maximum;
-};
-
 // An optional sign and digits, nothing else: what a number box of the form holds.
 bool IsWholeNumber(std::string_view text) {
     if (text.starts_with('+') || text.starts_with('-'))
@@ -59,12 +66,13 @@ bool IsWholeNumber(std::string_view text) {
 
 // The form's own messages for a number box.
 Problem NotANumber() {
-    return SJIS("整数を入力してください。");
+    return {SJIS("整数を入力してください。"), SettingsLineProblem::Kind::NotANumber};
 }
 
 Problem OutOfRange(Range range) {
-    return std::to_string(range.minimum) + SJIS(" から ") + std::to_string(range.maximum) +
-           SJIS(" までの整数を入力してください。");
+    return {std::to_string(range.minimum) + SJIS(" から ") + std::to_string(range.maximum) +
+                SJIS(" までの整数を入力してください。"),
+            SettingsLineProblem::Kind::OutOfRange, range};
 }
 
 Problem CheckNumber(std::string_view text, Range range) {
@@ -311,6 +319,17 @@ constexpr KeyRow kKeyRows[] = {
     {";TL_EDIT_VER_FILE", SaveQuoted<&Settings::versionText>, LoadText<&Settings::versionText>},
 };
 
+}  // namespace
+
+std::vector<std::string_view> SettingsKeys() {
+    std::vector<std::string_view> keys;
+    for (const KeyRow& row : kKeyRows)
+        keys.push_back(row.key);
+    return keys;
+}
+
+namespace {
+
 const KeyRow* RowOfKey(std::string_view key) {
     const auto found = std::find_if(std::begin(kKeyRows), std::end(kKeyRows),
                                     [key](const KeyRow& row) { return row.key == key; });
@@ -468,12 +487,15 @@ SettingsLoadReport LoadSettings(const fs::path& file, ConversionSettings& settin
             if (problem.empty() && row->path)
                 ResolveRelativePath(*row, folder, settings);
         } else if (!key.empty() && !IsComment(key)) {
-            problem = SJIS("不明なキーのため読み飛ばしました。");
+            problem = {SJIS("不明なキーのため読み飛ばしました。"),
+                       SettingsLineProblem::Kind::UnknownKey};
         }
         if (!problem.empty()) {
             report.notes.push_back(SJIS("設定ファイル「") + shownFile + SJIS("」の") +
                                    std::to_string(number) + SJIS("行目「") + ShownLine(line) +
-                                   SJIS("」：") + problem);
+                                   SJIS("」：") + problem.text);
+            report.problems.push_back(
+                {number, problem.kind, key, problem.range.minimum, problem.range.maximum});
         }
     }
     return report;

@@ -1,7 +1,10 @@
 // The settings file: the form's options and the user's inventory edits as ";TL_" key lines.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "convert/file_system.h"
@@ -22,6 +25,16 @@ std::vector<std::string> SettingsLines(const ConversionSettings& settings,
 bool SaveSettings(const fs::path& file, const ConversionSettings& settings,
                   const ScriptInventory& inventory);
 
+// A line of the file that a load did not apply, for tools that point at it.
+struct SettingsLineProblem {
+    enum class Kind { NotANumber, OutOfRange, UnknownKey };
+    std::size_t line = 0;  // from 1
+    Kind kind = Kind::UnknownKey;
+    std::string key;           // code page 932
+    std::int32_t minimum = 0;  // OutOfRange: the range the value had to lie in
+    std::int32_t maximum = 0;
+};
+
 // What a load did besides applying the file.
 struct SettingsLoadReport {
     bool opened = false;  // the file was found and read
@@ -31,6 +44,8 @@ struct SettingsLoadReport {
     // Code page 932, a line each: the file was read as UTF-8; lines that were not applied,
     // by their line numbers (not a number, out of range, unknown key).
     std::vector<std::string> notes;
+    // The lines among the notes that were not applied, each with why.
+    std::vector<SettingsLineProblem> problems;
     bool Applied() const { return opened && refusal.empty(); }
     explicit operator bool() const { return opened; }
 };
@@ -39,6 +54,9 @@ struct SettingsLoadReport {
 // nothing was applied, or the notes; empty when there is nothing to tell, or when the file
 // could not be opened (a picker only offers files that exist).
 std::string LoadMessage(const SettingsLoadReport& report);
+
+// The keys a settings file may hold, in the order a save writes them.
+std::vector<std::string_view> SettingsKeys();
 
 // Applies what the file holds to the settings and to the inventory entries whose names
 // match; never adds or removes entries. A value that is not a number where a number goes,

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "testsupport/test_support.h"
 
 namespace talvera {
@@ -520,6 +522,38 @@ TEST(SettingsFile, ValuesThatAreNoNumbersOrOutOfRangeAreReported) {
         SCOPED_TRACE(c.line);
         c.check(settings, inventory);
     }
+}
+
+TEST(SettingsFile, LinesNotAppliedAreListedWithWhyForTools) {
+    ConversionSettings settings;
+    ScriptInventory inventory = InventoryOf({"one"}, {"n1"}, {"x"});
+    const SettingsLoadReport report =
+        LoadBytes(Sj(";TL_EDIT_TITLE \"t\"\r\n;TL_EDIT_FONT_SIZE big\r\n; a comment\r\n"
+                     ";TL_EDIT_SIORI_MAX 40\r\n;TL_EDIT_TITL \"typo\"\r\n"),
+                  settings, inventory);
+    using Kind = SettingsLineProblem::Kind;
+    ASSERT_EQ(report.problems.size(), 3u);
+    EXPECT_EQ(report.problems.size(), report.notes.size());
+    const struct {
+        std::size_t line;
+        Kind kind;
+        const char* key;
+        std::int32_t minimum;
+        std::int32_t maximum;
+    } expected[] = {{2, Kind::NotANumber, ";TL_EDIT_FONT_SIZE", 0, 0},
+                    {4, Kind::OutOfRange, ";TL_EDIT_SIORI_MAX", 1, 30},
+                    {5, Kind::UnknownKey, ";TL_EDIT_TITL", 0, 0}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(report.problems[i].line, expected[i].line);
+        EXPECT_EQ(report.problems[i].kind, expected[i].kind);
+        EXPECT_EQ(report.problems[i].key, expected[i].key);
+        EXPECT_EQ(report.problems[i].minimum, expected[i].minimum);
+        EXPECT_EQ(report.problems[i].maximum, expected[i].maximum);
+    }
+    const std::vector<std::string_view> keys = SettingsKeys();
+    EXPECT_EQ(keys.front(), ";TL_EDIT_TITLE");
+    EXPECT_NE(std::find(keys.begin(), keys.end(), ";TL_LIST_COUNT_CHR"), keys.end());
 }
 
 TEST(SettingsFile, AVeryLongLineIsShownCut) {

@@ -7,12 +7,13 @@ TALVERA_BUILD=${TALVERA_BUILD:-$TALVERA_ROOT/build}
 # Debian/Ubuntu packages: compiler and build tools, libpng, fmt, CLI11, GoogleTest,
 # fontconfig (a font for games played on Linux), Qt 6
 # with its Japanese translations and a Japanese font for the form, help2man for the manual
-# page, and what `cpack -G DEB` calls (dpkg-shlibdeps, file).
+# page, what `cpack -G DEB` calls (dpkg-shlibdeps, file), and Graphviz (the story map).
 TALVERA_PACKAGES=(
   g++ cmake ninja-build pkg-config
   libpng-dev libfmt-dev libcli11-dev libgtest-dev libfontconfig-dev
   qt6-base-dev libgl-dev qt6-translations-l10n fonts-ipafont-gothic
   help2man dpkg-dev file
+  libgraphviz-dev
 )
 
 # The Windows cross build and its tests under Wine (tools/windows/test-wine.sh): MinGW-w64,

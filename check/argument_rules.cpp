@@ -1,0 +1,353 @@
+// The arguments of each command as the translators take them. A translator never fails: a
+// missing argument becomes an empty tag value, a text where a number goes reaches the engine
+// as it stands or reads as 0, an unknown effect becomes no transition. The check says where
+// that happens.
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "check/nearest_name.h"
+#include "check/rules.h"
+#include "check/whole_number.h"
+#include "convert/cp932.h"
+#include "convert/script_line.h"
+#include "translate/conventions.h"
+
+namespace talvera {
+
+namespace {
+
+enum class Arg : std::uint8_t {
+    Text,          // anything, also nothing
+    Needed,        // anything but nothing
+    Time,          // milliseconds
+    OptionalTime,  // milliseconds, or nothing for the default
+    Integer,       // a whole number, with its sign
+    Colour,        // 0 to 255
+    Percent,       // 0 to 100
+    FontSize,      // 8 to 100, the range of the form
+    Effect,        // checked with the variant that follows it
+    Variant,
+    Vertical,
+    Horizontal,
+    Face,
+};
+
+struct Slot {
+    Arg kind;
+    const char* name;  // UTF-8
+};
+
+struct CommandShape {
+    std::string_view keyword;
+    std::vector<Slot> slots;  // arguments 1, 2, ...
+};
+
+const std::vector<CommandShape>& Shapes() {
+    static const std::vector<CommandShape> shapes = {
+        {".GraphLoad",
+         {{Arg::Needed, "画像ファイル"},
+          {Arg::Effect, "効果"},
+          {Arg::Variant, "効果の番号"},
+          {Arg::OptionalTime, "時間"}}},
+        {".GraphFill",
+         {{Arg::Colour, "赤"},
+          {Arg::Colour, "緑"},
+          {Arg::Colour, "青"},
+          {Arg::Percent, "不透明度"},
+          {Arg::Effect, "効果"},
+          {Arg::Variant, "効果の番号"},
+          {Arg::OptionalTime, "時間"}}},
+        {".CharSet",
+         {{Arg::Needed, "キャラクター名"},
+          {Arg::Needed, "画像ファイル"},
+          {Arg::Vertical, "縦位置"},
+          {Arg::Horizontal, "横位置"}}},
+        {".CharDelete", {{Arg::Needed, "キャラクター名"}}},
+        {".CharClear", {}},
+        {".SoundPlay", {{Arg::Needed, "音声ファイル"}}},
+        {".SoundStop", {}},
+        {".MidiPlay", {{Arg::Needed, "MIDI ファイル"}, {Arg::OptionalTime, "フェードイン時間"}}},
+        {".MidiStop", {}},
+        {".MidiFadeout", {{Arg::Time, "フェードアウト時間"}}},
+        {".CDPlay", {{Arg::Needed, "曲"}}},
+        {".CDStop", {}},
+        {".BGMPlay", {{Arg::Needed, "音楽ファイル"}, {Arg::OptionalTime, "フェードイン時間"}}},
+        {".BGMStop", {}},
+        {".BGMFadeout", {{Arg::Time, "フェードアウト時間"}}},
+        {".CounterSet", {{Arg::Needed, "カウンター名"}, {Arg::Integer, "値"}}},
+        {".CounterPlus", {{Arg::Needed, "カウンター名"}, {Arg::Integer, "増やす値"}}},
+        {".CounterRndSet",
+         {{Arg::Needed, "カウンター名"}, {Arg::Integer, "最小値"}, {Arg::Integer, "最大値"}}},
+        {".CounterRndPlus",
+         {{Arg::Needed, "カウンター名"}, {Arg::Integer, "最小値"}, {Arg::Integer, "最大値"}}},
+        {".FontType", {{Arg::Face, "書体"}}},
+        {".FontSize", {{Arg::FontSize, "大きさ"}}},
+        {".FontColor", {{Arg::Colour, "赤"}, {Arg::Colour, "緑"}, {Arg::Colour, "青"}}},
+        {".FontDefault", {}},
+        {".NextPage", {}},
+        {".Wait", {{Arg::Time, "待ち時間"}}},
+        {"..=============", {}},
+        {"..-------------", {}},
+        {"..Item", {{Arg::Text, "アイテム名"}}},
+        {"..LinkType", {{Arg::Text, "リンクの種類"}}},
+        {"..Link",
+         {{Arg::Text, "選択肢"},
+          {Arg::Text, "リンク先"},
+          {Arg::Text, "カウンター名"},
+          {Arg::Text, "比較"},
+          {Arg::Text, "比較する値"}}},
+    };
+    return shapes;
+}
+
+const CommandShape* ShapeOf(std::string_view keyword) {
+    const auto& shapes = Shapes();
+    const auto found = std::find_if(shapes.begin(), shapes.end(), [&](const CommandShape& shape) {
+        return shape.keyword == keyword;
+    });
+    return found == shapes.end() ? nullptr : &*found;
+}
+
+struct NumberRange {
+    long long lowest;
+    long long highest;
+};
+
+std::optional<NumberRange> RangeOf(Arg kind) {
+    constexpr long long kNoLimit = 1LL << 40;
+    switch (kind) {
+        case Arg::Time:
+        case Arg::OptionalTime:
+            return NumberRange{0, kNoLimit};
+        case Arg::Integer:
+            return NumberRange{-kNoLimit, kNoLimit};
+        case Arg::Colour:
+            return NumberRange{0, 255};
+        case Arg::Percent:
+            return NumberRange{0, 100};
+        case Arg::FontSize:
+            return NumberRange{8, 100};
+        default:
+            return std::nullopt;
+    }
+}
+
+// Colours and the opacity are read as numbers by the translators: nothing and text give 0.
+bool ReadsAsZero(Arg kind) {
+    return kind == Arg::Colour || kind == Arg::Percent;
+}
+
+class ArgumentCheck {
+  public:
+    ArgumentCheck(const CheckContext& context, std::size_t index)
+        : context_(context),
+          line_(context.script.lines[index]),
+          number_(index + 1),
+          keyword_(context.script.Keyword(index)) {}
+
+    void Run(const CommandShape& shape) {
+        for (std::size_t k = 0; k < shape.slots.size(); ++k)
+            CheckSlot(static_cast<int>(k + 1), shape.slots[k]);
+        CheckExtra(static_cast<int>(shape.slots.size()));
+        if (keyword_ == ".MidiPlay") {
+            Add(Rule::MidiMusic,
+                SJIS("MIDI の音楽は一部のエンジン（Windows の吉里吉里2）でしか鳴りません。"
+                     "WAV か Ogg Vorbis の .BGMPlay にすると、どのエンジンでも鳴ります"));
+        } else if (keyword_ == ".CDPlay") {
+            Add(Rule::CdAudio,
+                SJIS("CD の音楽は一部のエンジンでしか鳴りません（曲はプロジェクトに入りません）。"
+                     "WAV か Ogg Vorbis の .BGMPlay にすると、どのエンジンでも鳴ります"));
+        }
+    }
+
+  private:
+    void Add(Rule rule, std::string message) const {
+        context_.findings.Add(rule, number_, std::move(message));
+    }
+
+    std::string Named(const Slot& slot) const {
+        return std::string(keyword_) + SJIS(" の") + cp932::Literal(slot.name);
+    }
+
+    void CheckSlot(int k, const Slot& slot) {
+        const std::string value = Argument(line_, k);
+        switch (slot.kind) {
+            case Arg::Text:
+            case Arg::Variant:
+                return;
+            case Arg::Effect:
+                return CheckEffect(value, Argument(line_, k + 1));
+            case Arg::Vertical:
+                return CheckPosition(value, true);
+            case Arg::Horizontal:
+                return CheckPosition(value, false);
+            case Arg::Face:
+                return CheckFace(value);
+            default:
+                break;
+        }
+        if (value.empty()) {
+            if (slot.kind != Arg::OptionalTime) {
+                Add(Rule::EmptyArgument,
+                    Named(slot) + (ReadsAsZero(slot.kind)
+                                       ? SJIS("がありません（0 として扱われます）")
+                                       : SJIS("がありません（タグの値が空になります）")));
+            }
+            return;
+        }
+        const std::optional<NumberRange> range = RangeOf(slot.kind);
+        if (!range)
+            return;
+        const std::optional<long long> number = WholeNumber(value);
+        if (!number) {
+            Add(Rule::NotANumber,
+                Named(slot) + SJIS("「") + value +
+                    (ReadsAsZero(slot.kind) ? SJIS("」は数値ではありません（0 として扱われます）")
+                                            : SJIS("」は数値ではありません")));
+        } else if (*number < range->lowest || *number > range->highest) {
+            Add(Rule::OutOfRange, Named(slot) + " " + value + SJIS(" は ") +
+                                      std::to_string(range->lowest) + SJIS(" から ") +
+                                      std::to_string(range->highest) + SJIS(" の範囲にありません"));
+        }
+    }
+
+    void CheckExtra(int slots) {
+        int count = 0;
+        while (count < 9 && !TokenView(line_, count + 1).empty())
+            ++count;
+        if (count <= slots)
+            return;
+        Add(Rule::ExtraArgument, std::string(keyword_) + SJIS(" の余分な引数「") +
+                                     Argument(line_, slots + 1) +
+                                     SJIS("」は使われません（空白を含む名前は \"\" で囲みます）"));
+    }
+
+    void CheckEffect(const std::string& effect, const std::string& variant) {
+        if (effect.empty() && variant.empty())
+            return;
+        if (ResolveRule(effect, variant, FadeSetting{"NONE1", ""}) != "NONE1" ||
+            (effect == "NONE" && (variant == "1" || variant == "0"))) {
+            return;
+        }
+        std::string message;
+        if (variant.empty()) {
+            message = SJIS("効果 ") + effect + SJIS(" に番号がありません（効果なしになります）");
+        } else if (effect.empty()) {
+            message = SJIS("番号 ") + variant +
+                      SJIS(" の前に効果の名前がありません（効果なしになります）");
+        } else {
+            message = SJIS("効果 ") + effect + " " + variant +
+                      SJIS(" はありません（効果なしになります）");
+        }
+        if (const std::optional<std::string> rule =
+                NearestName(effect + (variant.empty() ? "1" : variant), AcceptedRuleNames())) {
+            const std::size_t digits = rule->find_first_of("0123456789");
+            message += SJIS("。") + rule->substr(0, digits) + " " + rule->substr(digits) +
+                       SJIS(" のことですか");
+        }
+        Add(Rule::UnknownEffect, message);
+    }
+
+    void CheckPosition(const std::string& value, bool vertical) {
+        static constexpr std::array<std::string_view, 4> kVertical = {"", "TOP", "MIDDLE",
+                                                                      "BOTTOM"};
+        static constexpr std::array<std::string_view, 4> kHorizontal = {"", "LEFT", "CENTER",
+                                                                        "RIGHT"};
+        const auto& own = vertical ? kVertical : kHorizontal;
+        const auto& other = vertical ? kHorizontal : kVertical;
+        if (std::find(own.begin(), own.end(), value) != own.end())
+            return;
+        const std::string which = vertical ? SJIS("縦位置") : SJIS("横位置");
+        std::string message;
+        if (std::find(other.begin() + 1, other.end(), value) != other.end()) {
+            message =
+                which + SJIS("に ") + value + SJIS(" が書かれています（縦位置と横位置が逆です）");
+        } else {
+            message = which + " " + value + SJIS(" は使えません（") +
+                      (vertical ? SJIS("上端") : SJIS("左端")) + SJIS("に置かれます）");
+            if (const std::optional<std::string> near =
+                    NearestName(value, std::span(own).subspan(1))) {
+                message += SJIS("。") + *near + SJIS(" のことですか");
+            }
+        }
+        Add(Rule::UnknownPosition, message);
+    }
+
+    void CheckFace(const std::string& face) {
+        if (face.empty()) {
+            Add(Rule::FontType, SJIS(".FontType に書体がありません（書体は変わりません）"));
+            return;
+        }
+        for (std::string_view keyword : {std::string_view("GOTHIC"), std::string_view("MINCHO")}) {
+            if (face != keyword && face.size() == keyword.size() &&
+                std::equal(face.begin(), face.end(), keyword.begin(), [](char a, char b) {
+                    return std::toupper(static_cast<unsigned char>(a)) == b;
+                })) {
+                Add(Rule::FontType, SJIS(".FontType の ") + face +
+                                        SJIS(" は書体の名前として扱われます。") +
+                                        std::string(keyword) + SJIS(" と大文字で書いてください"));
+            }
+        }
+    }
+
+    const CheckContext& context_;
+    std::string_view line_;
+    std::size_t number_;
+    std::string_view keyword_;
+};
+
+// A word of ASCII letters after one or two dots reads as a command that was meant.
+bool LooksLikeCommand(std::string_view word) {
+    const std::size_t dots = word.find_first_not_of('.');
+    return dots != std::string_view::npos && dots <= 2 &&
+           std::isalpha(static_cast<unsigned char>(word[dots]));
+}
+
+std::vector<std::string_view> CommandKeywords() {
+    std::vector<std::string_view> keywords;
+    for (const DispatchRow& row : DispatchTable()) {
+        if (row.keyword.starts_with('.') && !row.keyword.starts_with("..talvera_"))
+            keywords.push_back(row.keyword);
+    }
+    return keywords;
+}
+
+void CheckUnknownCommand(const CheckContext& context, std::size_t index) {
+    const std::string_view line = context.script.lines[index];
+    if (line.empty() || line[0] != '.')
+        return;
+    const std::string word = GetToken(line, 0);
+    if (!LooksLikeCommand(word)) {
+        context.findings.Add(
+            Rule::DotText, index + 1,
+            SJIS("「.」で始まる行は本文として扱われず、行末の改行 [r] が付きません。"
+                 "全角の「．」か「…」で始めてください"));
+        return;
+    }
+    static const std::vector<std::string_view> keywords = CommandKeywords();
+    std::string message =
+        SJIS("コマンド ") + word + SJIS(" はありません（行がそのまま画面に表示されます）");
+    if (const std::optional<std::string> near = NearestName(word, keywords))
+        message += SJIS("。") + *near + SJIS(" のことですか");
+    context.findings.Add(Rule::UnknownCommand, index + 1, message);
+}
+
+}  // namespace
+
+void CheckArguments(const CheckContext& context) {
+    const ScriptText& script = context.script;
+    for (std::size_t index = 0; index < script.Size(); ++index) {
+        if (script.rows[index] == nullptr) {
+            CheckUnknownCommand(context, index);
+            continue;
+        }
+        if (const CommandShape* shape = ShapeOf(script.Keyword(index)))
+            ArgumentCheck(context, index).Run(*shape);
+    }
+}
+
+}  // namespace talvera

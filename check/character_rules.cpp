@@ -1,0 +1,123 @@
+// Characters on their layers, followed line by line the way the translation places them: by
+// the order in which they appear (32 slots, emptied by ".CharClear" and by an ending), or on
+// the layers the user bound to their names.
+#include <array>
+#include <map>
+#include <set>
+
+#include "check/rules.h"
+#include "convert/cp932.h"
+#include "translate/conventions.h"
+#include "translate/translation_context.h"
+
+namespace talvera {
+
+namespace {
+
+class CharacterCheck {
+  public:
+    explicit CharacterCheck(const CheckContext& context) : context_(context) {}
+
+    void Run() {
+        const ScriptText& script = context_.script;
+        for (std::size_t index = 0; index < script.Size(); ++index) {
+            const std::string_view keyword = script.Keyword(index);
+            const std::string_view line = script.lines[index];
+            if (keyword == ".CharSet") {
+                Show(Argument(line, 1), index);
+            } else if (keyword == ".CharDelete") {
+                Remove(Argument(line, 1), index);
+            } else if (keyword == ".CharClear" ||
+                       (keyword == "..LinkType" && Argument(line, 1) == "Ending")) {
+                slots_.fill(std::string());
+                onLayer_.clear();
+            }
+        }
+    }
+
+  private:
+    void Add(Rule rule, std::size_t index, std::string message) const {
+        context_.findings.Add(rule, index + 1, std::move(message));
+    }
+
+    bool Bound() const { return context_.settings.bindLayers; }
+
+    void Show(const std::string& name, std::size_t index) {
+        if (name.empty())
+            return;
+        if (Bound())
+            return ShowOnBoundLayer(name, index);
+        for (std::string& slot : slots_) {
+            if (slot.empty() || slot == name) {
+                slot = name;
+                return;
+            }
+        }
+        Add(Rule::TooManyCharacters, index,
+            SJIS("キャラクターが 32 人を超えて表示されています。") + name +
+                SJIS(" にはレイヤーがありません（[charset layer=") + name +
+                SJIS(
+                    "] で吉里吉里が停止します）。先に .CharDelete か .CharClear で消してください"));
+    }
+
+    void ShowOnBoundLayer(const std::string& name, std::size_t index) {
+        const int layer = context_.inventory.FindCharacter(name).layer;
+        if (layer <= 0 && zeroReported_.insert(name).second) {
+            Add(Rule::LayerZero, index,
+                SJIS("キャラクター ") + name + SJIS(" のレイヤー番号が ") + std::to_string(layer) +
+                    SJIS(" です。レイヤー 0 は色の塗りつぶしに使われ、0 より小さい番号はありません"
+                         "（キャラクター一覧で 1 以上にしてください）"));
+        }
+        const auto held = onLayer_.find(layer);
+        if (held != onLayer_.end() && held->second != name) {
+            Add(Rule::LayerShared, index,
+                SJIS("キャラクター ") + name + SJIS(" は ") + held->second +
+                    SJIS(" と同じレイヤー ") + std::to_string(layer) + SJIS(" に置かれ、") +
+                    held->second + SJIS(" が消えます"));
+        }
+        for (auto it = onLayer_.begin(); it != onLayer_.end();) {
+            it = it->second == name ? onLayer_.erase(it) : std::next(it);
+        }
+        onLayer_[layer] = name;
+    }
+
+    void Remove(const std::string& name, std::size_t index) {
+        if (name.empty())
+            return;
+        if (Bound()) {
+            if (context_.inventory.FindCharacter(name).name.empty()) {
+                Add(Rule::CharacterNotShown, index,
+                    SJIS("キャラクター ") + name +
+                        SJIS(" は .CharSet で表示されることがありません（レイヤー 1 が消えます）"));
+            }
+            for (auto it = onLayer_.begin(); it != onLayer_.end();) {
+                it = it->second == name ? onLayer_.erase(it) : std::next(it);
+            }
+            return;
+        }
+        for (std::string& slot : slots_) {
+            if (slot == name) {
+                slot.clear();
+                return;
+            }
+        }
+        Add(Rule::CharacterNotShown, index,
+            SJIS("キャラクター ") + name + SJIS(" はここでは表示されていません（[chardel layer=") +
+                name +
+                SJIS("] で吉里吉里が停止します）。.CharSet されていないか、.CharDelete、"
+                     ".CharClear またはエンディングで消えています"));
+    }
+
+    const CheckContext& context_;
+    std::array<std::string, kCharacterSlotCount> slots_;
+    std::map<int, std::string> onLayer_;  // bound layers: who is on which layer
+    std::set<std::string> zeroReported_;
+};
+
+}  // namespace
+
+void CheckCharacters(const CheckContext& context) {
+    CharacterCheck(context).Run();
+}
+
+}  // namespace talvera

@@ -1,0 +1,40 @@
+#include "check/check_context.h"
+
+#include "convert/cp932.h"
+#include "convert/script_line.h"
+
+namespace talvera {
+
+std::size_t SettingsFile::LineOfKey(std::string_view key) const {
+    for (std::size_t index = lines.size(); index > 0; --index) {
+        if (TokenView(lines[index - 1], 0) == key)
+            return index;
+    }
+    return 0;
+}
+
+std::vector<std::string> SettingsFileLines(std::string_view text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        lines.emplace_back(text.substr(start, end - start));
+        if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n')
+            ++end;
+        start = end + 1;
+    }
+    return lines;
+}
+
+void CheckContext::AddForSetting(std::string_view key, Rule rule, std::string message) const {
+    if (settingsFile != nullptr) {
+        findings.AddTo(settingsFile->shownName, settingsFile->LineOfKey(key), rule,
+                       std::move(message));
+    } else {
+        findings.AddTo(SJIS("設定"), 0, rule, std::move(message));
+    }
+}
+
+}  // namespace talvera

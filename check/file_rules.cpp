@@ -1,0 +1,299 @@
+// The pictures and sounds of the script and of the logo and title screens, found the way the
+// asset stages find them (the same extension trials), and looked at the way the engine will:
+// a picture it cannot load or a sound file that is missing stops the game.
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "check/nearest_name.h"
+#include "check/rules.h"
+#include "convert/asset_kinds.h"
+#include "convert/cp932.h"
+#include "convert/extension_trial.h"
+#include "image/dib.h"
+#include "image/engine_bmp.h"
+#include "image/image_size.h"
+#include "image/png.h"
+#include "translate/conventions.h"
+
+namespace talvera {
+
+namespace {
+
+constexpr ImageSize kScreenSize{640, 480};
+
+std::string LowerExtension(std::string_view name) {
+    const std::size_t dot = name.find_last_of(".\\/");
+    if (dot == std::string_view::npos || name[dot] != '.')
+        return {};
+    std::string extension(name.substr(dot + 1));
+    for (char& c : extension)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return extension;
+}
+
+// What the engine will make of a picture.
+struct PictureVerdict {
+    bool loads = true;
+    std::optional<ImageSize> size;  // unknown for the formats that only the engine reads
+    bool bmpRewritten = false;      // a bitmap that the copy writes in the plain form
+};
+
+PictureVerdict Unloadable() {
+    PictureVerdict verdict;
+    verdict.loads = false;
+    return verdict;
+}
+
+PictureVerdict OfSize(ImageSize size) {
+    PictureVerdict verdict;
+    verdict.size = size;
+    return verdict;
+}
+
+PictureVerdict ProbeBitmap(const fs::path& path) {
+    std::string bytes;
+    const FileHandle file = OpenFile(path, FileAccess::Read);
+    CDib dib;
+    if (!file || dib.Load(file.get()) != 0 || !ReadWholeFile(path, bytes))
+        return Unloadable();
+    PictureVerdict verdict = OfSize({dib.GetWidth(), std::abs(dib.GetHeight())});
+    if (!EngineLoadsBmp(bytes)) {
+        verdict.bmpRewritten = PlainBmp(bytes).has_value();
+        verdict.loads = verdict.bmpRewritten;
+    }
+    return verdict;
+}
+
+PictureVerdict ProbePicture(const fs::path& path, std::string_view name) {
+    const std::string extension = LowerExtension(name);
+    if (extension == "png") {
+        CPng png;
+        if (png.Load(path) != 0)
+            return Unloadable();
+        return OfSize({png.GetWidth(), png.GetHeight()});
+    }
+    if (extension == "bmp")
+        return ProbeBitmap(path);
+    if (extension == "jpg" || extension == "jpeg" || extension == "jif") {
+        const ImageSize size = GetJpegSize(path);
+        return size.width < 0 ? Unloadable() : OfSize(size);
+    }
+    // Kirikiri's own format: the engine reads it, this program does not.
+    if (extension == "tlg")
+        return {};
+    return Unloadable();
+}
+
+bool IsWaveTypeSound(std::string_view name) {
+    const std::string extension = LowerExtension(name);
+    return extension == "wav" || extension == "ogg" || extension == "tcw";
+}
+
+bool IsMidi(std::string_view name) {
+    return cp932::Contains(name, ".mid") || cp932::Contains(name, ".MID");
+}
+
+std::string SizeText(const ImageSize& size) {
+    return std::to_string(size.width) + SJIS("×") + std::to_string(std::abs(size.height));
+}
+
+// Says what is wrong with a picture that exists; report receives the rule and the message.
+template <typename Report>
+void JudgePicture(const fs::path& path, const std::string& name, bool background,
+                  const Report& report) {
+    const PictureVerdict verdict = ProbePicture(path, name);
+    if (!verdict.loads) {
+        report(Rule::NotAnImage,
+               name + SJIS(" は吉里吉里が読み込める画像ではありません（PNG、JPEG、BMP）。"
+                           "吉里吉里はここで停止します"));
+        return;
+    }
+    if (verdict.bmpRewritten) {
+        report(Rule::BmpRewritten,
+               name + SJIS(" は吉里吉里が読み込めない形式の BMP です（圧縮、色マスクまたは新しい"
+                           "ヘッダー）。変換のときに無圧縮の BMP に書き直されます"));
+    }
+    // A bitmap stored top-down has a negative height; it is as tall as its magnitude.
+    if (background && verdict.size &&
+        !(verdict.size->width == kScreenSize.width &&
+          std::abs(verdict.size->height) == kScreenSize.height)) {
+        report(Rule::BackgroundSize, name + SJIS(" は ") + SizeText(*verdict.size) +
+                                         SJIS(" です。640×480 の画面に合わせて拡大縮小されます"));
+    }
+}
+
+template <typename Report>
+void JudgeSound(const std::string& name, const Report& report) {
+    if (IsWaveTypeSound(name))
+        return;
+    report(Rule::UnplayableSound,
+           name +
+               (LowerExtension(name) == "mp3" ? SJIS(" は MP3 です。吉里吉里は MP3 を鳴らせません")
+                                              : SJIS(" は吉里吉里が鳴らせる音声ではありません")) +
+               SJIS("（WAV か Ogg Vorbis にしてください）"));
+}
+
+// The files of the input folder itself, for suggesting the name that was likely meant.
+class InputFolderListing {
+  public:
+    explicit InputFolderListing(const std::string& inputFolder) : folder_(inputFolder) {}
+
+    std::optional<std::string> Nearest(std::string_view name) {
+        if (!listed_) {
+            listed_ = true;
+            std::vector<std::string> names;
+            std::error_code error;
+            for (const auto& entry : fs::directory_iterator(ToFsPath(folder_), error)) {
+                try {
+                    names.push_back(FromFsPath(entry.path().filename()));
+                } catch (const cp932::ConversionError&) {
+                }
+            }
+            names_ = NameIndex(names);
+        }
+        return names_.Nearest(name);
+    }
+
+  private:
+    std::string folder_;
+    bool listed_ = false;
+    NameIndex names_;
+};
+
+struct NamedFile {
+    std::size_t firstLine = 0;
+    std::size_t otherLines = 0;
+    bool exists = false;
+    bool isFolder = false;
+};
+
+std::string TriedText(ExtensionTrial trial) {
+    switch (trial) {
+        case ExtensionTrial::Images:
+            return SJIS("（.bmp と .png も探しました）");
+        case ExtensionTrial::Sounds:
+            return SJIS("（.wav、.ogg、.mp3 も探しました）");
+        case ExtensionTrial::None:
+            break;
+    }
+    return {};
+}
+
+void CheckKind(const CheckContext& context, ScriptAsset asset, std::string_view keyword,
+               InputFolderListing& listing) {
+    const AssetKind& kind = AssetKindOf(asset);
+    InputFolderFiles inputFolder(context.inputFolder);
+    std::map<std::string, NamedFile> files;  // by name, in name order
+    std::vector<std::string> order;          // names in the order of their first line
+    for (std::size_t index = 0; index < context.script.Size(); ++index) {
+        if (context.script.Keyword(index) != keyword)
+            continue;
+        const SettledLine settled = SettleFileName(context.script.lines[index], kind.argumentIndex,
+                                                   kind.trial, inputFolder);
+        if (settled.name.empty())
+            continue;
+        auto [file, isNew] = files.try_emplace(settled.name);
+        if (!isNew) {
+            ++file->second.otherLines;
+            continue;
+        }
+        file->second.firstLine = index + 1;
+        file->second.exists = inputFolder.Holds(settled.name);
+        const fs::path path = ScriptFilePath(context.inputFolder, settled.name);
+        file->second.isFolder = file->second.exists && fs::is_directory(path);
+        order.push_back(settled.name);
+    }
+    for (const std::string& name : order) {
+        const NamedFile& file = files[name];
+        const auto report = [&](Rule rule, std::string message) {
+            if (file.otherLines > 0) {
+                message += SJIS("（ほかに ") + std::to_string(file.otherLines) +
+                           SJIS(" 行で使われています）");
+            }
+            context.findings.Add(rule, file.firstLine, std::move(message));
+        };
+        if (!file.exists || file.isFolder) {
+            std::string message =
+                std::string(keyword) + SJIS(" の ") + name +
+                (file.isFolder ? SJIS(" はフォルダです")
+                               : SJIS(" が入力フォルダにありません") + TriedText(kind.trial));
+            if (!file.isFolder) {
+                if (const std::optional<std::string> near = listing.Nearest(name))
+                    message += SJIS("。") + *near + SJIS(" のことですか");
+            }
+            report(Rule::MissingFile, std::move(message));
+            continue;
+        }
+        const fs::path path = ScriptFilePath(context.inputFolder, name);
+        switch (asset) {
+            case ScriptAsset::Backgrounds:
+            case ScriptAsset::CharacterImages:
+                JudgePicture(path, name, asset == ScriptAsset::Backgrounds, report);
+                break;
+            case ScriptAsset::BackgroundMusic:
+            case ScriptAsset::SoundEffects:
+                JudgeSound(name, report);
+                break;
+            case ScriptAsset::MidiMusic:
+                break;
+        }
+    }
+}
+
+struct ScreenFile {
+    std::string ConversionSettings::*path;
+    std::string_view key;
+    const char* name;  // UTF-8
+    bool picture;
+};
+
+constexpr ScreenFile kScreenFiles[] = {
+    {&ConversionSettings::logoImage, ";TL_EDIT_S2_LOGO_FILE", "ロゴ画面の画像", true},
+    {&ConversionSettings::logoSound, ";TL_EDIT_S2_LOGO_WAV", "ロゴ画面の音楽", false},
+    {&ConversionSettings::titleImage, ";TL_EDIT_S2_TITLE_FILE", "タイトル画面の画像", true},
+    {&ConversionSettings::titleSound, ";TL_EDIT_S2_TITLE_WAV", "タイトル画面の音楽", false},
+};
+
+void CheckScreenFiles(const CheckContext& context) {
+    for (const ScreenFile& screen : kScreenFiles) {
+        const std::string& path = context.settings.*screen.path;
+        if (path.empty())
+            continue;
+        const auto report = [&](Rule rule, std::string message) {
+            context.AddForSetting(screen.key, rule,
+                                  cp932::Literal(screen.name) + SJIS("：") + message);
+        };
+        if (!FileExists(ToFsPath(path))) {
+            report(Rule::MissingScreenFile,
+                   path + SJIS(" がありません（この画面には使われません）"));
+            continue;
+        }
+        if (screen.picture) {
+            JudgePicture(ToFsPath(path), path, true, report);
+        } else if (IsMidi(path)) {
+            report(Rule::MidiMusic,
+                   path + SJIS(" は MIDI です。MIDI の音楽は一部のエンジン（Windows の吉里吉里2）"
+                               "でしか鳴りません"));
+        } else {
+            JudgeSound(path, report);
+        }
+    }
+}
+
+}  // namespace
+
+void CheckFiles(const CheckContext& context) {
+    InputFolderListing listing(context.inputFolder);
+    CheckKind(context, ScriptAsset::Backgrounds, ".GraphLoad", listing);
+    CheckKind(context, ScriptAsset::CharacterImages, ".CharSet", listing);
+    CheckKind(context, ScriptAsset::BackgroundMusic, ".BGMPlay", listing);
+    CheckKind(context, ScriptAsset::MidiMusic, ".MidiPlay", listing);
+    CheckKind(context, ScriptAsset::SoundEffects, ".SoundPlay", listing);
+    CheckScreenFiles(context);
+}
+
+}  // namespace talvera

@@ -1,0 +1,57 @@
+// Suggestions for names that were likely mistyped: the known name nearest to the one
+// written.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+namespace talvera {
+
+// The known names, kept as a tree of their characters so that a search visits only the
+// names that begin alike: a script with tens of thousands of items and as many links to
+// names that do not exist is searched in a moment, where comparing each pair took minutes.
+class NameIndex {
+  public:
+    NameIndex() = default;
+    explicit NameIndex(std::span<const std::string> names);
+    explicit NameIndex(std::span<const std::string_view> names);
+
+    // The name that differs from the one written in the fewest characters inserted, removed
+    // or replaced (code page 932 characters; upper and lower case of ASCII letters count as
+    // the same), when it differs little enough to be a slip: in a quarter of the written
+    // name's characters at most (one for short names), and in fewer characters than it has.
+    // Of names equally near, the first one given. Nothing when no name is that near, or the
+    // written name is one of them, or when the searches of this index have used up their
+    // budget: a script with tens of thousands of names that do not exist gets suggestions
+    // for the first thousands of them, and the check stays as quick as the conversion.
+    std::optional<std::string> Nearest(std::string_view written) const;
+
+  private:
+    struct Node {
+        std::vector<std::pair<std::uint16_t, std::uint32_t>> children;  // character, node
+        std::uint32_t name = kNone;  // the first name that ends here
+    };
+    static constexpr std::uint32_t kNone = UINT32_MAX;
+
+    void Add(std::string_view name);
+
+    std::vector<std::string> names_;
+    std::unordered_set<std::string> exact_;
+    std::vector<Node> nodes_ = std::vector<Node>(1);
+    // Cells of the edit-distance table that searches may still fill (a few tenths of a second).
+    mutable std::size_t budget_ = 50'000'000;
+};
+
+// One search in a list of names (NameIndex::Nearest), for lists searched once.
+std::optional<std::string> NearestName(std::string_view name,
+                                       std::span<const std::string_view> candidates);
+std::optional<std::string> NearestName(std::string_view name,
+                                       std::span<const std::string> candidates);
+
+}  // namespace talvera

@@ -1,0 +1,83 @@
+#include "check/script_text.h"
+
+#include <fmt/format.h>
+
+#include "convert/cp932.h"
+#include "convert/script_line.h"
+#include "convert/text_encoding.h"
+#include "convert/text_file.h"
+
+namespace talvera {
+
+namespace {
+
+constexpr std::string_view kScriptHeader = "MORVA!NOVEL_SCR";
+
+void ReportUtf8Problem(const Utf8Problem& problem, Findings& findings) {
+    const std::string what =
+        problem.codePoint ? fmt::format("U+{:04X} ", static_cast<std::uint32_t>(*problem.codePoint))
+                          : std::string();
+    findings.Add(Rule::UnconvertibleCharacter, problem.position.line,
+                 problem.codePoint
+                     ? SJIS("Shift_JIS にない文字 ") + what +
+                           SJIS("があります。Shift_JIS にある文字に置き換えてください")
+                     : SJIS("UTF-8 として読めないバイトがあります"),
+                 problem.position.column);
+}
+
+}  // namespace
+
+ScriptText MakeScriptText(std::string text) {
+    ScriptText script;
+    script.text = std::make_unique<const std::string>(std::move(text));
+    const std::string_view whole = *script.text;
+    // As SplitLines reads lines: each ends at LF, one CR before it is not part of the line.
+    for (std::size_t start = 0; start < whole.size();) {
+        std::size_t end = whole.find('\n', start);
+        if (end == std::string_view::npos)
+            end = whole.size();
+        std::string_view line = whole.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        script.lines.push_back(line);
+        start = end + 1;
+    }
+    script.rows.reserve(script.lines.size());
+    for (const std::string_view line : script.lines)
+        script.rows.push_back(FindDispatchRow(CommandWord(line)));
+    return script;
+}
+
+std::optional<ScriptText> ReadScriptText(const fs::path& path, Findings& findings) {
+    std::string bytes;
+    if (!ReadWholeFile(path, bytes)) {
+        findings.Add(Rule::UnreadableFile, 0, SJIS("スクリプトを読み込めません"));
+        return std::nullopt;
+    }
+    DecodedText decoded = DecodeText(std::move(bytes));
+    if (decoded.kind == TextKind::Binary) {
+        findings.Add(Rule::BinaryFile, 0,
+                     SJIS("テキストファイルではありません（文字以外のバイトを含みます）"));
+        return std::nullopt;
+    }
+    if (IsUtf8Kind(decoded.kind)) {
+        findings.Add(
+            Rule::NotShiftJis, 1,
+            (decoded.kind == TextKind::Utf8WithBom ? SJIS("UTF-8（BOM 付き）") : SJIS("UTF-8")) +
+                SJIS(" で保存されています。変換はコードページ 932 に直して読み込みます"
+                     "（Shift_JIS で保存すれば、ほかのツールでもそのまま読めます）"));
+        if (decoded.problem) {
+            ReportUtf8Problem(*decoded.problem, findings);
+            return std::nullopt;
+        }
+    }
+    ScriptText script = MakeScriptText(std::move(decoded.text));
+    if (script.lines.empty() || CommandWord(script.lines.front()) != kScriptHeader) {
+        findings.Add(Rule::MissingHeader, 1,
+                     SJIS("1 行目が「MORVA!NOVEL_SCR」ではありません。スクリプトのファイルか"
+                          "確かめてください"));
+    }
+    return script;
+}
+
+}  // namespace talvera

@@ -1,0 +1,42 @@
+// The script as the check reads it: its lines in code page 932 and the dispatch row that each
+// line goes to in the translation.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "check/findings.h"
+#include "convert/dispatch_table.h"
+#include "convert/file_system.h"
+
+namespace talvera {
+
+struct ScriptText {
+    // The whole text, which the lines are views of: one block rather than a string for each
+    // line keeps the check of a large script inside the memory its conversion takes.
+    std::unique_ptr<const std::string> text;
+    std::vector<std::string_view> lines;  // code page 932, without line ends
+    // The row of each line's command word; nullptr for story text and pass-through lines.
+    std::vector<const DispatchRow*> rows;
+
+    std::size_t Size() const { return lines.size(); }
+    // The keyword of the line's row, empty for a line that no row takes.
+    std::string_view Keyword(std::size_t index) const {
+        return rows[index] != nullptr ? rows[index]->keyword : std::string_view();
+    }
+};
+
+// The lines of code-page-932 text (ending in LF or CR LF), each with its row.
+ScriptText MakeScriptText(std::string text);
+
+// Reads the script and reports what is wrong with the file itself: it cannot be read, it is
+// binary, it is UTF-8 rather than Shift_JIS, its first line is not "MORVA!NOVEL_SCR". A UTF-8
+// script is checked as the Shift_JIS text it stands for. Nothing when there are no lines to
+// check (the file cannot be read, is binary, or holds a character that Shift_JIS lacks).
+std::optional<ScriptText> ReadScriptText(const fs::path& path, Findings& findings);
+
+}  // namespace talvera

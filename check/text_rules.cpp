@@ -1,0 +1,157 @@
+// Story text and the author's own KAG lines as the engine will read them after the
+// conversion: brackets before Japanese text are escaped by the conversion, every other
+// bracket opens a tag that KAG or a macro must know.
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
+#include "check/nearest_name.h"
+#include "check/rules.h"
+#include "convert/cp932.h"
+#include "convert/scenario_translation.h"
+#include "engine/kag_tag_reader.h"
+
+namespace talvera {
+
+namespace {
+
+// Lines that reach the scenario as the author wrote them, besides the conversion's own
+// brackets and line ends: story text and lines that start with a tag. Comments and labels
+// hold no tags; a line starting with "." that no row takes has its own rule.
+bool CarriesTags(const ScriptText& script, std::size_t index) {
+    const std::string_view line = script.lines[index];
+    return script.rows[index] == nullptr && !line.empty() && line[0] != ';' && line[0] != '*' &&
+           line[0] != '.';
+}
+
+// The bracket that a repair escaped, with the text after it up to its closing "]" (or a few
+// characters): the repair doubles a lone "[", so the lines first differ right after it.
+std::string RepairedBracket(std::string_view line, std::string_view repaired) {
+    constexpr std::size_t kShownCharacters = 12;
+    std::size_t pos = 0;
+    while (pos < line.size() && line[pos] == repaired[pos])
+        ++pos;
+    const std::size_t start = pos > 0 ? pos - 1 : 0;
+    std::size_t end = start + 1;
+    for (std::size_t shown = 0; end < line.size() && shown < kShownCharacters; ++shown) {
+        const bool closes = line[end] == ']';
+        end += cp932::CharLength(line, end);
+        if (closes)
+            break;
+    }
+    return std::string(line.substr(start, end - start));
+}
+
+// A tag's name as the line writes it (the reader gives it in lower case).
+std::string WrittenTagName(std::string_view line, const std::string& lowerName) {
+    for (std::size_t pos = line.find('['); pos != std::string_view::npos;
+         pos = line.find('[', pos + 1)) {
+        std::size_t start = pos + 1;
+        while (start < line.size() && (line[start] == ' ' || line[start] == '\t'))
+            ++start;
+        const std::string_view written = line.substr(start, lowerName.size());
+        if (written.size() == lowerName.size() &&
+            std::equal(written.begin(), written.end(), lowerName.begin(), [](char a, char b) {
+                return std::tolower(static_cast<unsigned char>(a)) == b;
+            })) {
+            return std::string(written);
+        }
+    }
+    return lowerName;
+}
+
+class TextCheck {
+  public:
+    TextCheck(const CheckContext& context, KagTagNames tags)
+        : context_(context), tags_(std::move(tags)) {
+        std::vector<std::string> names(tags_.Names().begin(), tags_.Names().end());
+        tagNames_ = NameIndex(names);
+    }
+
+    void Run() {
+        const ScriptText& script = context_.script;
+        for (std::size_t index = 0; index < script.Size(); ++index) {
+            if (CarriesTags(script, index))
+                CheckLine(index);
+        }
+    }
+
+  private:
+    void Add(Rule rule, std::size_t index, std::string message) const {
+        context_.findings.Add(rule, index + 1, std::move(message));
+    }
+
+    // Repairs as the translation does, one bracket a round, and tells each one.
+    std::string Repair(std::size_t index) {
+        std::string line(context_.script.lines[index]);
+        std::string repaired;
+        while (FixUndefinedTag(line, repaired)) {
+            const std::string bracket = RepairedBracket(line, repaired);
+            Add(Rule::BracketRepair, index,
+                SJIS("「") + bracket + SJIS("」はタグにならないため、文字として表示されるよう「[") +
+                    bracket + SJIS("」に直されます（はじめから「[[」と書けば直さずに済みます）"));
+            line.swap(repaired);
+        }
+        return line;
+    }
+
+    void CheckLine(std::size_t index) {
+        const std::string text = PassThroughText(Repair(index));
+        if (inScript_) {
+            inScript_ = text.rfind("[endscript]", 0) != 0;
+            return;
+        }
+        if (text.rfind("[iscript]", 0) == 0) {
+            inScript_ = true;
+            return;
+        }
+        std::vector<KagTag> tags;
+        if (!ReadKagTagsOfLine(text, static_cast<int>(index + 1), tags)) {
+            Add(Rule::TagSyntax, index,
+                SJIS("タグが閉じていません（「]」か「\"」が足りません）。吉里吉里はこの行で"
+                     "停止します"));
+            return;
+        }
+        for (const KagTag& tag : tags) {
+            if (tags_.Has(tag.name))
+                continue;
+            std::string message = SJIS("タグ [") + WrittenTagName(text, tag.name) +
+                                  SJIS(
+                                      "] は吉里吉里にもマクロにもありません（吉里吉里はここで"
+                                      "停止します）。文字として表示するには「[[」と書きます");
+            if (const std::optional<std::string> near = tagNames_.Nearest(tag.name))
+                message += SJIS("。[") + *near + SJIS("] のことですか");
+            Add(Rule::UndefinedTag, index, message);
+        }
+    }
+
+    const CheckContext& context_;
+    KagTagNames tags_;
+    NameIndex tagNames_;
+    bool inScript_ = false;
+};
+
+// The macros that the script defines itself, wherever they stand.
+void AddScriptMacros(const ScriptText& script, KagTagNames& tags) {
+    for (std::size_t index = 0; index < script.Size(); ++index) {
+        const std::string_view line = script.lines[index];
+        if (!CarriesTags(script, index) || !cp932::Contains(line, "macro"))
+            continue;
+        std::vector<KagTag> found;
+        ReadKagTagsOfLine(line, static_cast<int>(index + 1), found);
+        for (const KagTag& tag : found) {
+            if (tag.name == "macro" && tag.Has("name"))
+                tags.AddMacro(tag.Value("name"));
+        }
+    }
+}
+
+}  // namespace
+
+void CheckText(const CheckContext& context, const KagTagNames& tags) {
+    KagTagNames known = tags;
+    AddScriptMacros(context.script, known);
+    TextCheck(context, std::move(known)).Run();
+}
+
+}  // namespace talvera

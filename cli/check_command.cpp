@@ -1,0 +1,135 @@
+#include "cli/check_command.h"
+
+#include <fmt/format.h>
+#include <CLI/CLI.hpp>
+#include <memory>
+
+#include "check/check_script.h"
+#include "cli/command.h"
+#include "cli/script_input.h"
+#include "cli/terminal.h"
+#include "convert/cp932.h"
+#include "settings/script_inventory.h"
+#include "settings/settings_file.h"
+
+namespace talvera::cli {
+
+namespace {
+
+// A JSON string of a UTF-8 text.
+std::string JsonString(std::string_view utf8) {
+    std::string json = "\"";
+    for (const char c : utf8) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            json += '\\';
+            json += c;
+        } else if (c == '\n') {
+            json += "\\n";
+        } else if (c == '\r') {
+            json += "\\r";
+        } else if (c == '\t') {
+            json += "\\t";
+        } else if (byte < 0x20) {
+            json += fmt::format("\\u{:04x}", byte);
+        } else {
+            json += c;
+        }
+    }
+    return json + "\"";
+}
+
+std::string JsonNumberOrNull(std::size_t value) {
+    return value == 0 ? std::string("null") : std::to_string(value);
+}
+
+std::string Counted(std::size_t count, std::string_view word) {
+    return std::to_string(count) + " " + std::string(word) + (count == 1 ? "" : "s");
+}
+
+}  // namespace
+
+std::string CheckReportJson(const CheckReport& report, const std::string& script,
+                            const std::optional<std::string>& settings) {
+    std::string json = "{\n  \"script\": " + JsonString(script) + ",\n  \"settings\": " +
+                       (settings ? JsonString(*settings) : std::string("null")) +
+                       ",\n  \"diagnostics\": [";
+    const char* separator = "\n";
+    for (const Diagnostic& diagnostic : report.diagnostics) {
+        json += separator;
+        separator = ",\n";
+        json += "    {\"file\": " + JsonString(cp932::ToUtf8Lossy(diagnostic.file)) +
+                ", \"line\": " + JsonNumberOrNull(diagnostic.line) +
+                ", \"column\": " + JsonNumberOrNull(diagnostic.column) + ", \"severity\": \"" +
+                std::string(SeverityWord(diagnostic.GetSeverity())) + "\", \"code\": \"" +
+                std::string(diagnostic.Code()) +
+                "\", \"message\": " + JsonString(cp932::ToUtf8Lossy(diagnostic.message)) + "}";
+    }
+    json += report.diagnostics.empty() ? "]" : "\n  ]";
+    json += ",\n  \"errors\": " + std::to_string(report.errors) +
+            ",\n  \"warnings\": " + std::to_string(report.warnings) +
+            ",\n  \"notes\": " + std::to_string(report.notes) + "\n}\n";
+    return json;
+}
+
+namespace {
+
+struct CheckOptions {
+    std::string script;
+    std::optional<std::string> settings;
+    std::string format = "text";
+    bool strict = false;
+};
+
+int RunCheck(const CheckOptions& options) {
+    ConversionSettings settings;
+    ScriptInventory inventory;
+    ChooseScript(settings, options.script);
+    Scan(settings.inputPath, inventory, settings.startItem, [](const std::string&) {});
+    CheckInput input{.settings = settings,
+                     .inventory = inventory,
+                     .programFolder = ProgramFolder(),
+                     .settingsFile = std::nullopt,
+                     .scriptShownName = settings.inputPath,
+                     .settingsShownName = {}};
+    if (options.settings) {
+        // A settings file that cannot be read is reported by the check.
+        LoadSettings(Utf8ToFsPath(*options.settings), settings, inventory);
+        input.settingsFile = Utf8ToFsPath(*options.settings);
+        input.settingsShownName = FromArgument(*options.settings, "the settings file's path");
+    }
+    const CheckReport report = CheckScript(input);
+    if (options.format == "json") {
+        WriteBytes(stdout, CheckReportJson(report, options.script, options.settings));
+    } else {
+        for (const Diagnostic& diagnostic : report.diagnostics)
+            PrintLine(stdout, FormatDiagnostic(diagnostic));
+        PrintNote(stdout, "check: " + Counted(report.errors, "error") + ", " +
+                              Counted(report.warnings, "warning") + ", " +
+                              Counted(report.notes, "note"));
+    }
+    return report.Fails(options.strict) ? kExitStoppedWithMessage : kExitCompleted;
+}
+
+}  // namespace
+
+Runner DefineCheck(CLI::App& app) {
+    auto options = std::make_shared<CheckOptions>();
+    app.description(
+        "Check SCRIPT (and the settings file) for what would make the converted game stop "
+        "in the engine, behave otherwise than the script means, or lose what it holds: "
+        "missing pictures and sounds, links to items that do not exist, unreachable items, "
+        "conditions that never work, characters removed while not on screen, undefined "
+        "tags and more. Writes nothing. Prints one diagnostic a line, "
+        "FILE:LINE: error|warning|note: message [code], then a summary. Exit status 0 "
+        "without errors, 1 with errors (--strict: or warnings), 64 on usage errors.");
+    app.add_option("SCRIPT", options->script, "the script")->required();
+    app.add_option("--settings,-s", options->settings,
+                   "a settings file, applied after the scan as a conversion does");
+    app.add_option("--format,-f", options->format, "text (the default) or json")
+        ->check(CLI::IsMember({"text", "json"}));
+    app.add_flag("--strict", options->strict, "warnings count as errors for the exit status");
+    return [options] { return RunCheck(*options); };
+}
+
+}  // namespace talvera::cli
