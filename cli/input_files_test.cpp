@@ -218,8 +218,9 @@ TEST_F(TalveraCliTest, SettingsSaveToStandardOutputWritesTheFileItself) {
     ASSERT_EQ(Run({"settings", "story.txt", "--save", "file.txt"}).exitStatus, 0);
     const auto result = Run({"settings", "story.txt", "--save", "-"});
     EXPECT_EQ(result.exitStatus, 0) << result.err;
-    EXPECT_EQ(result.out, ReadFile(folder.Path() / "file.txt"));
-    EXPECT_NE(result.out.find(Sj(";TL_LIST_COUNT_CHR 1 アリス 1\r\n")), std::string::npos);
+    // The bytes as written: the file's own CR LF, on Windows too.
+    EXPECT_EQ(result.outBytes, ReadFile(folder.Path() / "file.txt"));
+    EXPECT_NE(result.outBytes.find(Sj(";TL_LIST_COUNT_CHR 1 アリス 1\r\n")), std::string::npos);
 }
 
 std::string SaveDataIdOf(const std::string& config) {

@@ -122,8 +122,8 @@ TEST(ReadInputText, ASettingsFileIsReadWhateverItHolds) {
 }
 
 TEST(ShownPath, ReplacesWhatShiftJisCannotHold) {
-    EXPECT_EQ(U(ShownPath(fs::path("作品/台本.txt"))), "作品/台本.txt");
-    EXPECT_EQ(U(ShownPath(fs::path("a😀b/c.txt"))), "a?b/c.txt");
+    EXPECT_EQ(U(ShownPath(Utf8ToFsPath("作品/台本.txt"))), "作品/台本.txt");
+    EXPECT_EQ(U(ShownPath(Utf8ToFsPath("a😀b/c.txt"))), "a?b/c.txt");
 }
 
 }  // namespace

@@ -48,6 +48,16 @@ std::vector<std::string_view> PathParts(std::string_view path) {
     return parts;
 }
 
+// The path with the platform's separators: on Windows "/" and "\\" both separate folders, and
+// a path joined from a typed folder and a settings file's relative path may hold both.
+std::string WithPlatformSeparators(std::string_view path) {
+    std::string result(path);
+#ifdef _WIN32
+    std::replace(result.begin(), result.end(), '/', '\\');  // "/" is never a trail byte
+#endif
+    return result;
+}
+
 // Whether the path names a file in the input folder or below it: it starts with the folder
 // (or, when the script lies in the working folder, is relative) and never climbs out.
 bool IsInInputFolder(std::string_view path, std::string_view inputFolder) {
@@ -85,7 +95,9 @@ std::string ShownFile(ConversionRun& run, const ScreenAsset& asset) {
 // A file in the input folder lies in the project under its path below that folder,
 // flattened, like the files that the script names; a file elsewhere keeps its own name, so
 // that the author's folder names do not go into the game.
-std::string ScreenFileName(std::string_view path, std::string_view inputFolder) {
+std::string ScreenFileName(std::string_view chosenPath, std::string_view chosenInputFolder) {
+    const std::string path = WithPlatformSeparators(chosenPath);
+    const std::string inputFolder = WithPlatformSeparators(chosenInputFolder);
     if (!IsInInputFolder(path, inputFolder))
         return StorageName(PathParts(path).back());
     return StorageName(cp932::RemoveAll(path, inputFolder));

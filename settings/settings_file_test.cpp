@@ -180,7 +180,7 @@ TEST(SettingsFile, ALoadOfASavedFileRestoresOptionsAndInventory) {
     saved.fontSize = "50";
     saved.charFadeTime = "750";
     savedInventory.SetCounterValues(1, 10000, false);
-    const std::string wholePath = FromFsPath(fs::absolute("/素材/title.png"));
+    const std::string wholePath = FromFsPath(fs::absolute(Utf8ToFsPath("/素材/title.png")));
     saved.titleImage = wholePath;
     TempFolder folder;
     ASSERT_TRUE(SaveSettings(folder.Path() / "s.txt", saved, savedInventory));
