@@ -13,21 +13,6 @@ std::size_t SettingsFile::LineOfKey(std::string_view key) const {
     return 0;
 }
 
-std::vector<std::string> SettingsFileLines(std::string_view text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos)
-            end = text.size();
-        lines.emplace_back(text.substr(start, end - start));
-        if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n')
-            ++end;
-        start = end + 1;
-    }
-    return lines;
-}
-
 void CheckContext::AddForSetting(std::string_view key, Rule rule, std::string message) const {
     if (settingsFile != nullptr) {
         findings.AddTo(settingsFile->shownName, settingsFile->LineOfKey(key), rule,

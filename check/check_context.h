@@ -26,9 +26,6 @@ struct SettingsFile {
     std::size_t LineOfKey(std::string_view key) const;
 };
 
-// Lines end at CR LF, LF or a lone CR, as the settings loader reads them.
-std::vector<std::string> SettingsFileLines(std::string_view text);
-
 struct CheckContext {
     const ScriptText& script;
     const ConversionSettings& settings;

@@ -5,6 +5,7 @@
 #include "convert/cp932.h"
 #include "convert/template_folder.h"
 #include "convert/text_encoding.h"
+#include "settings/settings_file.h"
 
 namespace talvera {
 

@@ -336,22 +336,6 @@ const KeyRow* RowOfKey(std::string_view key) {
     return found == std::end(kKeyRows) ? nullptr : found;
 }
 
-// Lines end at CR LF, LF or a lone CR: files edited on any platform load alike.
-std::vector<std::string> SplitAtAnyLineEnd(std::string_view text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos)
-            end = text.size();
-        lines.emplace_back(text.substr(start, end - start));
-        if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n')
-            ++end;
-        start = end + 1;
-    }
-    return lines;
-}
-
 // The folder of a settings file as code page 932, or nothing when it has none (a file in the
 // working folder) or cannot be written in code page 932.
 std::optional<std::string> FolderOf(const fs::path& file) {
@@ -476,7 +460,7 @@ SettingsLoadReport LoadSettings(const fs::path& file, ConversionSettings& settin
     }
     report.notes = ReadingNotes(input, InputRole::Settings, shownFile);
     const std::optional<std::string> folder = FolderOf(file);
-    const std::vector<std::string> lines = SplitAtAnyLineEnd(input.text);
+    const std::vector<std::string> lines = SettingsFileLines(input.text);
     for (std::size_t number = 1; number <= lines.size(); ++number) {
         const std::string& line = lines[number - 1];
         const std::string key = GetToken(line, 0);
@@ -499,6 +483,21 @@ SettingsLoadReport LoadSettings(const fs::path& file, ConversionSettings& settin
         }
     }
     return report;
+}
+
+std::vector<std::string> SettingsFileLines(std::string_view text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        lines.emplace_back(text.substr(start, end - start));
+        if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n')
+            ++end;
+        start = end + 1;
+    }
+    return lines;
 }
 
 }  // namespace talvera

@@ -55,6 +55,10 @@ struct SettingsLoadReport {
 // could not be opened (a picker only offers files that exist).
 std::string LoadMessage(const SettingsLoadReport& report);
 
+// The lines of a settings file's text (without line ends): lines end at CR LF, LF or a lone
+// CR, so that files edited on any platform load alike.
+std::vector<std::string> SettingsFileLines(std::string_view text);
+
 // The keys a settings file may hold, in the order a save writes them.
 std::vector<std::string_view> SettingsKeys();
 
