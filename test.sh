@@ -32,9 +32,11 @@ fi
 
 sanitized="$TALVERA_BUILD-sanitize"
 # Warnings are held by the first build; with the sanitizers GCC warns falsely inside its own
-# <regex>, so this build does not treat warnings as errors.
+# <regex>, so this build does not treat warnings as errors. The form and the engine's games
+# were tested by the first pass; this one checks the core and the command line for memory
+# and undefined-behaviour faults.
 build_talvera "$sanitized" -DTALVERA_WARNINGS_AS_ERRORS=OFF -DTALVERA_SANITIZE=ON \
-  -DTALVERA_BUILD_FORM=OFF
+  -DTALVERA_BUILD_FORM=OFF -DTALVERA_PLAY_TESTS=OFF
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 (cd "$sanitized" && ctest --output-on-failure -j "$(nproc)" -LE engine)
