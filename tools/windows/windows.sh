@@ -163,7 +163,7 @@ build_talvera_windows() {
   local generator=(-G Ninja)
   [ -f "$TALVERA_WINDOWS_BUILD/CMakeCache.txt" ] && generator=()
   cmake -S "$TALVERA_ROOT" -B "$TALVERA_WINDOWS_BUILD" "${generator[@]}" \
-    -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$TALVERA_WINDOWS_TOOLCHAIN" \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_TOOLCHAIN_FILE="$TALVERA_WINDOWS_TOOLCHAIN" \
     -DTALVERA_WINDOWS_DEPS="$TALVERA_WINDOWS_PREFIX" -DTALVERA_BUILD_FORM=OFF "$@" >/dev/null
   cmake --build "$TALVERA_WINDOWS_BUILD" -j "$(nproc)"
 }
