@@ -328,9 +328,13 @@ const char* GraphvizFormat(MapFormat format) {
     return "dot";
 }
 
-struct ContextFreer {
-    void operator()(GVC_t* context) const { gvFreeContext(context); }
-};
+// One Graphviz context for the whole program, never freed: the text layout plugin keeps a
+// pointer to the last font name it measured, which lives in the context's font table, so a
+// map drawn after a freed context would read freed memory.
+GVC_t* SharedContext() {
+    static GVC_t* const context = gvContext();
+    return context;
+}
 
 bool Render(Agraph_t* graph, MapFormat format, std::string& bytes) {
     if (format == MapFormat::Png) {
@@ -339,16 +343,16 @@ bool Render(Agraph_t* graph, MapFormat format, std::string& bytes) {
         std::string none;
         agsafeset(graph, C(size), C(largest), C(none));
     }
-    const std::unique_ptr<GVC_t, ContextFreer> context(gvContext());
-    if (!context || gvLayout(context.get(), graph, "dot") != 0)
+    GVC_t* const context = SharedContext();
+    if (context == nullptr || gvLayout(context, graph, "dot") != 0)
         return false;
     char* data = nullptr;
     unsigned int length = 0;
-    const int status = gvRenderData(context.get(), graph, GraphvizFormat(format), &data, &length);
+    const int status = gvRenderData(context, graph, GraphvizFormat(format), &data, &length);
     if (status == 0 && data != nullptr)
         bytes.assign(data, length);
     gvFreeRenderData(data);
-    gvFreeLayout(context.get(), graph);
+    gvFreeLayout(context, graph);
     return status == 0;
 }
 
