@@ -2,6 +2,8 @@
 
 #ifdef _WIN32
 #include <windows.h>
+
+#include "convert/windows_command_line.h"
 #else
 #include <spawn.h>
 #include <sys/wait.h>
@@ -11,40 +13,8 @@ namespace talvera::cli {
 
 #ifdef _WIN32
 
-namespace {
-
-std::wstring Wide(const std::string& utf8) {
-    const int size =
-        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(size), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), size);
-    return wide;
-}
-
-// One argument as the C runtime of the started program splits its command line: quoted,
-// with the backslashes before a quote (and before the closing quote) doubled.
-std::wstring Quoted(const std::wstring& argument) {
-    std::wstring quoted = L"\"";
-    std::size_t backslashes = 0;
-    for (const wchar_t c : argument) {
-        if (c == L'\\') {
-            ++backslashes;
-            continue;
-        }
-        quoted.append(c == L'"' ? 2 * backslashes + 1 : backslashes, L'\\');
-        backslashes = 0;
-        quoted += c;
-    }
-    quoted.append(2 * backslashes, L'\\');
-    return quoted + L"\"";
-}
-
-}  // namespace
-
 int RunProgram(const fs::path& program, const std::vector<std::string>& arguments) {
-    std::wstring commandLine = Quoted(program.wstring());
-    for (const std::string& argument : arguments)
-        commandLine += L" " + Quoted(Wide(argument));
+    std::wstring commandLine = WindowsCommandLine(program, arguments);
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};

@@ -4,6 +4,8 @@
 
 #ifdef _WIN32
 #include <windows.h>
+
+#include "convert/windows_command_line.h"
 #else
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -80,24 +82,6 @@ ProcessResult ChildProcess::Wait() {
 
 namespace {
 
-// One argument as the C runtime of the child splits the command line again: in quotes, with
-// the backslashes in front of a quote (and at the end) doubled and the quote escaped.
-std::wstring QuotedArgument(const std::wstring& argument) {
-    std::wstring quoted = L"\"";
-    std::size_t backslashes = 0;
-    for (const wchar_t c : argument) {
-        if (c == L'\\') {
-            ++backslashes;
-            continue;
-        }
-        quoted.append(c == L'"' ? backslashes * 2 + 1 : backslashes, L'\\');
-        backslashes = 0;
-        quoted += c;
-    }
-    quoted.append(backslashes * 2, L'\\');
-    return quoted + L"\"";
-}
-
 // A file that the child inherits as a standard stream.
 HANDLE InheritableFile(const fs::path& path, bool forWriting) {
     SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
@@ -112,9 +96,7 @@ ChildProcess::ChildProcess(const fs::path& program, const std::vector<std::strin
                            const fs::path& workingFolder, const std::string& input)
     : scratch_(std::make_unique<TempFolder>()) {
     WriteFile(scratch_->Path() / "in", input);
-    std::wstring commandLine = QuotedArgument(program.wstring());
-    for (const std::string& argument : arguments)
-        commandLine += L" " + QuotedArgument(Utf8ToFsPath(argument).wstring());
+    std::wstring commandLine = WindowsCommandLine(program, arguments);
 
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
