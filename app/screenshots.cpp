@@ -9,7 +9,7 @@
 
 #include "app/about_dlg.h"
 #include "app/main_frame.h"
-#include "convert/template_folder.h"
+#include "base/template_folder.h"
 #include "form/kag_system.h"
 #include "form/qt_text.h"
 #include "form/system_dialogs.h"

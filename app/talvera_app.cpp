@@ -6,7 +6,7 @@
 #include "app/qt_translations.h"
 #include "app/screenshots.h"
 #include "app/start_options.h"
-#include "convert/file_system.h"
+#include "base/file_system.h"
 #include "form/system_dialogs.h"
 
 namespace talvera {

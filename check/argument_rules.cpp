@@ -9,11 +9,11 @@
 #include <optional>
 #include <vector>
 
+#include "base/cp932.h"
+#include "base/script_line.h"
 #include "check/nearest_name.h"
 #include "check/rules.h"
 #include "check/whole_number.h"
-#include "convert/cp932.h"
-#include "convert/script_line.h"
 #include "translate/conventions.h"
 
 namespace talvera {

@@ -5,8 +5,8 @@
 #include <map>
 #include <set>
 
+#include "base/cp932.h"
 #include "check/rules.h"
-#include "convert/cp932.h"
 #include "translate/conventions.h"
 #include "translate/translation_context.h"
 

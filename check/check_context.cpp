@@ -1,7 +1,7 @@
 #include "check/check_context.h"
 
-#include "convert/cp932.h"
-#include "convert/script_line.h"
+#include "base/cp932.h"
+#include "base/script_line.h"
 
 namespace talvera {
 

@@ -1,10 +1,10 @@
 #include "check/check_script.h"
 
+#include "base/cp932.h"
+#include "base/template_folder.h"
+#include "base/text_encoding.h"
 #include "check/rules.h"
-#include "convert/conversion_run.h"
-#include "convert/cp932.h"
-#include "convert/template_folder.h"
-#include "convert/text_encoding.h"
+#include "settings/project_name.h"
 #include "settings/settings_file.h"
 
 namespace talvera {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "base/file_system.h"
 #include "check/diagnostic.h"
-#include "convert/file_system.h"
 #include "settings/conversion_settings.h"
 #include "settings/script_inventory.h"
 

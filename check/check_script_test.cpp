@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <set>
 
-#include "convert/cp932.h"
+#include "base/cp932.h"
 #include "settings/settings_file.h"
 #include "testsupport/test_support.h"
 

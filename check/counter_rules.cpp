@@ -8,11 +8,11 @@
 #include <set>
 #include <vector>
 
+#include "base/cp932.h"
+#include "base/string_hash.h"
 #include "check/nearest_name.h"
 #include "check/rules.h"
 #include "check/whole_number.h"
-#include "convert/cp932.h"
-#include "convert/string_hash.h"
 #include "translate/conventions.h"
 
 namespace talvera {

@@ -8,16 +8,16 @@
 #include <optional>
 #include <vector>
 
+#include "base/cp932.h"
 #include "check/nearest_name.h"
 #include "check/rules.h"
-#include "convert/asset_kinds.h"
-#include "convert/cp932.h"
-#include "convert/extension_trial.h"
 #include "image/dib.h"
 #include "image/engine_bmp.h"
 #include "image/image_size.h"
 #include "image/png.h"
+#include "translate/asset_kinds.h"
 #include "translate/conventions.h"
+#include "translate/extension_trial.h"
 
 namespace talvera {
 

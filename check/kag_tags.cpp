@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "convert/file_system.h"
-#include "convert/text_file.h"
+#include "base/file_system.h"
+#include "base/text_file.h"
 #include "engine/kag_tag_reader.h"
 
 namespace talvera {

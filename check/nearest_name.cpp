@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "convert/cp932.h"
+#include "base/cp932.h"
 
 namespace talvera {
 

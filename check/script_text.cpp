@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "convert/cp932.h"
-#include "convert/script_line.h"
-#include "convert/text_encoding.h"
-#include "convert/text_file.h"
+#include "base/cp932.h"
+#include "base/script_line.h"
+#include "base/text_encoding.h"
+#include "base/text_file.h"
 
 namespace talvera {
 

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "base/file_system.h"
 #include "check/findings.h"
-#include "convert/dispatch_table.h"
-#include "convert/file_system.h"
+#include "translate/command_table.h"
 
 namespace talvera {
 

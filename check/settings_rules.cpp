@@ -8,10 +8,10 @@
 #include <optional>
 #include <vector>
 
+#include "base/cp932.h"
+#include "base/script_line.h"
 #include "check/nearest_name.h"
 #include "check/rules.h"
-#include "convert/cp932.h"
-#include "convert/script_line.h"
 
 namespace talvera {
 

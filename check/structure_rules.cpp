@@ -3,9 +3,9 @@
 #include <set>
 #include <vector>
 
+#include "base/cp932.h"
 #include "check/nearest_name.h"
 #include "check/rules.h"
-#include "convert/cp932.h"
 #include "translate/conventions.h"
 
 namespace talvera {

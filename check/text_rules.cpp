@@ -5,11 +5,12 @@
 #include <cctype>
 #include <vector>
 
+#include "base/cp932.h"
 #include "check/nearest_name.h"
 #include "check/rules.h"
-#include "convert/cp932.h"
-#include "convert/scenario_translation.h"
 #include "engine/kag_tag_reader.h"
+#include "translate/fix_undefined_tag.h"
+#include "translate/pass_through_text.h"
 
 namespace talvera {
 

@@ -4,11 +4,11 @@
 #include <CLI/CLI.hpp>
 #include <memory>
 
+#include "base/cp932.h"
 #include "check/check_script.h"
 #include "cli/command.h"
 #include "cli/script_input.h"
 #include "cli/terminal.h"
-#include "convert/cp932.h"
 #include "settings/script_inventory.h"
 #include "settings/settings_file.h"
 

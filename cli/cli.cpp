@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "base/cp932.h"
 #include "cli/command.h"
 #include "cli/help_format.h"
 #include "cli/suggestion.h"
 #include "cli/terminal.h"
-#include "convert/cp932.h"
 
 namespace talvera::cli {
 

@@ -2,9 +2,9 @@
 
 #include <iostream>
 
+#include "base/cp932.h"
 #include "cli/conversion_stages.h"
 #include "cli/terminal.h"
-#include "convert/cp932.h"
 
 namespace talvera::cli {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "convert/cp932.h"
+#include "base/cp932.h"
 
 namespace talvera::cli {
 

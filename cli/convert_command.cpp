@@ -3,12 +3,12 @@
 #include <optional>
 #include <string>
 
+#include "base/cp932.h"
+#include "base/template_folder.h"
 #include "cli/command.h"
 #include "cli/script_input.h"
 #include "cli/terminal.h"
 #include "convert/conversion_job.h"
-#include "convert/cp932.h"
-#include "convert/template_folder.h"
 #include "engine/kag_import.h"
 #include "settings/settings_file.h"
 

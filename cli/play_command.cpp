@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
+#include "base/file_system.h"
 #include "cli/command.h"
 #include "cli/run_program.h"
 #include "cli/terminal.h"
-#include "convert/file_system.h"
 #include "engine/engine_launch.h"
 
 namespace talvera::cli {

@@ -2,7 +2,7 @@
 // given (the real engine plays the games in the engine tests).
 #include <gtest/gtest.h>
 
-#include "convert/text_file.h"
+#include "base/text_file.h"
 #include "engine/kag_import.h"
 #include "testsupport/process.h"
 #include "testsupport/test_support.h"

@@ -2,10 +2,10 @@
 #include <memory>
 #include <string>
 
+#include "base/cp932.h"
 #include "cli/command.h"
 #include "cli/script_input.h"
 #include "cli/terminal.h"
-#include "convert/cp932.h"
 
 namespace talvera::cli {
 

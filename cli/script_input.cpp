@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "base/cp932.h"
 #include "cli/command.h"
 #include "cli/terminal.h"
-#include "convert/cp932.h"
 
 namespace talvera::cli {
 

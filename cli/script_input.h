@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "base/file_system.h"
 #include "cli/cli_host.h"
-#include "convert/file_system.h"
 #include "settings/script_inventory.h"
 
 namespace talvera::cli {

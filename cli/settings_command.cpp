@@ -3,10 +3,10 @@
 #include <optional>
 #include <string>
 
+#include "base/cp932.h"
 #include "cli/command.h"
 #include "cli/script_input.h"
 #include "cli/terminal.h"
-#include "convert/cp932.h"
 #include "settings/settings_file.h"
 
 namespace talvera::cli {

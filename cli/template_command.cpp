@@ -2,11 +2,11 @@
 #include <memory>
 #include <string>
 
+#include "base/cp932.h"
+#include "base/template_folder.h"
 #include "cli/command.h"
 #include "cli/script_input.h"
 #include "cli/terminal.h"
-#include "convert/cp932.h"
-#include "convert/template_folder.h"
 #include "engine/kag_import.h"
 
 namespace talvera::cli {

@@ -1,6 +1,6 @@
 #include "cli/terminal.h"
 
-#include "convert/cp932.h"
+#include "base/cp932.h"
 
 #include <cstdlib>
 #include <utility>

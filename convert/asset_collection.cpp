@@ -5,12 +5,12 @@
 #include <unordered_set>
 #include <vector>
 
+#include "base/cp932.h"
 #include "convert/asset_copy.h"
-#include "convert/asset_kinds.h"
-#include "convert/cp932.h"
-#include "convert/extension_trial.h"
 #include "convert/screen_size_report.h"
+#include "translate/asset_kinds.h"
 #include "translate/conventions.h"
+#include "translate/extension_trial.h"
 
 namespace talvera {
 

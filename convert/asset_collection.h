@@ -14,8 +14,4 @@ StageOutcome CollectSoundEffects(ConversionRun& run);
 StageOutcome CollectScreenImages(ConversionRun& run);
 StageOutcome CollectScreenSounds(ConversionRun& run);
 
-// The name under which a logo or title file lies in the project: for a file in the input
-// folder its path without the input folder, flattened; for any other file its own name.
-std::string ScreenFileName(std::string_view path, std::string_view inputFolder);
-
 }  // namespace talvera

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <optional>
 
-#include "convert/cp932.h"
+#include "base/cp932.h"
 #include "image/engine_bmp.h"
 
 namespace talvera {

@@ -7,10 +7,10 @@
 #include <set>
 #include <string>
 
-#include "convert/dispatch_table.h"
-#include "convert/script_line.h"
+#include "base/script_line.h"
 #include "settings/settings_file.h"
 #include "testsupport/test_support.h"
+#include "translate/command_table.h"
 
 namespace talvera {
 namespace {

@@ -2,17 +2,17 @@
 
 #include <array>
 
+#include "base/cp932.h"
+#include "base/text_encoding.h"
+#include "base/text_file.h"
 #include "check/check_script.h"
 #include "convert/asset_collection.h"
 #include "convert/conversion_run.h"
-#include "convert/cp932.h"
+#include "convert/engine_files.h"
 #include "convert/pre_passes.h"
 #include "convert/project_preparation.h"
 #include "convert/scenario_translation.h"
-#include "convert/text_encoding.h"
-#include "convert/text_file.h"
 #include "convert/work_folder.h"
-#include "engine/engine_files.h"
 #include "image/fill_colour_table.h"
 
 namespace talvera {
@@ -40,14 +40,6 @@ StageOutcome LoadScriptLines(ConversionRun& run) {
     return StageOutcome::Continue;
 }
 
-StageOutcome RewriteEngineConfigStage(ConversionRun& run) {
-    return RewriteEngineConfig(run) ? StageOutcome::Continue : StageOutcome::Stopped;
-}
-
-StageOutcome WriteAboutScenarioStage(ConversionRun& run) {
-    return WriteAboutScenario(run) ? StageOutcome::Continue : StageOutcome::Stopped;
-}
-
 StageOutcome WriteFillImagesStage(ConversionRun& run) {
     WriteFillImages(run.settings.projectFolder, run.translation.fillColours);
     return StageOutcome::Continue;
@@ -57,6 +49,7 @@ StageOutcome WriteFillImagesStage(ConversionRun& run) {
 StageOutcome CleanUp(ConversionRun& run) {
     DeletePath(run.PreparedScriptPath());
     DeletePath(run.TaggedScriptPath());
+    DeletePath(run.ConfigScratchPath());
     for (const CounterEntry& counter : run.inventory.Counters()) {
         if (counter.name == counter.variableName)
             continue;
@@ -98,30 +91,30 @@ struct Stage {
 
 // The fixed order of a run. Every step sets its own status texts.
 constexpr std::array<Stage, 24> kStages = {{
-    {StartRun, false},                 // 1
-    {CheckInputScript, false},         // 2
-    {CheckOutputFolder, false},        // 3
-    {RemoveOldProjectFolder, false},   // 4
-    {CreateProjectFolder, false},      // 5
-    {CopyTemplate, false},             // 6
-    {LoadScriptLines, false},          // 7
-    {CollectBackgrounds, true},        // 8
-    {CollectCharacterImages, true},    // 9
-    {CollectBackgroundMusic, true},    // 10
-    {CollectMidiMusic, true},          // 11
-    {CollectSoundEffects, true},       // 12
-    {CollectScreenImages, true},       // 13
-    {CollectScreenSounds, true},       // 14
-    {TagPageBreaks, true},             // 15
-    {PlaceChoiceWaits, true},          // 16
-    {FindLayerMaximum, true},          // 17
-    {TranslateScenario, true},         // 18
-    {RewriteEngineConfigStage, true},  // 19
-    {WriteAboutScenarioStage, false},  // 20
-    {WriteFillImagesStage, false},     // 21
-    {CleanUp, false},                  // 22
-    {AppendCheckErrors, false},        // 23: after every line the conversion logged itself
-    {Complete, false},                 // 24
+    {StartRun, false},                // 1
+    {CheckInputScript, false},        // 2
+    {CheckOutputFolder, false},       // 3
+    {RemoveOldProjectFolder, false},  // 4
+    {CreateProjectFolder, false},     // 5
+    {CopyTemplate, false},            // 6
+    {LoadScriptLines, false},         // 7
+    {CollectBackgrounds, true},       // 8
+    {CollectCharacterImages, true},   // 9
+    {CollectBackgroundMusic, true},   // 10
+    {CollectMidiMusic, true},         // 11
+    {CollectSoundEffects, true},      // 12
+    {CollectScreenImages, true},      // 13
+    {CollectScreenSounds, true},      // 14
+    {TagPageBreaks, true},            // 15
+    {PlaceChoiceWaits, true},         // 16
+    {FindLayerMaximum, true},         // 17
+    {TranslateScenario, true},        // 18
+    {RewriteEngineConfig, true},      // 19
+    {WriteAboutScenario, false},      // 20
+    {WriteFillImagesStage, false},    // 21
+    {CleanUp, false},                 // 22
+    {AppendCheckErrors, false},       // 23: after every line the conversion logged itself
+    {Complete, false},                // 24
 }};
 
 }  // namespace

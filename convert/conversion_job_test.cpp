@@ -206,26 +206,6 @@ TEST_F(ConversionJobTest, ASecondRunAsksBeforeDeletingTheFirstRunsProject) {
     EXPECT_EQ(host.events.back(), "status:");
 }
 
-TEST(InputFolderOf, CutsBeforeTheFileNameThatEndsThePath) {
-    struct Case {
-        std::string path;
-        std::string name;
-        std::string folder;
-    };
-    const Case cases[] = {
-        {"/home/u/novel/story.txt", "story.txt", "/home/u/novel/"},
-        // A folder whose name holds the file name: the name that ends the path counts.
-        {"/home/u/old story.txt files/story.txt", "story.txt", "/home/u/old story.txt files/"},
-        {"C:\\game\\story.txt", "story.txt", "C:\\game\\"},
-        {"story.txt", "story.txt", ""},
-        {"/a/other.txt", "story.txt", "/a/other.txt"},  // the name does not occur
-        {Sj("/a/ソ/ソ.txt"), Sj("ソ.txt"), Sj("/a/ソ/")},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(InputFolderOf(c.path, c.name), c.folder) << testing::U(c.path);
-    }
-}
-
 }  // namespace
 }  // namespace talvera
 

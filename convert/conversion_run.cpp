@@ -1,6 +1,6 @@
 #include "convert/conversion_run.h"
 
-#include "convert/cp932.h"
+#include "base/cp932.h"
 
 namespace talvera {
 
@@ -43,23 +43,6 @@ fs::path ConversionRun::SystemFile(std::string_view name) const {
 TranslationContext ConversionRun::MakeTranslationContext(LineSink& output) {
     return TranslationContext{settings,    inventory, inputFolder, maximumLayerCount,
                               translation, output,    screenFiles};
-}
-
-std::string InputFolderOf(std::string_view inputPath, std::string_view inputFileName) {
-    if (inputFileName.empty())
-        return std::string(inputPath);
-    if (inputPath.size() >= inputFileName.size() &&
-        inputPath.substr(inputPath.size() - inputFileName.size()) == inputFileName) {
-        const std::size_t cut = inputPath.size() - inputFileName.size();
-        // The name must start on a character boundary of the path.
-        if (cp932::Find(inputPath, inputFileName, cut) == cut) {
-            return std::string(inputPath.substr(0, cut));
-        }
-    }
-    const std::size_t first = cp932::Find(inputPath, inputFileName);
-    if (first == std::string_view::npos)
-        return std::string(inputPath);
-    return std::string(inputPath.substr(0, first));
 }
 
 }  // namespace talvera

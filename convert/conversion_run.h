@@ -5,8 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "convert/file_system.h"
+#include "base/file_system.h"
 #include "convert/job_host.h"
+#include "settings/project_name.h"
 #include "translate/translation_context.h"
 
 namespace talvera {
@@ -42,16 +43,14 @@ struct ConversionRun {
     fs::path ProjectFile(std::string_view relative) const;
     // A file of the "system" folder beside the program (header and footer files).
     fs::path SystemFile(std::string_view name) const;
-    // The working files of this run.
-    fs::path TaggedScriptPath() const { return workFolder / "tmp2.txt"; }
-    fs::path PreparedScriptPath() const { return workFolder / "tmp.txt"; }
+    // The working files of this run: the script with its pages tagged (first pre-pass),
+    // the script ready for translation (the other pre-passes), and the copy of the
+    // template's Config.tjs that the rewrite reads.
+    fs::path TaggedScriptPath() const { return workFolder / "tagged-script.txt"; }
+    fs::path PreparedScriptPath() const { return workFolder / "prepared-script.txt"; }
+    fs::path ConfigScratchPath() const { return workFolder / "config-scratch.tjs"; }
 
     TranslationContext MakeTranslationContext(LineSink& output);
 };
-
-// The folder of the input script: the input path cut before the input file name that ends
-// it (before its first occurrence when it does not end the path); the whole path when the
-// name does not occur in it.
-std::string InputFolderOf(std::string_view inputPath, std::string_view inputFileName);
 
 }  // namespace talvera

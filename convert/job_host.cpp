@@ -3,7 +3,7 @@
 #include <chrono>
 #include <thread>
 
-#include "convert/cp932.h"
+#include "base/cp932.h"
 
 namespace talvera {
 

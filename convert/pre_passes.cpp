@@ -1,12 +1,13 @@
 #include "convert/pre_passes.h"
+#include "translate/pass_through_text.h"
 
 #include <algorithm>
 #include <array>
 
-#include "convert/cp932.h"
-#include "convert/dispatch_table.h"
-#include "convert/script_line.h"
-#include "convert/text_file.h"
+#include "base/cp932.h"
+#include "base/script_line.h"
+#include "base/text_file.h"
+#include "translate/command_table.h"
 #include "translate/conventions.h"
 
 namespace talvera {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "convert/text_file.h"
+#include "base/text_file.h"
 #include "testsupport/test_support.h"
 
 namespace talvera {
@@ -141,7 +141,7 @@ TEST(ChoiceWaits, StopsQuietlyAtTheFirstFileThatCannotBeOpened) {
     const std::string status = Sj("選択肢での待ちの設定中です…。");
     const Case cases[] = {
         {false, true, true, "hed0.sys", {}, {}},
-        {true, false, true, "tmp2.txt", {status}, {"head"}},
+        {true, false, true, "tagged-script.txt", {status}, {"head"}},
         {true, true, false, "hed1.sys", {status}, {"head", "body"}},
     };
     for (const Case& c : cases) {

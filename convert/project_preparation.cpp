@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "convert/cp932.h"
-#include "convert/input_text.h"
+#include "base/cp932.h"
+#include "base/input_text.h"
 
 namespace talvera {
 
@@ -34,14 +34,6 @@ bool DeleteWithRetries(ConversionRun& run, const std::string& projectFolder) {
 }
 
 }  // namespace
-
-std::string ProjectName(std::string_view inputFileName) {
-    return std::string(inputFileName.substr(0, cp932::Find(inputFileName, ".")));
-}
-
-std::string ProjectFolderPath(std::string_view outputFolder, std::string_view inputFileName) {
-    return std::string(outputFolder) + Separator() + ProjectName(inputFileName) + "_kr";
-}
 
 // The script must be readable as text before anything is deleted or created: a folder, a
 // file without read permission, binary content or a character that code page 932 cannot

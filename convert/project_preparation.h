@@ -5,14 +5,9 @@
 #include <string_view>
 
 #include "convert/conversion_run.h"
+#include "settings/project_name.h"
 
 namespace talvera {
-
-// The input file name up to its first "." (the whole name when it has none).
-std::string ProjectName(std::string_view inputFileName);
-
-// Output folder + separator + project name + "_kr".
-std::string ProjectFolderPath(std::string_view outputFolder, std::string_view inputFileName);
 
 StageOutcome CheckInputScript(ConversionRun& run);
 StageOutcome CheckOutputFolder(ConversionRun& run);

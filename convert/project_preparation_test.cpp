@@ -23,27 +23,6 @@ using testing::Sj;
 using testing::TempFolder;
 using testing::U;
 
-TEST(ProjectFolderPath, IsTheOutputFolderAndTheNameUpToItsFirstDot) {
-    const std::string sep = Separator();
-    struct Case {
-        std::string outputFolder;
-        std::string inputFileName;
-        std::string expected;
-    };
-    const std::vector<Case> cases = {
-        {"out", "game.txt", "out" + sep + "game_kr"},
-        {"out", "story.part1.txt", "out" + sep + "story_kr"},
-        {"out", "noextension", "out" + sep + "noextension_kr"},
-        {"out" + sep, "game.txt", "out" + sep + sep + "game_kr"},
-        {"out", Sj("表示.txt"), "out" + sep + Sj("表示_kr")},
-        {"out", ".hidden", "out" + sep + "_kr"},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(ProjectFolderPath(c.outputFolder, c.inputFileName), c.expected)
-            << U(c.inputFileName);
-    }
-}
-
 // A run whose input script and output folder lie in a temporary folder.
 class PreparationTest : public ::testing::Test {
   protected:

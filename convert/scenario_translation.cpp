@@ -1,9 +1,11 @@
 #include "convert/scenario_translation.h"
 
-#include "convert/cp932.h"
-#include "convert/dispatch_table.h"
-#include "convert/script_line.h"
-#include "convert/text_file.h"
+#include "base/cp932.h"
+#include "base/script_line.h"
+#include "base/text_file.h"
+#include "translate/command_table.h"
+#include "translate/fix_undefined_tag.h"
+#include "translate/pass_through_text.h"
 
 namespace talvera {
 
@@ -46,19 +48,6 @@ void TranslateLine(ConversionRun& run, std::string& line, TranslationContext& co
 }
 
 }  // namespace
-
-std::string PassThroughText(std::string_view line) {
-    std::string text(line);
-    if (!StartsPassThrough(line)) {
-        const std::string last = cp932::LastChar(text);
-        if (last == ";") {
-            text = cp932::RemoveAll(text, ";");
-        } else if (last != "]") {
-            text += "[r]";
-        }
-    }
-    return cp932::ReplaceAll(text, "@", "[l]");
-}
 
 StageOutcome TranslateScenario(ConversionRun& run) {
     run.translation.Reset();

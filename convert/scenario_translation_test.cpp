@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
+#include "base/text_file.h"
 #include "convert/pre_passes.h"
-#include "convert/text_file.h"
 #include "testsupport/test_support.h"
 
 namespace talvera {
@@ -145,7 +145,7 @@ TEST(ScenarioTranslation, StopsQuietlyWhenAFileCannotBeOpened) {
         TranslationRun r;
         EXPECT_EQ(TranslateScenario(r.run), StageOutcome::Stopped);
         ASSERT_EQ(r.host.EventsOf("unopened:").size(), 1u);
-        EXPECT_TRUE(r.host.EventsOf("unopened:")[0].ends_with("tmp.txt"));
+        EXPECT_TRUE(r.host.EventsOf("unopened:")[0].ends_with("prepared-script.txt"));
         // The scenario file was created and stays empty.
         EXPECT_EQ(ReadFile(r.Scenario()), "");
         EXPECT_TRUE(fs::exists(r.Scenario()));

@@ -1,6 +1,6 @@
 #include "convert/screen_size_report.h"
 
-#include "convert/cp932.h"
+#include "base/cp932.h"
 #include "image/image_size.h"
 
 namespace talvera {

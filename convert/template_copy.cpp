@@ -1,9 +1,9 @@
 // Stage 6: the project template copied item by item into the new project folder.
 #include <array>
 
-#include "convert/cp932.h"
+#include "base/cp932.h"
+#include "base/template_folder.h"
 #include "convert/project_preparation.h"
-#include "convert/template_folder.h"
 
 namespace talvera {
 

@@ -1,7 +1,7 @@
 // A private folder for the working files of one run, removed with the object.
 #pragma once
 
-#include "convert/file_system.h"
+#include "base/file_system.h"
 
 namespace talvera {
 

@@ -1,19 +1,16 @@
-// Stage 19: the project's system/Config.tjs, its key lines rewritten from the settings.
+#include "engine/engine_config.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "convert/cp932.h"
-#include "convert/project_preparation.h"
-#include "convert/script_line.h"
-#include "convert/text_file.h"
-#include "engine/engine_files.h"
+#include "base/cp932.h"
 #include "engine/engine_values.h"
-#include "engine/quiet_stop.h"
 #include "engine/save_data_id.h"
 #include "engine/tjs_escape.h"
+#include "settings/project_name.h"
 
 namespace talvera {
 
@@ -46,8 +43,8 @@ struct KeyRowSource {
 constexpr std::array<KeyRowSource, 16> kKeyRows = {{
     {";System.title", ";System.title = \"",
      [](const ConversionSettings& s) { return EscapeTjsString(s.title); }, "\";"},
-    {";numBookMarks",
-     ";numBookMarks = ", [](const ConversionSettings& s) { return DecimalText(s.bookmarkCount); }, ";"},
+    {";numBookMarks", ";numBookMarks = ",
+     [](const ConversionSettings& s) { return DecimalText(s.bookmarkCount); }, ";"},
     {";defaultLineSpacing", ";defaultLineSpacing = ",
      [](const ConversionSettings& s) {
          return std::to_string(LineSpacingForFontSize(cp932::DecimalValue(s.fontSize)));
@@ -114,44 +111,16 @@ const std::vector<KeyRow>& KeyRows() {
     return rows;
 }
 
-// The line to write for a line of the template: its key's line, or the line itself.
-std::string RewrittenLine(const std::string& line, const std::string& token,
-                          const ConversionSettings& settings) {
+}  // namespace
+
+std::string RewriteConfigLine(const std::string& line, const std::string& firstToken,
+                              const ConversionSettings& settings) {
     const auto& rows = KeyRows();
-    const auto row =
-        std::find_if(rows.begin(), rows.end(), [&](const KeyRow& r) { return r.key == token; });
+    const auto row = std::find_if(rows.begin(), rows.end(),
+                                  [&](const KeyRow& r) { return r.key == firstToken; });
     if (row == rows.end())
         return line;
     return row->before + row->value(settings) + row->after;
-}
-
-}  // namespace
-
-bool RewriteEngineConfig(ConversionRun& run) {
-    const fs::path config = run.ProjectFile("system/Config.tjs");
-    const fs::path workingCopy = run.PreparedScriptPath();
-    // Without a fresh copy the working file still holds the prepared script, which must
-    // never become the game's configuration.
-    if (!CopyFileOver(config, workingCopy))
-        return StoppedQuietly(run, config);
-    // The working copy is opened first, so that a failure leaves Config.tjs as it was.
-    LineReader reader(workingCopy);
-    if (!reader.IsOpen())
-        return StoppedQuietly(run, workingCopy);
-    LineWriter writer(config);
-    if (!writer.IsOpen())
-        return StoppedQuietly(run, config);
-    std::string line;
-    while (reader.Next(line)) {
-        const std::string token = GetToken(line, 0);
-        run.host.SetStatus(SJIS("吉里吉里のコンフィグファイルの変換中です…。(") +
-                           token.substr(0, kCommandWordLength) + "...)");
-        writer.WriteLine(RewrittenLine(line, token, run.settings));
-    }
-    reader.Close();
-    if (!writer.Close())
-        return StoppedQuietly(run, config);
-    return true;
 }
 
 }  // namespace talvera

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "convert/file_system.h"
+#include "base/file_system.h"
 
 namespace talvera {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "convert/cp932.h"
+#include "base/cp932.h"
 
 namespace talvera {
 

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <regex>
 
-#include "convert/cp932.h"
+#include "base/cp932.h"
 
 namespace talvera {
 

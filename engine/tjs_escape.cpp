@@ -1,6 +1,6 @@
 #include "engine/tjs_escape.h"
 
-#include "convert/cp932.h"
+#include "base/cp932.h"
 
 namespace talvera {
 

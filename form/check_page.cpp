@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 #include <array>
 
+#include "base/cp932.h"
 #include "check/script_text.h"
-#include "convert/cp932.h"
 #include "form/qt_text.h"
 #include "form/report_list.h"
 #include "storymap/map_format.h"

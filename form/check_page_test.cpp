@@ -55,7 +55,8 @@ TEST_F(CheckTabTest, ListsWhatTheCheckFindsInThePickedScript) {
                                    "8:unreachable-item"}));
     auto* list = Find<ReportList>("diagnostics");
     EXPECT_EQ(list->item(0, 1)->text(), Q("ｴﾗｰ"));
-    EXPECT_TRUE(list->item(0, 2)->text().contains(Q("hanako.png"))) << list->item(0, 2)->text().toStdString();
+    EXPECT_TRUE(list->item(0, 2)->text().contains(Q("hanako.png")))
+        << list->item(0, 2)->text().toStdString();
     EXPECT_EQ(list->item(3, 1)->text(), Q("警告"));
     EXPECT_EQ(Find<QLabel>("checkSummary")->text(), Q("ｴﾗｰ 2 件、警告 2 件、注意 0 件"));
 }

@@ -1,6 +1,6 @@
 #include "form/colour_value.h"
 
-#include "convert/cp932.h"
+#include "base/cp932.h"
 
 namespace talvera {
 

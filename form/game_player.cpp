@@ -4,9 +4,9 @@
 #include <QStringList>
 #include <cstdlib>
 
-#include "convert/project_preparation.h"
 #include "engine/engine_launch.h"
 #include "form/qt_text.h"
+#include "settings/project_name.h"
 
 namespace talvera {
 

@@ -6,7 +6,7 @@
 #include <QString>
 #include <optional>
 
-#include "convert/file_system.h"
+#include "base/file_system.h"
 #include "form/dialogs.h"
 #include "settings/conversion_settings.h"
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <thread>
 
-#include "convert/text_file.h"
+#include "base/text_file.h"
 #include "engine/kag_import.h"
 #include "form/testing/form_fixture.h"
 

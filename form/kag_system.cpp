@@ -1,6 +1,6 @@
 #include "form/kag_system.h"
 
-#include "convert/template_folder.h"
+#include "base/template_folder.h"
 #include "engine/kag_import.h"
 #include "form/qt_text.h"
 

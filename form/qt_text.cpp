@@ -2,7 +2,7 @@
 
 #include <QList>
 
-#include "convert/cp932.h"
+#include "base/cp932.h"
 
 namespace talvera {
 

@@ -14,8 +14,8 @@
 #include <QThread>
 #include <QVBoxLayout>
 
+#include "base/cp932.h"
 #include "convert/conversion_job.h"
-#include "convert/cp932.h"
 #include "form/check_page.h"
 #include "form/inventory_editors.h"
 #include "form/inventory_rows.h"

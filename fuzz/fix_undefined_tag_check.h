@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "convert/scenario_translation.h"
+#include "translate/fix_undefined_tag.h"
 
 namespace talvera::fuzz {
 

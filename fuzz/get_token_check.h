@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "convert/script_line.h"
+#include "base/script_line.h"
 
 namespace talvera::fuzz {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "convert/cp932.h"
+#include "base/cp932.h"
 #include "fuzz/scratch_folder.h"
 #include "settings/fade_effects.h"
 #include "settings/settings_file.h"

@@ -8,12 +8,12 @@
 #include <string>
 #include <string_view>
 
+#include "base/cp932.h"
+#include "base/text_file.h"
 #include "convert/conversion_run.h"
-#include "convert/cp932.h"
 #include "convert/job_host.h"
 #include "convert/pre_passes.h"
 #include "convert/scenario_translation.h"
-#include "convert/text_file.h"
 #include "fuzz/scratch_folder.h"
 
 namespace talvera::fuzz {

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "convert/file_system.h"
+#include "base/file_system.h"
 
 namespace talvera {
 

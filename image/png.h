@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "convert/file_system.h"
+#include "base/file_system.h"
 
 namespace talvera {
 

@@ -1,6 +1,6 @@
 #include "playtest/fixture_input.h"
 
-#include "convert/cp932.h"
+#include "base/cp932.h"
 #include "playtest/play_error.h"
 #include "testsupport/test_support.h"
 

@@ -3,7 +3,7 @@
 // the repository; the copy turns every .txt file into code page 932 with CR LF line ends.
 #pragma once
 
-#include "convert/file_system.h"
+#include "base/file_system.h"
 
 namespace talvera::playtest {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "convert/file_system.h"
+#include "base/file_system.h"
 #include "testsupport/process.h"
 
 namespace talvera::playtest {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "convert/file_system.h"
+#include "base/file_system.h"
 #include "playtest/engine_location.h"
 #include "playtest/game_state.h"
 #include "testsupport/process.h"

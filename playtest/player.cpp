@@ -5,7 +5,7 @@
 #include <sstream>
 #include <thread>
 
-#include "convert/cp932.h"
+#include "base/cp932.h"
 #include "playtest/play_error.h"
 #include "testsupport/test_support.h"
 

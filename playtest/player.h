@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "convert/file_system.h"
+#include "base/file_system.h"
 #include "playtest/game_session.h"
 #include "playtest/game_state.h"
 

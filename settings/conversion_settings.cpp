@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "convert/cp932.h"
+#include "base/cp932.h"
 #include "settings/fade_effects.h"
 
 namespace talvera {

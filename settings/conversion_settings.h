@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "convert/text_encoding.h"
+#include "base/text_encoding.h"
 
 namespace talvera {
 

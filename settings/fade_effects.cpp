@@ -1,6 +1,6 @@
 #include "settings/fade_effects.h"
 
-#include "convert/cp932.h"
+#include "base/cp932.h"
 
 namespace talvera {
 

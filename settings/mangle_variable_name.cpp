@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "convert/cp932.h"
+#include "base/cp932.h"
 #include "settings/script_inventory.h"
 
 namespace talvera {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "convert/string_hash.h"
+#include "base/string_hash.h"
 
 namespace talvera {
 

@@ -1,9 +1,9 @@
 #include <string>
 
-#include "convert/cp932.h"
-#include "convert/file_system.h"
-#include "convert/input_text.h"
-#include "convert/script_line.h"
+#include "base/cp932.h"
+#include "base/file_system.h"
+#include "base/input_text.h"
+#include "base/script_line.h"
 #include "settings/script_inventory.h"
 
 namespace talvera {

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "convert/text_encoding.h"
+#include "base/text_encoding.h"
 #include "settings/named_table.h"
 
 namespace talvera {

@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "convert/cp932.h"
-#include "convert/input_text.h"
-#include "convert/script_line.h"
-#include "convert/text_file.h"
+#include "base/cp932.h"
+#include "base/input_text.h"
+#include "base/script_line.h"
+#include "base/text_file.h"
 #include "settings/fade_effects.h"
 
 namespace talvera {

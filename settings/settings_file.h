@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "convert/file_system.h"
-#include "convert/text_encoding.h"
+#include "base/file_system.h"
+#include "base/text_encoding.h"
 #include "settings/conversion_settings.h"
 #include "settings/script_inventory.h"
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "convert/file_system.h"
+#include "base/file_system.h"
 
 namespace talvera {
 

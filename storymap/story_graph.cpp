@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <deque>
 
-#include "convert/cp932.h"
-#include "convert/script_line.h"
-#include "convert/string_hash.h"
+#include "base/cp932.h"
+#include "base/script_line.h"
+#include "base/string_hash.h"
 #include "translate/conventions.h"
 
 namespace talvera {

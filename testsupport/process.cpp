@@ -5,7 +5,7 @@
 #ifdef _WIN32
 #include <windows.h>
 
-#include "convert/windows_command_line.h"
+#include "base/windows_command_line.h"
 #else
 #include <fcntl.h>
 #include <sys/wait.h>

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "convert/cp932.h"
-#include "convert/file_system.h"
+#include "base/cp932.h"
+#include "base/file_system.h"
 #include "convert/job_host.h"
 
 namespace talvera::testing {

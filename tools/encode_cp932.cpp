@@ -9,8 +9,8 @@
 #include <set>
 #include <string>
 
-#include "convert/cp932.h"
-#include "convert/file_system.h"
+#include "base/cp932.h"
+#include "base/file_system.h"
 
 namespace {
 

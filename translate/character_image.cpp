@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <memory>
 
-#include "convert/cp932.h"
-#include "convert/file_system.h"
+#include "base/cp932.h"
+#include "base/file_system.h"
 #include "image/dib.h"
 #include "image/image_size.h"
 #include "image/png.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "convert/cp932.h"
-#include "convert/script_line.h"
+#include "base/cp932.h"
+#include "base/script_line.h"
 #include "engine/engine_values.h"
 
 namespace talvera {

@@ -1,6 +1,6 @@
 // Counters of the script as TJS expressions on their engine variables, and the initial
 // values that the header and footer give them.
-#include "convert/cp932.h"
+#include "base/cp932.h"
 #include "translate/conventions.h"
 #include "translate/counter_variable.h"
 #include "translate/translators.h"

@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "convert/cp932.h"
+#include "base/cp932.h"
 #include "engine/engine_values.h"
 #include "translate/conventions.h"
 #include "translate/translators.h"

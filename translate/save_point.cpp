@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "convert/cp932.h"
+#include "base/cp932.h"
 #include "translate/conventions.h"
 #include "translate/translators.h"
 

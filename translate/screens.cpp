@@ -1,9 +1,9 @@
 // The logo screen and the title screen configured on the form. Their files lie in the
 // project under the names the asset collection gave them when it copied them.
-#include "convert/asset_collection.h"
-#include "convert/cp932.h"
+#include "base/cp932.h"
 #include "engine/engine_values.h"
 #include "translate/conventions.h"
+#include "translate/screen_file_name.h"
 #include "translate/translators.h"
 
 namespace talvera {

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "convert/cp932.h"
+#include "base/cp932.h"
 
 namespace talvera {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "convert/file_system.h"
+#include "base/file_system.h"
 #include "storymap/map_format.h"
 #include "storymap/story_graph.h"
 

@@ -1,0 +1,156 @@
+#include "base/input_text.h"
+
+#include <fmt/format.h>
+
+#include <cstdio>
+#include <exception>
+
+#include "base/cp932.h"
+
+namespace talvera {
+
+namespace {
+
+InputStatus StatusOfPath(const fs::path& path) {
+    if (!PathExists(path))
+        return InputStatus::Missing;
+    std::error_code error;
+    if (fs::is_directory(path, error))
+        return InputStatus::NotAFile;
+    return InputStatus::Unreadable;
+}
+
+// "入力ファイル「path」" or "設定ファイル「path」".
+std::string Named(InputRole role, std::string_view shownPath) {
+    return (role == InputRole::Script ? SJIS("入力ファイル") : SJIS("設定ファイル")) + SJIS("「") +
+           std::string(shownPath) + SJIS("」");
+}
+
+std::string UnconvertibleReason(const Utf8Problem& problem) {
+    const std::string place = SJIS("の") + std::to_string(problem.position.line) + SJIS("行目") +
+                              std::to_string(problem.position.column) + SJIS("文字目");
+    if (!problem.codePoint)
+        return place + SJIS("はUTF-8として正しくありません。");
+    return place + SJIS("の文字") +
+           fmt::format("(U+{:04X})", static_cast<unsigned>(*problem.codePoint)) +
+           SJIS("はShift_JISで表せません。");
+}
+
+std::string Reason(const InputText& input) {
+    switch (input.status) {
+        case InputStatus::Read:
+            return {};
+        case InputStatus::Missing:
+            return SJIS("が見つかりません。");
+        case InputStatus::NotAFile:
+            return SJIS("はフォルダです。");
+        case InputStatus::Unreadable:
+            return SJIS("を読み込めません。");
+        case InputStatus::Binary:
+            return SJIS("はスクリプトではありません（バイナリデータを含んでいます）。");
+        case InputStatus::Unconvertible:
+            return input.problem ? UnconvertibleReason(*input.problem) : std::string();
+    }
+    return {};
+}
+
+// The whole file in one allocation of its size: a script can be large, and a buffer that
+// grows while it is read holds it several times over.
+bool ReadBytes(const fs::path& path, std::string& bytes) {
+    std::error_code error;
+    if (!IsUsablePath(path) || fs::is_directory(path, error))
+        return false;
+    const FileHandle file = OpenFile(path, FileAccess::Read);
+    if (!file)
+        return false;
+    const std::uintmax_t size = fs::file_size(path, error);
+    try {
+        bytes.resize(error ? 0 : static_cast<std::size_t>(size));
+        bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file.get()));
+        // A file that grew since its size was taken is read to its end.
+        char block[1 << 16];
+        for (std::size_t got; (got = std::fread(block, 1, sizeof block, file.get())) > 0;)
+            bytes.append(block, got);
+    } catch (const std::exception&) {  // larger than memory: no script
+        bytes.clear();
+        return false;
+    }
+    return std::ferror(file.get()) == 0;
+}
+
+}  // namespace
+
+InputText ReadInputText(const fs::path& path, TextEncoding encoding, InputRole role) {
+    InputText input;
+    std::string bytes;
+    if (!ReadBytes(path, bytes)) {
+        input.status = StatusOfPath(path);
+        return input;
+    }
+    DecodedText decoded = DecodeText(std::move(bytes), encoding);
+    input.kind = decoded.kind;
+    input.problem = decoded.problem;
+    if (decoded.problem) {
+        input.status = InputStatus::Unconvertible;
+    } else if (decoded.kind == TextKind::Binary && role == InputRole::Script) {
+        input.status = InputStatus::Binary;
+    } else {
+        input.status = InputStatus::Read;
+        input.text = std::move(decoded.text);
+    }
+    return input;
+}
+
+std::string RefusalMessage(const InputText& input, InputRole role, std::string_view shownPath) {
+    if (input.Read())
+        return {};
+    return Named(role, shownPath) + Reason(input);
+}
+
+std::vector<std::string> ReadingNotes(const InputText& input, InputRole role,
+                                      std::string_view shownPath) {
+    std::vector<std::string> notes;
+    if (!input.Read())
+        return notes;
+    if (IsUtf8Kind(input.kind)) {
+        notes.push_back(Named(role, shownPath) +
+                        (input.kind == TextKind::Utf8WithBom ? SJIS("をUTF-8(BOM付き)として")
+                                                             : SJIS("をUTF-8として")) +
+                        SJIS("読み込み、Shift_JISに変換しました。"));
+    }
+    if (role != InputRole::Script)
+        return notes;
+    if (input.text.empty()) {
+        notes.push_back(Named(role, shownPath) + SJIS("は空です。"));
+    } else if (!StartsWithScriptHeader(input.text)) {
+        notes.push_back(Named(role, shownPath) +
+                        SJIS("の1行目が「MORVA!NOVEL_SCR」ではありません。"));
+    }
+    return notes;
+}
+
+std::string ShownPath(const fs::path& path) {
+    try {
+        return FromFsPath(path);
+    } catch (const cp932::ConversionError&) {
+    }
+    const std::u8string u8 = path.u8string();
+    const std::string utf8(u8.begin(), u8.end());
+    std::string shown;
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        std::size_t length = 1;
+        while (pos + length < utf8.size() &&
+               (static_cast<unsigned char>(utf8[pos + length]) & 0xC0) == 0x80) {
+            ++length;
+        }
+        try {
+            shown += cp932::FromUtf8(std::string_view(utf8).substr(pos, length));
+        } catch (const cp932::ConversionError&) {
+            shown += '?';
+        }
+        pos += length;
+    }
+    return shown;
+}
+
+}  // namespace talvera

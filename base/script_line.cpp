@@ -1,0 +1,59 @@
+#include "base/script_line.h"
+
+#include <algorithm>
+
+namespace talvera {
+
+namespace {
+
+constexpr int kMaxArguments = 10;
+
+// Where the argument starting at pos ends: a double quote at its start runs to the next
+// double quote (included) or to the end of the line; anything else runs to the next space.
+// No trail byte of code page 932 is a space (0x20) or a double quote (0x22), so the search
+// never splits a double-byte character.
+std::size_t ArgumentEnd(std::string_view line, std::size_t pos) {
+    if (line[pos] == '"') {
+        const std::size_t close = line.find('"', pos + 1);
+        return close == std::string_view::npos ? line.size() : close + 1;
+    }
+    return std::min(line.find(' ', pos + 1), line.size());
+}
+
+}  // namespace
+
+std::string_view TokenView(std::string_view line, int index) {
+    if (index < 0 || index >= kMaxArguments) {
+        return {};
+    }
+    std::size_t pos = 0;
+    for (int current = 0;; ++current) {
+        pos = line.find_first_not_of(' ', pos);
+        if (pos == std::string_view::npos)
+            return {};
+        const std::size_t end = ArgumentEnd(line, pos);
+        if (current == index)
+            return line.substr(pos, end - pos);
+        pos = end;
+    }
+}
+
+std::string GetToken(std::string_view line, int index) {
+    return std::string(TokenView(line, index));
+}
+
+std::string StripQuotes(std::string_view text) {
+    std::string result;
+    result.reserve(text.size());
+    for (const char c : text) {
+        if (c != '"')
+            result += c;
+    }
+    return result;
+}
+
+std::string CommandWord(std::string_view line) {
+    return std::string(TokenView(line, 0).substr(0, kCommandWordLength));
+}
+
+}  // namespace talvera

@@ -1,0 +1,69 @@
+#include "base/script_line.h"
+
+#include <gtest/gtest.h>
+
+#include "testsupport/test_support.h"
+
+namespace talvera {
+namespace {
+
+using testing::Sj;
+
+struct TokenCase {
+    std::string line;
+    int index;
+    std::string expected;
+};
+
+TEST(GetToken, SplitsArgumentsAsTheScriptMeansThem) {
+    const TokenCase cases[] = {
+        {".GraphLoad room.png", 0, ".GraphLoad"},
+        {".GraphLoad room.png", 1, "room.png"},
+        {"  .GraphLoad  room.png", 0, ".GraphLoad"},  // leading spaces and runs of spaces
+        {"  .GraphLoad  room.png", 1, "room.png"},
+        {".GraphLoad \"my bg.png\" BLEND", 1, "\"my bg.png\""},  // quotes stay, spaces inside
+        {".GraphLoad \"my bg.png\" BLEND", 2, "BLEND"},
+        {"..Link \"open quote to the end", 1, "\"open quote to the end"},
+        {"a b c d e f g h i j k l", 9, "j"},  // the tenth word
+        {"a b c d e f g h i j k l", 10, ""},  // the eleventh cannot be reached
+        {".Wait", 1, ""},
+        {"", 0, ""},
+        {"   ", 0, ""},
+        {"\"a\"b c", 0, "\"a\""},  // after a closing quote the next byte starts a new argument
+        {"\"a\"b c", 1, "b"},
+        {"\"a\"b c", 2, "c"},
+        {"x\"y z", 0, "x\"y"},  // a quote inside a plain argument is just a byte
+        {"a\tb c", 0, "a\tb"},  // a tab is no separator
+        {Sj("ソ　テスト 表"), 0, Sj("ソ　テスト")},  // nor is a full-width space
+        {Sj("ソ　テスト 表"), 1, Sj("表")},
+        {"\"\" \"\"", 1, "\"\""},
+        {"a b", -1, ""},
+    };
+    for (const TokenCase& c : cases) {
+        EXPECT_EQ(GetToken(c.line, c.index), c.expected)
+            << testing::U(c.line) << " [" << c.index << "]";
+    }
+}
+
+TEST(StripQuotes, RemovesEveryDoubleQuote) {
+    EXPECT_EQ(StripQuotes("\"my bg.png\""), "my bg.png");
+    EXPECT_EQ(StripQuotes("a\"b\"\"c"), "abc");
+    EXPECT_EQ(StripQuotes(""), "");
+}
+
+TEST(CommandWord, IsArgumentZeroCutToFifteenBytes) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"  .GraphLoad a.png", ".GraphLoad"},
+        {"..=============", "..============="},
+        {"..==================== x", "..============="},  // more "=" still ends a section
+        {".graphload a.png", ".graphload"},               // case is kept: no match later
+        {Sj("あいうえおかきくけこ"), Sj("あいうえおかき") + std::string(1, Sj("く")[0])},
+        {"", ""},
+    };
+    for (const auto& [line, word] : cases) {
+        EXPECT_EQ(CommandWord(line), word) << testing::U(line);
+    }
+}
+
+}  // namespace
+}  // namespace talvera

@@ -1,0 +1,328 @@
+#include "base/text_encoding.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+#include "base/cp932.h"
+
+namespace talvera {
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kScriptHeader = "MORVA!NOVEL_SCR";
+
+struct EncodingName {
+    std::string_view name;
+    TextEncoding encoding;
+};
+
+constexpr std::array<EncodingName, 3> kEncodingNames = {{
+    {"auto", TextEncoding::Auto},
+    {"cp932", TextEncoding::Cp932},
+    {"utf-8", TextEncoding::Utf8},
+}};
+
+bool StartsWithBom(std::string_view bytes) {
+    return bytes.starts_with(kByteOrderMark);
+}
+
+// Control bytes that a text never holds; tab, line ends, form feed, the old end-of-file
+// mark (0x1A) and escape do occur in files that editors wrote.
+bool IsStrayControl(unsigned char c) {
+    return (c >= 0x01 && c <= 0x08) || (c >= 0x0E && c <= 0x19) || (c >= 0x1C && c <= 0x1F) ||
+           c == 0x7F;
+}
+
+// NUL bytes (also every UTF-16 file), or more than one stray control byte in 32.
+bool IsBinary(std::string_view bytes) {
+    if (std::memchr(bytes.data(), 0, bytes.size()) != nullptr)
+        return true;
+    const auto strays = std::count_if(bytes.begin(), bytes.end(), [](char c) {
+        return IsStrayControl(static_cast<unsigned char>(c));
+    });
+    return static_cast<std::size_t>(strays) * 32 > bytes.size();
+}
+
+// One UTF-8 character at pos: its length, or 0 when the bytes there are no valid UTF-8
+// (overlong forms, surrogates and values beyond U+10FFFF included).
+std::size_t Utf8Length(std::string_view text, std::size_t pos, char32_t* codePoint = nullptr) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[pos + i]); };
+    const unsigned char first = byte(0);
+    std::size_t length = 0;
+    char32_t value = 0;
+    if (first < 0x80) {
+        length = 1;
+        value = first;
+    } else if (first >= 0xC2 && first <= 0xDF) {
+        length = 2;
+        value = first & 0x1F;
+    } else if (first >= 0xE0 && first <= 0xEF) {
+        length = 3;
+        value = first & 0x0F;
+    } else if (first >= 0xF0 && first <= 0xF4) {
+        length = 4;
+        value = first & 0x07;
+    } else {
+        return 0;
+    }
+    if (pos + length > text.size())
+        return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80)
+            return 0;
+        value = (value << 6) | (byte(i) & 0x3F);
+    }
+    const bool overlong = (length == 3 && value < 0x800) || (length == 4 && value < 0x10000);
+    const bool surrogate = value >= 0xD800 && value <= 0xDFFF;
+    if (overlong || surrogate || value > 0x10FFFF)
+        return 0;
+    if (codePoint != nullptr)
+        *codePoint = value;
+    return length;
+}
+
+// Offset of the first byte that is no valid UTF-8, or npos.
+std::size_t FirstInvalidUtf8(std::string_view text) {
+    for (std::size_t pos = 0; pos < text.size();) {
+        if (static_cast<unsigned char>(text[pos]) < 0x80) {
+            ++pos;
+            continue;
+        }
+        const std::size_t length = Utf8Length(text, pos);
+        if (length == 0)
+            return pos;
+        pos += length;
+    }
+    return std::string_view::npos;
+}
+
+bool HasNonAscii(std::string_view text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+}
+
+bool IsCp932Trail(unsigned char c) {
+    return (c >= 0x40 && c <= 0x7E) || (c >= 0x80 && c <= 0xFC);
+}
+
+// Every character is one that code page 932 defines.
+bool IsValidCp932(std::string_view bytes) {
+    for (std::size_t pos = 0; pos < bytes.size(); ++pos) {
+        const auto c = static_cast<unsigned char>(bytes[pos]);
+        if (!cp932::IsLeadByte(c))
+            continue;
+        if (pos + 1 >= bytes.size() || !IsCp932Trail(static_cast<unsigned char>(bytes[pos + 1])))
+            return false;
+        ++pos;
+    }
+    try {
+        cp932::ToUtf8(bytes);  // also refuses codes in the ranges that the code page leaves empty
+        return true;
+    } catch (const cp932::ConversionError&) {
+        return false;
+    }
+}
+
+// Characters that people write: Latin, Greek and Cyrillic letters, punctuation and symbols,
+// kana, kanji, full-width forms, emoji.
+bool IsWrittenCharacter(char32_t c) {
+    constexpr std::array<std::pair<char32_t, char32_t>, 8> kRanges = {{
+        {0x00A0, 0x024F},
+        {0x0370, 0x04FF},
+        {0x2000, 0x2BFF},
+        {0x3000, 0x30FF},
+        {0x3400, 0x9FFF},
+        {0xF900, 0xFAFF},
+        {0xFF00, 0xFFEF},
+        {0x1F000, 0x1FAFF},
+    }};
+    return std::any_of(kRanges.begin(), kRanges.end(),
+                       [c](const auto& range) { return c >= range.first && c <= range.second; });
+}
+
+// Valid UTF-8 whose characters are all ones that people write.
+bool ReadsAsWrittenUtf8(std::string_view bytes) {
+    for (std::size_t pos = 0; pos < bytes.size();) {
+        char32_t c = 0;
+        const std::size_t length = Utf8Length(bytes, pos, &c);
+        if (c >= 0x80 && !IsWrittenCharacter(c))
+            return false;
+        pos += length;
+    }
+    return true;
+}
+
+// Bytes that are valid UTF-8 and valid Shift_JIS at once are rare beyond a few characters:
+// Shift_JIS kana and kanji start with bytes that UTF-8 allows only inside a character. When
+// it happens, the reading that gives characters people write wins, UTF-8 on a tie.
+//
+// The text comes in pieces: whole, or split at its line ends. No character of UTF-8 or of
+// Shift_JIS spans a line end (neither has a line feed inside a character), so every check
+// holds piece by piece.
+template <typename Pieces>
+TextKind EncodingOf(const Pieces& pieces, TextEncoding encoding, bool bom) {
+    switch (encoding) {
+        case TextEncoding::Cp932:
+            return TextKind::Cp932;
+        case TextEncoding::Utf8:
+            return bom ? TextKind::Utf8WithBom : TextKind::Utf8;
+        case TextEncoding::Auto:
+            break;
+    }
+    if (bom)
+        return TextKind::Utf8WithBom;
+    const auto all = [&pieces](auto check) {
+        return std::all_of(std::begin(pieces), std::end(pieces),
+                           [&check](std::string_view piece) { return check(piece); });
+    };
+    const bool nonAscii = !all([](std::string_view piece) { return !HasNonAscii(piece); });
+    const bool validUtf8 = all(
+        [](std::string_view piece) { return FirstInvalidUtf8(piece) == std::string_view::npos; });
+    if (!nonAscii || !validUtf8)
+        return TextKind::Cp932;
+    const bool plausibleShiftJis = all(IsValidCp932) && !all(ReadsAsWrittenUtf8);
+    return plausibleShiftJis ? TextKind::Cp932 : TextKind::Utf8;
+}
+
+TextPosition PositionOf(std::string_view text, std::size_t offset) {
+    TextPosition position;
+    std::size_t lineStart = 0;
+    for (std::size_t pos = 0; pos < offset; ++pos) {
+        if (text[pos] == '\n') {
+            ++position.line;
+            lineStart = pos + 1;
+        }
+    }
+    for (std::size_t pos = lineStart; pos < offset;) {
+        const std::size_t length = Utf8Length(text, pos);
+        pos += length == 0 ? 1 : length;
+        ++position.column;
+    }
+    return position;
+}
+
+bool Cp932CanHold(std::string_view utf8) {
+    try {
+        cp932::FromUtf8(utf8);
+        return true;
+    } catch (const cp932::ConversionError&) {
+        return false;
+    }
+}
+
+// Offset of the first character of valid UTF-8 that code page 932 cannot hold. The text is
+// tried a line at a time, then the failing line a character at a time, so that a large file
+// costs about two conversions, not one per character.
+std::size_t FirstUnconvertible(std::string_view utf8) {
+    for (std::size_t lineStart = 0; lineStart < utf8.size();) {
+        std::size_t lineEnd = utf8.find('\n', lineStart);
+        lineEnd = lineEnd == std::string_view::npos ? utf8.size() : lineEnd + 1;
+        const std::string_view line = utf8.substr(lineStart, lineEnd - lineStart);
+        if (!Cp932CanHold(line)) {
+            for (std::size_t pos = 0; pos < line.size();) {
+                const std::size_t length = Utf8Length(line, pos);
+                if (!Cp932CanHold(line.substr(pos, length)))
+                    return lineStart + pos;
+                pos += length;
+            }
+        }
+        lineStart = lineEnd;
+    }
+    return std::string_view::npos;
+}
+
+Utf8Problem ProblemAt(std::string_view utf8, std::size_t offset) {
+    offset = std::min(offset, utf8.size());
+    char32_t codePoint = 0;
+    Utf8Problem problem{PositionOf(utf8, offset), std::nullopt};
+    if (offset < utf8.size() && Utf8Length(utf8, offset, &codePoint) != 0)
+        problem.codePoint = codePoint;
+    return problem;
+}
+
+}  // namespace
+
+std::span<const std::string_view> TextEncodingNames() {
+    static constexpr auto kNames = [] {
+        std::array<std::string_view, kEncodingNames.size()> names{};
+        for (std::size_t i = 0; i < names.size(); ++i)
+            names[i] = kEncodingNames[i].name;
+        return names;
+    }();
+    return kNames;
+}
+
+std::optional<TextEncoding> TextEncodingNamed(std::string_view name) {
+    for (const EncodingName& entry : kEncodingNames) {
+        if (entry.name == name)
+            return entry.encoding;
+    }
+    return std::nullopt;
+}
+
+TextKind ClassifyText(std::string_view bytes, TextEncoding encoding) {
+    if (IsBinary(bytes))
+        return TextKind::Binary;
+    const std::string_view whole[] = {bytes};
+    return EncodingOf(whole, encoding, StartsWithBom(bytes));
+}
+
+TextKind ClassifyLines(std::span<const std::string> lines, TextEncoding encoding) {
+    return EncodingOf(lines, encoding, !lines.empty() && StartsWithBom(lines.front()));
+}
+
+bool DecodeLines(std::vector<std::string>& lines, TextEncoding encoding) {
+    if (!IsUtf8Kind(ClassifyLines(lines, encoding)))
+        return true;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string_view line = lines[i];
+        if (i == 0 && StartsWithBom(line))
+            line.remove_prefix(kByteOrderMark.size());
+        try {
+            lines[i] = cp932::FromUtf8(line);
+        } catch (const cp932::ConversionError&) {
+            return false;
+        }
+    }
+    return true;
+}
+
+Utf8Conversion ConvertUtf8ToCp932(std::string_view utf8) {
+    if (StartsWithBom(utf8))
+        utf8.remove_prefix(kByteOrderMark.size());
+    if (const std::size_t invalid = FirstInvalidUtf8(utf8); invalid != std::string_view::npos)
+        return {{}, ProblemAt(utf8, invalid)};
+    try {
+        return {cp932::FromUtf8(utf8), std::nullopt};
+    } catch (const cp932::ConversionError&) {
+        return {{}, ProblemAt(utf8, FirstUnconvertible(utf8))};
+    }
+}
+
+DecodedText DecodeText(std::string bytes, TextEncoding encoding) {
+    DecodedText decoded;
+    decoded.kind = ClassifyText(bytes, encoding);
+    if (!IsUtf8Kind(decoded.kind)) {
+        decoded.text = std::move(bytes);
+        return decoded;
+    }
+    Utf8Conversion converted = ConvertUtf8ToCp932(bytes);
+    decoded.text = std::move(converted.text);
+    decoded.problem = converted.problem;
+    return decoded;
+}
+
+bool IsUtf8Kind(TextKind kind) {
+    return kind == TextKind::Utf8 || kind == TextKind::Utf8WithBom;
+}
+
+bool StartsWithScriptHeader(std::string_view text) {
+    std::string_view first = text.substr(0, text.find('\n'));
+    if (first.ends_with('\r'))
+        first.remove_suffix(1);
+    return first == kScriptHeader;
+}
+
+}  // namespace talvera

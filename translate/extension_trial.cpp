@@ -1,0 +1,59 @@
+#include "translate/extension_trial.h"
+
+#include <span>
+
+#include "base/cp932.h"
+#include "translate/conventions.h"
+
+namespace talvera {
+
+namespace {
+
+struct Replacement {
+    std::string_view from;
+    std::string_view to;
+};
+
+// One attempt: the replacements made on the line before its name is looked for. Each
+// attempt works on the line that the attempt before it left.
+using Attempt = std::span<const Replacement>;
+
+constexpr Replacement kToBmp[] = {{".png", ".bmp"}, {".PNG", ".bmp"}};
+constexpr Replacement kBmpToPng[] = {{".bmp", ".png"}};
+constexpr Attempt kImageAttempts[] = {kToBmp, kBmpToPng};
+
+constexpr Replacement kToWav[] = {
+    {".mp3", ".wav"}, {".MP3", ".wav"}, {".ogg", ".wav"}, {".OGG", ".wav"}};
+constexpr Replacement kWavToOgg[] = {{".wav", ".ogg"}};
+constexpr Replacement kOggToMp3[] = {{".ogg", ".mp3"}};
+constexpr Attempt kSoundAttempts[] = {kToWav, kWavToOgg, kOggToMp3};
+
+std::span<const Attempt> AttemptsOf(ExtensionTrial trial) {
+    switch (trial) {
+        case ExtensionTrial::Images:
+            return kImageAttempts;
+        case ExtensionTrial::Sounds:
+            return kSoundAttempts;
+        case ExtensionTrial::None:
+            break;
+    }
+    return {};
+}
+
+}  // namespace
+
+SettledLine SettleFileName(std::string_view line, int argumentIndex, ExtensionTrial trial,
+                           InputFolderFiles& inputFolder) {
+    std::string tried(line);
+    for (const Attempt& attempt : AttemptsOf(trial)) {
+        for (const Replacement& replacement : attempt) {
+            tried = cp932::ReplaceAll(tried, replacement.from, replacement.to);
+        }
+        std::string name = Argument(tried, argumentIndex);
+        if (inputFolder.Holds(name))
+            return {tried, std::move(name)};
+    }
+    return {std::string(line), Argument(line, argumentIndex)};
+}
+
+}  // namespace talvera

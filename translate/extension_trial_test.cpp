@@ -1,0 +1,106 @@
+#include "translate/extension_trial.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "testsupport/test_support.h"
+
+namespace talvera {
+namespace {
+
+using testing::Sj;
+using testing::U;
+
+struct TrialCase {
+    ExtensionTrial trial;
+    int argumentIndex;
+    std::vector<std::string> files;  // UTF-8, "\" for a subfolder, in the input folder
+    std::string line;                // UTF-8
+    std::string expectedLine;        // UTF-8
+    std::string expectedName;        // UTF-8
+};
+
+const std::vector<TrialCase> kTrialCases = {
+    // Images: ".bmp" first, then ".png", else the line as written.
+    {ExtensionTrial::Images, 1, {"bg.bmp"}, ".GraphLoad bg.png", ".GraphLoad bg.bmp", "bg.bmp"},
+    {ExtensionTrial::Images, 1, {"bg.png"}, ".GraphLoad bg.png", ".GraphLoad bg.png", "bg.png"},
+    {ExtensionTrial::Images,
+     1,
+     {"bg.png", "bg.bmp"},
+     ".GraphLoad bg.png",
+     ".GraphLoad bg.bmp",
+     "bg.bmp"},
+    {ExtensionTrial::Images, 1, {}, ".GraphLoad bg.png", ".GraphLoad bg.png", "bg.png"},
+    {ExtensionTrial::Images, 1, {"BG.bmp"}, ".GraphLoad BG.PNG", ".GraphLoad BG.bmp", "BG.bmp"},
+    {ExtensionTrial::Images, 1, {"bg.png"}, ".GraphLoad bg.bmp", ".GraphLoad bg.png", "bg.png"},
+    {ExtensionTrial::Images, 1, {"bg.bmp"}, ".GraphLoad bg.Png", ".GraphLoad bg.Png", "bg.Png"},
+    {ExtensionTrial::Images,
+     2,
+     {"a.bmp"},
+     ".CharSet 1 a.png ;was b.png",
+     ".CharSet 1 a.bmp ;was b.bmp",
+     "a.bmp"},
+    {ExtensionTrial::Images,
+     1,
+     {"my bg.bmp"},
+     ".GraphLoad \"my bg.png\" 1",
+     ".GraphLoad \"my bg.bmp\" 1",
+     "my bg.bmp"},
+    {ExtensionTrial::Images,
+     1,
+     {"sub\\room.bmp"},
+     ".GraphLoad sub\\room.png",
+     ".GraphLoad sub\\room.bmp",
+     "sub\\room.bmp"},
+    // "ソ" ends with the byte of "\": it is no subfolder.
+    {ExtensionTrial::Images, 1, {"ソ.bmp"}, ".GraphLoad ソ.png", ".GraphLoad ソ.bmp", "ソ.bmp"},
+    // An empty name names no file, so the line is not changed.
+    {ExtensionTrial::Images, 1, {}, ".GraphLoad \"\" was.png", ".GraphLoad \"\" was.png", ""},
+    // Sounds: ".wav" first, then ".ogg", then ".mp3".
+    {ExtensionTrial::Sounds, 1, {"m.wav"}, ".BGMPlay m.mp3", ".BGMPlay m.wav", "m.wav"},
+    {ExtensionTrial::Sounds, 1, {"m.ogg"}, ".BGMPlay m.mp3", ".BGMPlay m.ogg", "m.ogg"},
+    {ExtensionTrial::Sounds, 1, {"m.mp3"}, ".BGMPlay m.mp3", ".BGMPlay m.mp3", "m.mp3"},
+    {ExtensionTrial::Sounds, 1, {"m.wav", "m.ogg"}, ".BGMPlay m.mp3", ".BGMPlay m.wav", "m.wav"},
+    {ExtensionTrial::Sounds, 1, {"m.ogg"}, ".BGMPlay m.wav", ".BGMPlay m.ogg", "m.ogg"},
+    {ExtensionTrial::Sounds, 1, {"s.mp3"}, ".SoundPlay s.OGG", ".SoundPlay s.mp3", "s.mp3"},
+    {ExtensionTrial::Sounds, 1, {}, ".BGMPlay m.MP3", ".BGMPlay m.MP3", "m.MP3"},
+    // No trial: the name as written.
+    {ExtensionTrial::None, 1, {"m.wav"}, ".MidiPlay m.mp3", ".MidiPlay m.mp3", "m.mp3"},
+};
+
+TEST(SettleFileName, TriesTheOtherExtensionsOnTheWholeLine) {
+    testing::TempFolder temp;
+    for (std::size_t i = 0; i < kTrialCases.size(); ++i) {
+        const TrialCase& c = kTrialCases[i];
+        const std::string folder = temp.Text() + "case" + std::to_string(i) + Separator();
+        fs::create_directories(ToFsPath(folder));
+        for (const std::string& file : c.files) {
+            testing::WriteFile(ScriptFilePath(folder, Sj(file)), "x");
+        }
+        InputFolderFiles inputFolder(folder);
+        const SettledLine settled =
+            SettleFileName(Sj(c.line), c.argumentIndex, c.trial, inputFolder);
+        EXPECT_EQ(U(settled.line), c.expectedLine) << "case " << i << ": " << c.line;
+        EXPECT_EQ(U(settled.name), c.expectedName) << "case " << i << ": " << c.line;
+    }
+}
+
+TEST(InputFolderFiles, RemembersEachAnswerForTheStage) {
+    testing::TempFolder temp;
+    const fs::path file = ScriptFilePath(temp.Text(), "bg.png");
+    testing::WriteFile(file, "x");
+    InputFolderFiles inputFolder(temp.Text());
+    EXPECT_TRUE(inputFolder.Holds("bg.png"));
+    EXPECT_FALSE(inputFolder.Holds("bg.bmp"));
+    EXPECT_FALSE(inputFolder.Holds(""));  // the input folder itself is no file
+    fs::remove(file);
+    testing::WriteFile(ScriptFilePath(temp.Text(), "bg.bmp"), "x");
+    EXPECT_TRUE(inputFolder.Holds("bg.png"));
+    EXPECT_FALSE(inputFolder.Holds("bg.bmp"));
+    EXPECT_TRUE(InputFolderFiles(temp.Text()).Holds("bg.bmp"));  // the next stage looks again
+}
+
+}  // namespace
+}  // namespace talvera

@@ -1,0 +1,19 @@
+// Lines that no command row takes: story text, comments, labels, KAG tags and unknown
+// dot-commands.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace talvera {
+
+// True for a line that goes through without story-text tags: an empty line, or one that
+// starts with ".", "[", ";" or "*" (an unknown dot-command, a KAG tag, comment or label).
+bool StartsPassThrough(std::string_view line);
+
+// A line that no command row takes, as it goes into the scenario: story text gets its line
+// end "[r]" (none after a closing "]", and a closing ";" removes every ";" instead), and
+// every "@" of any such line becomes the click wait "[l]".
+std::string PassThroughText(std::string_view line);
+
+}  // namespace talvera
