@@ -309,7 +309,7 @@ bool LooksLikeCommand(std::string_view word) {
 
 std::vector<std::string_view> CommandKeywords() {
     std::vector<std::string_view> keywords;
-    for (const DispatchRow& row : DispatchTable()) {
+    for (const CommandRow& row : CommandTable()) {
         if (row.keyword.starts_with('.') && !row.keyword.starts_with("..talvera_"))
             keywords.push_back(row.keyword);
     }

@@ -44,7 +44,7 @@ ScriptText MakeScriptText(std::string text) {
     }
     script.rows.reserve(script.lines.size());
     for (const std::string_view line : script.lines)
-        script.rows.push_back(FindDispatchRow(CommandWord(line)));
+        script.rows.push_back(FindCommandRow(CommandWord(line)));
     return script;
 }
 

@@ -1,4 +1,4 @@
-// The script as the check reads it: its lines in code page 932 and the dispatch row that each
+// The script as the check reads it: its lines in code page 932 and the command row that each
 // line goes to in the translation.
 #pragma once
 
@@ -21,7 +21,7 @@ struct ScriptText {
     std::unique_ptr<const std::string> text;
     std::vector<std::string_view> lines;  // code page 932, without line ends
     // The row of each line's command word; nullptr for story text and pass-through lines.
-    std::vector<const DispatchRow*> rows;
+    std::vector<const CommandRow*> rows;
 
     std::size_t Size() const { return lines.size(); }
     // The keyword of the line's row, empty for a line that no row takes.

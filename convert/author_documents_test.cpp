@@ -48,7 +48,7 @@ std::multiset<std::string> WrittenSettingsKeys() {
 
 TEST(AuthorDocuments, TheScriptFormatHasOneHeadingPerCommandAndMarker) {
     std::multiset<std::string> dispatched;
-    for (const DispatchRow& row : DispatchTable())
+    for (const CommandRow& row : CommandTable())
         dispatched.emplace(row.keyword);
     EXPECT_EQ(DocumentedNames("script-format.md"), dispatched);
 }

@@ -36,7 +36,7 @@ void RepairUndefinedTags(ConversionRun& run, std::string& line) {
 
 void TranslateLine(ConversionRun& run, std::string& line, TranslationContext& context) {
     RepairUndefinedTags(run, line);
-    const DispatchRow* row = FindDispatchRow(CommandWord(line));
+    const CommandRow* row = FindCommandRow(CommandWord(line));
     if (row == nullptr) {
         context.output.WriteLine(PassThroughText(line));
         return;

@@ -14,7 +14,7 @@ namespace {
 // The script's header line "MORVA!NOVEL_SCR" leaves nothing in the scenario.
 void IgnoreHeader(std::string_view, TranslationContext&) {}
 
-constexpr std::array<DispatchRow, 40> kRows = {{
+constexpr std::array<CommandRow, 40> kRows = {{
     {"..=============", EndSection, false},
     {"..-------------", ClearPage, false},
     {"..Item", WriteItemLabel, true},
@@ -59,12 +59,12 @@ constexpr std::array<DispatchRow, 40> kRows = {{
 
 }  // namespace
 
-std::span<const DispatchRow> DispatchTable() {
+std::span<const CommandRow> CommandTable() {
     return kRows;
 }
 
-const DispatchRow* FindDispatchRow(std::string_view commandWord) {
-    const auto row = std::find_if(kRows.begin(), kRows.end(), [&](const DispatchRow& candidate) {
+const CommandRow* FindCommandRow(std::string_view commandWord) {
+    const auto row = std::find_if(kRows.begin(), kRows.end(), [&](const CommandRow& candidate) {
         return candidate.keyword == commandWord;
     });
     return row == kRows.end() ? nullptr : &*row;

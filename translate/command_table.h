@@ -8,16 +8,16 @@
 
 namespace talvera {
 
-struct DispatchRow {
+struct CommandRow {
     std::string_view keyword;
     Translator handler;
     bool announcesItem;  // the status line shows the line before the handler runs
 };
 
 // The 40 rows, first match wins.
-std::span<const DispatchRow> DispatchTable();
+std::span<const CommandRow> CommandTable();
 
 // The row whose keyword equals the command word, or nullptr.
-const DispatchRow* FindDispatchRow(std::string_view commandWord);
+const CommandRow* FindCommandRow(std::string_view commandWord);
 
 }  // namespace talvera

@@ -14,7 +14,7 @@ namespace {
 
 using testing::Sj;
 
-TEST(DispatchTable, HoldsOneRowPerKeywordInItsOrder) {
+TEST(CommandTable, HoldsOneRowPerKeywordInItsOrder) {
     const std::vector<std::string_view> keywords = {
         "..=============", "..-------------", "..Item",          "..Position",
         "..LinkType",      "..Link",          ".NextPage",       ".Wait",
@@ -27,16 +27,16 @@ TEST(DispatchTable, HoldsOneRowPerKeywordInItsOrder) {
         "..talvera_logo",  "..talvera_title", "..talvera_ini_a", "..talvera_ini_b",
         "..talvera_siori", "..talvera_lay1",  "..talvera_lay2",  "MORVA!NOVEL_SCR"};
     std::vector<std::string_view> actual;
-    for (const DispatchRow& row : DispatchTable()) {
+    for (const CommandRow& row : CommandTable()) {
         actual.push_back(row.keyword);
         EXPECT_NE(row.handler, nullptr) << row.keyword;
         EXPECT_EQ(row.announcesItem, row.keyword == "..Item") << row.keyword;
-        EXPECT_EQ(FindDispatchRow(row.keyword), &row) << row.keyword;
+        EXPECT_EQ(FindCommandRow(row.keyword), &row) << row.keyword;
     }
     EXPECT_EQ(actual, keywords);
 }
 
-TEST(DispatchTable, FindsTheHandlerOfACommandWord) {
+TEST(CommandTable, FindsTheHandlerOfACommandWord) {
     struct Case {
         std::string_view word;
         Translator handler;
@@ -56,14 +56,14 @@ TEST(DispatchTable, FindsTheHandlerOfACommandWord) {
         {"", nullptr},
     };
     for (const Case& c : cases) {
-        const DispatchRow* row = FindDispatchRow(c.word);
+        const CommandRow* row = FindCommandRow(c.word);
         EXPECT_EQ(row == nullptr ? nullptr : row->handler, c.handler) << c.word;
     }
 }
 
-TEST(DispatchTable, HeaderLineWritesNothing) {
+TEST(CommandTable, HeaderLineWritesNothing) {
     testing::TranslatorFixture fixture;
-    FindDispatchRow("MORVA!NOVEL_SCR")->handler("MORVA!NOVEL_SCR 1.0", fixture.context);
+    FindCommandRow("MORVA!NOVEL_SCR")->handler("MORVA!NOVEL_SCR 1.0", fixture.context);
     EXPECT_TRUE(fixture.sink.lines.empty());
 }
 
@@ -94,9 +94,9 @@ TEST(CommandRows, TakeTheirLinesAndTheRestGoThroughOrAreStoryText) {
         {"MORVA!", Kind::StoryText},
     };
     for (const Case& c : cases) {
-        const Kind kind = FindDispatchRow(CommandWord(c.line)) != nullptr ? Kind::Row
-                          : StartsPassThrough(c.line)                     ? Kind::PassThrough
-                                                                          : Kind::StoryText;
+        const Kind kind = FindCommandRow(CommandWord(c.line)) != nullptr ? Kind::Row
+                          : StartsPassThrough(c.line)                    ? Kind::PassThrough
+                                                                         : Kind::StoryText;
         EXPECT_EQ(kind, c.kind) << testing::U(c.line);
     }
 }
