@@ -70,4 +70,12 @@ const CommandRow* FindCommandRow(std::string_view commandWord) {
     return row == kRows.end() ? nullptr : &*row;
 }
 
+bool TranslateCommand(std::string_view line, TranslationContext& context) {
+    const CommandRow* row = FindCommandRow(CommandWord(line));
+    if (row == nullptr)
+        return false;
+    row->handler(line, context);
+    return true;
+}
+
 }  // namespace talvera

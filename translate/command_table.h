@@ -20,4 +20,8 @@ std::span<const CommandRow> CommandTable();
 // The row whose keyword equals the command word, or nullptr.
 const CommandRow* FindCommandRow(std::string_view commandWord);
 
+// Translates a line that a command row takes, through that row's translator; false (and
+// nothing written) for a line that no row takes.
+bool TranslateCommand(std::string_view line, TranslationContext& context);
+
 }  // namespace talvera
