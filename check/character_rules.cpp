@@ -1,14 +1,14 @@
 // Characters on their layers, followed line by line the way the translation places them: by
 // the order in which they appear (32 slots, emptied by ".CharClear" and by an ending), or on
 // the layers the user bound to their names.
-#include <array>
 #include <map>
 #include <set>
 
 #include "base/cp932.h"
 #include "check/rules.h"
+#include "translate/character_slots.h"
+#include "translate/command_table.h"
 #include "translate/conventions.h"
-#include "translate/translation_context.h"
 
 namespace talvera {
 
@@ -21,16 +21,17 @@ class CharacterCheck {
     void Run() {
         const ScriptText& script = context_.script;
         for (std::size_t index = 0; index < script.Size(); ++index) {
-            const std::string_view keyword = script.Keyword(index);
+            const CommandRow* row = script.rows[index];
             const std::string_view line = script.lines[index];
-            if (keyword == ".CharSet") {
-                Show(Argument(line, 1), index);
-            } else if (keyword == ".CharDelete") {
-                Remove(Argument(line, 1), index);
-            } else if (keyword == ".CharClear" ||
-                       (keyword == "..LinkType" && Argument(line, 1) == "Ending")) {
-                slots_.fill(std::string());
+            if (row == nullptr)
+                continue;
+            if (EmptiesStage(*row, line)) {
+                slots_.Clear();
                 onLayer_.clear();
+            } else if (row->role == CommandRole::ShowsCharacter) {
+                Show(Argument(line, 1), index);
+            } else if (row->role == CommandRole::RemovesCharacter) {
+                Remove(Argument(line, 1), index);
             }
         }
     }
@@ -47,12 +48,8 @@ class CharacterCheck {
             return;
         if (Bound())
             return ShowOnBoundLayer(name, index);
-        for (std::string& slot : slots_) {
-            if (slot.empty() || slot == name) {
-                slot = name;
-                return;
-            }
-        }
+        if (slots_.Show(name))
+            return;
         Add(Rule::TooManyCharacters, index,
             SJIS("キャラクターが 32 人を超えて表示されています。") + name +
                 SJIS(" にはレイヤーがありません（[charset layer=") + name +
@@ -95,12 +92,8 @@ class CharacterCheck {
             }
             return;
         }
-        for (std::string& slot : slots_) {
-            if (slot == name) {
-                slot.clear();
-                return;
-            }
-        }
+        if (slots_.Remove(name))
+            return;
         Add(Rule::CharacterNotShown, index,
             SJIS("キャラクター ") + name + SJIS(" はここでは表示されていません（[chardel layer=") +
                 name +
@@ -109,7 +102,7 @@ class CharacterCheck {
     }
 
     const CheckContext& context_;
-    std::array<std::string, kCharacterSlotCount> slots_;
+    CharacterSlots slots_;
     std::map<int, std::string> onLayer_;  // bound layers: who is on which layer
     std::set<std::string> zeroReported_;
 };

@@ -16,6 +16,7 @@
 #include "image/image_size.h"
 #include "image/png.h"
 #include "translate/asset_kinds.h"
+#include "translate/command_table.h"
 #include "translate/conventions.h"
 #include "translate/extension_trial.h"
 
@@ -183,17 +184,17 @@ std::string TriedText(ExtensionTrial trial) {
     return {};
 }
 
-void CheckKind(const CheckContext& context, ScriptAsset asset, std::string_view keyword,
-               InputFolderListing& listing) {
+void CheckKind(const CheckContext& context, ScriptAsset asset, InputFolderListing& listing) {
     const AssetKind& kind = AssetKindOf(asset);
+    const CommandRow& command = FileCommandOf(asset);
     InputFolderFiles inputFolder(context.inputFolder);
     std::map<std::string, NamedFile> files;  // by name, in name order
     std::vector<std::string> order;          // names in the order of their first line
     for (std::size_t index = 0; index < context.script.Size(); ++index) {
-        if (context.script.Keyword(index) != keyword)
+        if (context.script.Keyword(index) != command.keyword)
             continue;
-        const SettledLine settled = SettleFileName(context.script.lines[index], kind.argumentIndex,
-                                                   kind.trial, inputFolder);
+        const SettledLine settled = SettleFileName(context.script.lines[index],
+                                                   command.fileArgument, kind.trial, inputFolder);
         if (settled.name.empty())
             continue;
         auto [file, isNew] = files.try_emplace(settled.name);
@@ -218,7 +219,7 @@ void CheckKind(const CheckContext& context, ScriptAsset asset, std::string_view 
         };
         if (!file.exists || file.isFolder) {
             std::string message =
-                std::string(keyword) + SJIS(" の ") + name +
+                std::string(command.keyword) + SJIS(" の ") + name +
                 (file.isFolder ? SJIS(" はフォルダです")
                                : SJIS(" が入力フォルダにありません") + TriedText(kind.trial));
             if (!file.isFolder) {
@@ -239,6 +240,7 @@ void CheckKind(const CheckContext& context, ScriptAsset asset, std::string_view 
                 JudgeSound(name, report);
                 break;
             case ScriptAsset::MidiMusic:
+            case ScriptAsset::None:
                 break;
         }
     }
@@ -288,11 +290,11 @@ void CheckScreenFiles(const CheckContext& context) {
 
 void CheckFiles(const CheckContext& context) {
     InputFolderListing listing(context.inputFolder);
-    CheckKind(context, ScriptAsset::Backgrounds, ".GraphLoad", listing);
-    CheckKind(context, ScriptAsset::CharacterImages, ".CharSet", listing);
-    CheckKind(context, ScriptAsset::BackgroundMusic, ".BGMPlay", listing);
-    CheckKind(context, ScriptAsset::MidiMusic, ".MidiPlay", listing);
-    CheckKind(context, ScriptAsset::SoundEffects, ".SoundPlay", listing);
+    CheckKind(context, ScriptAsset::Backgrounds, listing);
+    CheckKind(context, ScriptAsset::CharacterImages, listing);
+    CheckKind(context, ScriptAsset::BackgroundMusic, listing);
+    CheckKind(context, ScriptAsset::MidiMusic, listing);
+    CheckKind(context, ScriptAsset::SoundEffects, listing);
     CheckScreenFiles(context);
 }
 

@@ -9,6 +9,7 @@
 #include "convert/asset_copy.h"
 #include "convert/screen_size_report.h"
 #include "translate/asset_kinds.h"
+#include "translate/command_table.h"
 #include "translate/conventions.h"
 #include "translate/extension_trial.h"
 
@@ -18,14 +19,18 @@ namespace {
 
 // Settles the file of every line of the kind, rewriting the lines if the kind does, and
 // gives the distinct names in the order of their first appearance.
+// A line counts when it holds the command's keyword and a space anywhere, also behind other
+// text.
 std::vector<std::string> CollectNames(ConversionRun& run, const AssetKind& kind) {
     std::vector<std::string> names;
     std::unordered_set<std::string> seen;
     InputFolderFiles inputFolder(run.inputFolder);
+    const CommandRow& command = FileCommandOf(kind.asset);
+    const std::string containment = std::string(command.keyword) + " ";
     for (std::string& line : run.scriptLines) {
-        if (!cp932::Contains(line, kind.containment))
+        if (!cp932::Contains(line, containment))
             continue;
-        SettledLine settled = SettleFileName(line, kind.argumentIndex, kind.trial, inputFolder);
+        SettledLine settled = SettleFileName(line, command.fileArgument, kind.trial, inputFolder);
         if (!settled.name.empty() && seen.insert(settled.name).second)
             names.push_back(settled.name);
         if (kind.rewritesLine)

@@ -7,6 +7,7 @@
 #include "base/cp932.h"
 #include "base/script_line.h"
 #include "base/text_file.h"
+#include "translate/character_slots.h"
 #include "translate/command_table.h"
 #include "translate/conventions.h"
 
@@ -18,10 +19,8 @@ namespace {
 
 // Commands before which a new page starts.
 bool EndsPage(std::string_view commandWord) {
-    static constexpr std::array<std::string_view, 7> kWords = {
-        "..=============", ".NextPage",   ".GraphLoad", ".GraphFill",
-        ".CharSet",        ".CharDelete", ".CharClear"};
-    return std::find(kWords.begin(), kWords.end(), commandWord) != kWords.end();
+    const CommandRow* row = FindCommandRow(commandWord);
+    return row != nullptr && row->endsPage;
 }
 
 bool IsFullWidthSpace(std::string_view line, std::size_t pos, std::size_t length) {
@@ -99,13 +98,14 @@ class LinkLineOrder {
     explicit LinkLineOrder(LineWriter& output) : output_(output) {}
 
     void Take(std::string& line) {
-        const std::string word = CommandWord(line);
-        if (word == "..Link") {
+        const CommandRow* row = FindCommandRow(CommandWord(line));
+        const CommandRole role = row != nullptr ? row->role : CommandRole::None;
+        if (role == CommandRole::LinkLine) {
             held_.push_back(std::move(line));
             return;
         }
         Flush();
-        if (word == "..LinkType")
+        if (role == CommandRole::LinkBlockStart)
             menu_ = Argument(line, 1) == "Menu";
         output_.WriteLine(line);
     }
@@ -132,48 +132,28 @@ class LinkLineOrder {
 
 // ---- Layer maximum ------------------------------------------------------------------------
 
-using CharacterSlots = std::array<std::string, kCharacterSlotCount>;
-
 // Follows the characters on stage the way the translation will place them on layers and
-// returns the highest layer count that any line reaches.
+// gives the highest layer count that any line reaches.
 class LayerCount {
   public:
-    explicit LayerCount(CharacterSlots& slots) : slots_(slots) { slots_.fill(std::string()); }
-
     void Take(std::string_view line) {
-        const std::string word = CommandWord(line);
-        if (word == "..LinkType") {
-            if (Argument(line, 1) == "Ending")
-                slots_.fill(std::string());
-        } else if (word == ".CharSet") {
-            Show(Argument(line, 1));
-        } else if (word == ".CharDelete") {
-            Remove(Argument(line, 1));
-        } else if (word == ".CharClear") {
-            slots_.fill(std::string());
+        const CommandRow* row = FindCommandRow(CommandWord(line));
+        if (row == nullptr)
+            return;
+        if (EmptiesStage(*row, line)) {
+            slots_.Clear();
+        } else if (row->role == CommandRole::ShowsCharacter) {
+            if (const std::optional<std::size_t> slot = slots_.Show(Argument(line, 1)))
+                maximum_ = std::max(maximum_, static_cast<int>(*slot) + 1);
+        } else if (row->role == CommandRole::RemovesCharacter) {
+            slots_.Remove(Argument(line, 1));
         }
     }
 
     int Maximum() const { return maximum_; }
 
   private:
-    void Show(const std::string& name) {
-        const auto slot = std::find_if(slots_.begin(), slots_.end(), [&](const std::string& s) {
-            return s.empty() || s == name;
-        });
-        if (slot == slots_.end())
-            return;  // all 32 layers taken by others
-        *slot = name;
-        maximum_ = std::max(maximum_, static_cast<int>(slot - slots_.begin()) + 1);
-    }
-
-    void Remove(const std::string& name) {
-        const auto slot = std::find(slots_.begin(), slots_.end(), name);
-        if (slot != slots_.end())
-            slot->clear();
-    }
-
-    CharacterSlots& slots_;
+    CharacterSlots slots_;
     int maximum_ = 0;
 };
 
@@ -221,7 +201,7 @@ StageOutcome PlaceChoiceWaits(ConversionRun& run) {
 StageOutcome FindLayerMaximum(ConversionRun& run) {
     run.host.SetStatus(SJIS("レイヤーの最大値を取得中です…。"));
     run.maximumLayerCount = 0;
-    LayerCount count(run.translation.characterSlots);
+    LayerCount count;
     if (run.settings.bindLayers) {
         // Every character has its own layer number; the script need not be read.
         run.maximumLayerCount = run.inventory.LargestLayer();

@@ -7,16 +7,16 @@ namespace talvera {
 namespace {
 
 constexpr std::array<AssetKind, 5> kAssetKinds = {{
-    {ScriptAsset::Backgrounds, ".GraphLoad ", 1, ExtensionTrial::Images, "bgimage",
-     "背景データのコピー中です…。(", true, true},
-    {ScriptAsset::CharacterImages, ".CharSet ", 2, ExtensionTrial::Images, "fgimage",
+    {ScriptAsset::Backgrounds, ExtensionTrial::Images, "bgimage", "背景データのコピー中です…。(",
+     true, true},
+    {ScriptAsset::CharacterImages, ExtensionTrial::Images, "fgimage",
      "キャラクタデータのコピー中です…。(", true, false},
-    {ScriptAsset::BackgroundMusic, ".BGMPlay ", 1, ExtensionTrial::Sounds, "bgm",
-     "BGMデータのコピー中です…。(", true, false},
-    {ScriptAsset::MidiMusic, ".MidiPlay ", 1, ExtensionTrial::None, "bgm",
-     "BGMデータのコピー中です…。(", false, false},
-    {ScriptAsset::SoundEffects, ".SoundPlay ", 1, ExtensionTrial::Sounds, "sound",
-     "効果音データのコピー中です…。(", true, false},
+    {ScriptAsset::BackgroundMusic, ExtensionTrial::Sounds, "bgm", "BGMデータのコピー中です…。(",
+     true, false},
+    {ScriptAsset::MidiMusic, ExtensionTrial::None, "bgm", "BGMデータのコピー中です…。(", false,
+     false},
+    {ScriptAsset::SoundEffects, ExtensionTrial::Sounds, "sound", "効果音データのコピー中です…。(",
+     true, false},
 }};
 
 constexpr bool RowsFollowTheEnum() {

@@ -1,5 +1,6 @@
-// The images and sounds that script lines name: which lines count, where the name stands,
-// which other extensions are tried and where the files go in the project.
+// The images and sounds that script lines name: which other extensions are tried and where
+// the files go in the project. Which command names each kind, and at which argument, is the
+// command table's (FileCommandOf).
 #pragma once
 
 #include <string_view>
@@ -9,12 +10,17 @@ namespace talvera {
 // Which files of the same stem are looked for before the name as written.
 enum class ExtensionTrial { Images, Sounds, None };
 
-enum class ScriptAsset { Backgrounds, CharacterImages, BackgroundMusic, MidiMusic, SoundEffects };
+enum class ScriptAsset {
+    Backgrounds,
+    CharacterImages,
+    BackgroundMusic,
+    MidiMusic,
+    SoundEffects,
+    None,  // a command whose arguments name no file of the script
+};
 
 struct AssetKind {
     ScriptAsset asset;
-    std::string_view containment;  // a line counts when it contains this text anywhere
-    int argumentIndex;             // where the file name stands in the line
     ExtensionTrial trial;
     std::string_view folder;   // destination folder inside the project
     const char* statusPrefix;  // UTF-8; the destination name and ")" follow
@@ -22,6 +28,7 @@ struct AssetKind {
     bool reportsSize;          // sizes other than the engine's screen are reported
 };
 
+// The kind of every ScriptAsset but None.
 const AssetKind& AssetKindOf(ScriptAsset asset);
 
 }  // namespace talvera

@@ -73,7 +73,7 @@ void TranslateCharDelete(std::string_view line, TranslationContext& context) {
 }
 
 void TranslateCharClear(std::string_view, TranslationContext& context) {
-    context.state.characterSlots.fill(std::string());
+    context.state.characterSlots.Clear();
     context.output.WriteLine("[charclr " + RuleAttributes(CharacterTransition(context.settings)) +
                              " ]");
     ReemitFontState(context);

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "base/script_line.h"
+#include "translate/conventions.h"
 #include "translate/link_blocks.h"
 #include "translate/translators.h"
 
@@ -14,47 +15,51 @@ namespace {
 // The script's header line "MORVA!NOVEL_SCR" leaves nothing in the scenario.
 void IgnoreHeader(std::string_view, TranslationContext&) {}
 
+using R = CommandRole;
+using A = ScriptAsset;
+
+// keyword, translator, announces the item, ends a page, role, file kind, file argument
 constexpr std::array<CommandRow, 40> kRows = {{
-    {"..=============", EndSection, false},
-    {"..-------------", ClearPage, false},
-    {"..Item", WriteItemLabel, true},
-    {"..Position", IgnorePosition, false},
-    {"..LinkType", StartLinkBlock, false},
-    {"..Link", TranslateLink, false},
-    {".NextPage", TranslateNextPage, false},
-    {".Wait", TranslateWait, false},
-    {".GraphLoad", TranslateGraphLoad, false},
-    {".GraphFill", TranslateGraphFill, false},
-    {".CharSet", TranslateCharSet, false},
-    {".CharDelete", TranslateCharDelete, false},
-    {".CharClear", TranslateCharClear, false},
-    {".SoundPlay", TranslateSoundPlay, false},
-    {".SoundStop", TranslateSoundStop, false},
-    {".MidiPlay", TranslateMidiPlay, false},
-    {".MidiStop", TranslateMidiStop, false},
-    {".MidiFadeout", TranslateMidiFadeout, false},
-    {".CDPlay", TranslateCdPlay, false},
-    {".CDStop", TranslateCdStop, false},
-    {".BGMPlay", TranslateBgmPlay, false},
-    {".BGMStop", TranslateBgmStop, false},
-    {".BGMFadeout", TranslateBgmFadeout, false},
-    {".CounterSet", TranslateCounterSet, false},
-    {".CounterPlus", TranslateCounterPlus, false},
-    {".CounterRndSet", TranslateCounterRndSet, false},
-    {".CounterRndPlus", TranslateCounterRndPlus, false},
-    {".FontType", TranslateFontType, false},
-    {".FontSize", TranslateFontSize, false},
-    {".FontColor", TranslateFontColor, false},
-    {".FontDefault", TranslateFontDefault, false},
-    {"..talvera_font", TranslateDefaultFont, false},
-    {"..talvera_logo", TranslateLogoScreen, false},
-    {"..talvera_title", TranslateTitleScreen, false},
-    {"..talvera_ini_a", TranslateGameVariableInit, false},
-    {"..talvera_ini_b", TranslateSystemVariableInit, false},
-    {"..talvera_siori", TranslateSavePoint, false},
-    {"..talvera_lay1", TranslateBackLayers, false},
-    {"..talvera_lay2", TranslateForeLayers, false},
-    {"MORVA!NOVEL_SCR", IgnoreHeader, false},
+    {"..=============", EndSection, false, true, R::None, A::None, 0},
+    {"..-------------", ClearPage, false, false, R::None, A::None, 0},
+    {"..Item", WriteItemLabel, true, false, R::None, A::None, 0},
+    {"..Position", IgnorePosition, false, false, R::None, A::None, 0},
+    {"..LinkType", StartLinkBlock, false, false, R::LinkBlockStart, A::None, 0},
+    {"..Link", TranslateLink, false, false, R::LinkLine, A::None, 0},
+    {".NextPage", TranslateNextPage, false, true, R::None, A::None, 0},
+    {".Wait", TranslateWait, false, false, R::None, A::None, 0},
+    {".GraphLoad", TranslateGraphLoad, false, true, R::None, A::Backgrounds, 1},
+    {".GraphFill", TranslateGraphFill, false, true, R::None, A::None, 0},
+    {".CharSet", TranslateCharSet, false, true, R::ShowsCharacter, A::CharacterImages, 2},
+    {".CharDelete", TranslateCharDelete, false, true, R::RemovesCharacter, A::None, 0},
+    {".CharClear", TranslateCharClear, false, true, R::ClearsCharacters, A::None, 0},
+    {".SoundPlay", TranslateSound, false, false, R::None, A::SoundEffects, 1},
+    {".SoundStop", TranslateSound, false, false, R::None, A::None, 0},
+    {".MidiPlay", TranslateSound, false, false, R::None, A::MidiMusic, 1},
+    {".MidiStop", TranslateSound, false, false, R::None, A::None, 0},
+    {".MidiFadeout", TranslateSound, false, false, R::None, A::None, 0},
+    {".CDPlay", TranslateSound, false, false, R::None, A::None, 0},
+    {".CDStop", TranslateSound, false, false, R::None, A::None, 0},
+    {".BGMPlay", TranslateSound, false, false, R::None, A::BackgroundMusic, 1},
+    {".BGMStop", TranslateSound, false, false, R::None, A::None, 0},
+    {".BGMFadeout", TranslateSound, false, false, R::None, A::None, 0},
+    {".CounterSet", TranslateCounterSet, false, false, R::None, A::None, 0},
+    {".CounterPlus", TranslateCounterPlus, false, false, R::None, A::None, 0},
+    {".CounterRndSet", TranslateCounterRndSet, false, false, R::None, A::None, 0},
+    {".CounterRndPlus", TranslateCounterRndPlus, false, false, R::None, A::None, 0},
+    {".FontType", TranslateFontType, false, false, R::None, A::None, 0},
+    {".FontSize", TranslateFontSize, false, false, R::None, A::None, 0},
+    {".FontColor", TranslateFontColor, false, false, R::None, A::None, 0},
+    {".FontDefault", TranslateFontDefault, false, false, R::None, A::None, 0},
+    {"..talvera_font", TranslateDefaultFont, false, false, R::None, A::None, 0},
+    {"..talvera_logo", TranslateLogoScreen, false, false, R::None, A::None, 0},
+    {"..talvera_title", TranslateTitleScreen, false, false, R::None, A::None, 0},
+    {"..talvera_ini_a", TranslateGameVariableInit, false, false, R::None, A::None, 0},
+    {"..talvera_ini_b", TranslateSystemVariableInit, false, false, R::None, A::None, 0},
+    {"..talvera_siori", TranslateSavePoint, false, false, R::None, A::None, 0},
+    {"..talvera_lay1", TranslateBackLayers, false, false, R::None, A::None, 0},
+    {"..talvera_lay2", TranslateForeLayers, false, false, R::None, A::None, 0},
+    {"MORVA!NOVEL_SCR", IgnoreHeader, false, false, R::None, A::None, 0},
 }};
 
 }  // namespace
@@ -68,6 +73,18 @@ const CommandRow* FindCommandRow(std::string_view commandWord) {
         return candidate.keyword == commandWord;
     });
     return row == kRows.end() ? nullptr : &*row;
+}
+
+const CommandRow& FileCommandOf(ScriptAsset asset) {
+    const auto row = std::find_if(kRows.begin(), kRows.end(), [&](const CommandRow& candidate) {
+        return candidate.asset == asset;
+    });
+    return *row;
+}
+
+bool EmptiesStage(const CommandRow& row, std::string_view line) {
+    return row.role == CommandRole::ClearsCharacters ||
+           (row.role == CommandRole::LinkBlockStart && Argument(line, 1) == "Ending");
 }
 
 bool TranslateCommand(std::string_view line, TranslationContext& context) {

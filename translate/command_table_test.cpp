@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 #include "base/script_line.h"
 #include "testsupport/test_support.h"
 #include "translate/link_blocks.h"
@@ -14,26 +17,64 @@ namespace {
 
 using testing::Sj;
 
-TEST(CommandTable, HoldsOneRowPerKeywordInItsOrder) {
-    const std::vector<std::string_view> keywords = {
-        "..=============", "..-------------", "..Item",          "..Position",
-        "..LinkType",      "..Link",          ".NextPage",       ".Wait",
-        ".GraphLoad",      ".GraphFill",      ".CharSet",        ".CharDelete",
-        ".CharClear",      ".SoundPlay",      ".SoundStop",      ".MidiPlay",
-        ".MidiStop",       ".MidiFadeout",    ".CDPlay",         ".CDStop",
-        ".BGMPlay",        ".BGMStop",        ".BGMFadeout",     ".CounterSet",
-        ".CounterPlus",    ".CounterRndSet",  ".CounterRndPlus", ".FontType",
-        ".FontSize",       ".FontColor",      ".FontDefault",    "..talvera_font",
-        "..talvera_logo",  "..talvera_title", "..talvera_ini_a", "..talvera_ini_b",
-        "..talvera_siori", "..talvera_lay1",  "..talvera_lay2",  "MORVA!NOVEL_SCR"};
-    std::vector<std::string_view> actual;
+TEST(CommandTable, EveryKeywordHasOneRowWithATranslator) {
+    std::set<std::string_view> keywords;
     for (const CommandRow& row : CommandTable()) {
-        actual.push_back(row.keyword);
+        EXPECT_TRUE(keywords.insert(row.keyword).second) << "twice: " << row.keyword;
         EXPECT_NE(row.handler, nullptr) << row.keyword;
         EXPECT_EQ(row.announcesItem, row.keyword == "..Item") << row.keyword;
         EXPECT_EQ(FindCommandRow(row.keyword), &row) << row.keyword;
+        // A command word is cut to 15 bytes, so a longer keyword could never be found.
+        EXPECT_LE(row.keyword.size(), 15u) << row.keyword;
     }
-    EXPECT_EQ(actual, keywords);
+}
+
+TEST(CommandTable, EachFileKindIsNamedByOneCommandAtItsArgument) {
+    struct Case {
+        ScriptAsset asset;
+        std::string_view keyword;
+        int fileArgument;
+    };
+    const Case cases[] = {
+        {ScriptAsset::Backgrounds, ".GraphLoad", 1},
+        {ScriptAsset::CharacterImages, ".CharSet", 2},
+        {ScriptAsset::BackgroundMusic, ".BGMPlay", 1},
+        {ScriptAsset::MidiMusic, ".MidiPlay", 1},
+        {ScriptAsset::SoundEffects, ".SoundPlay", 1},
+    };
+    for (const Case& c : cases) {
+        const CommandRow& row = FileCommandOf(c.asset);
+        EXPECT_EQ(row.keyword, c.keyword);
+        EXPECT_EQ(row.fileArgument, c.fileArgument) << c.keyword;
+        const auto named = std::count_if(CommandTable().begin(), CommandTable().end(),
+                                         [&](const CommandRow& r) { return r.asset == c.asset; });
+        EXPECT_EQ(named, 1) << c.keyword;
+    }
+}
+
+TEST(CommandTable, TellsWhichLinesEmptyTheStage) {
+    struct Case {
+        std::string line;
+        bool empties;
+    };
+    const Case cases[] = {
+        {".CharClear", true},        {"..LinkType Ending", true},  {"..LinkType \"Ending\"", true},
+        {"..LinkType Menu", false},  {"..LinkType Auto", false},   {".CharDelete a", false},
+        {".CharSet a a.png", false}, {".GraphLoad bg.png", false},
+    };
+    for (const Case& c : cases) {
+        const CommandRow* row = FindCommandRow(CommandWord(c.line));
+        ASSERT_NE(row, nullptr) << c.line;
+        EXPECT_EQ(EmptiesStage(*row, c.line), c.empties) << c.line;
+    }
+}
+
+TEST(CommandTable, TranslatesALineThroughItsRowOrNotAtAll) {
+    testing::TranslatorFixture fixture;
+    EXPECT_TRUE(TranslateCommand(".SoundStop", fixture.context));
+    EXPECT_FALSE(TranslateCommand(Sj("本文です。"), fixture.context));
+    EXPECT_FALSE(TranslateCommand(".Unknown", fixture.context));
+    EXPECT_EQ(fixture.sink.lines, std::vector<std::string>{"[stopse buf=1]"});
 }
 
 TEST(CommandTable, FindsTheHandlerOfACommandWord) {
@@ -49,7 +90,7 @@ TEST(CommandTable, FindsTheHandlerOfACommandWord) {
         {"..LinkType", StartLinkBlock},
         {"..Link", TranslateLink},
         {".GraphLoad", TranslateGraphLoad},
-        {".CDPlay", TranslateCdPlay},
+        {".CDPlay", TranslateSound},
         {"..talvera_lay2", TranslateForeLayers},
         {".graphload", nullptr},
         {"..Items", nullptr},

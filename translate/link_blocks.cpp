@@ -61,7 +61,7 @@ void StartLinkBlock(std::string_view line, TranslationContext& context) {
     } else if (type == "Ending") {
         state.linkBlockKind = kEndingLinks;
         state.linkBuffer.push_back(EndingSequence(context.settings));
-        state.characterSlots.fill(std::string());
+        state.characterSlots.Clear();
     } else if (type == "Menu") {
         state.linkBlockKind = kMenuLinks;
         state.linkBuffer.push_back("[cm2][select][eval exp=\"tf.select_idx = 0\"]");

@@ -1,10 +1,12 @@
 // The sound family: three kinds of music and the sound effects mapped onto the engine's one
 // music player and its sound-effect buffers (wave music on buffer 0, looping; effects on
 // buffer 1, skipped while the player skips fast).
+#include <algorithm>
 #include <array>
 
 #include <fmt/format.h>
 
+#include "base/script_line.h"
 #include "translate/conventions.h"
 #include "translate/translators.h"
 
@@ -36,15 +38,6 @@ constexpr std::array<SoundCommand, 10> kSoundCommands{{
     {".BGMFadeout", 1, "[fadeoutse buf=0 time={time}]", {}},
 }};
 
-// Looked up while compiling, so a command without a row cannot build.
-consteval const SoundCommand& Row(std::string_view command) {
-    for (const SoundCommand& row : kSoundCommands) {
-        if (row.command == command)
-            return row;
-    }
-    throw "no sound command row";
-}
-
 void WriteSoundLine(const SoundCommand& row, std::string_view line, TranslationContext& context) {
     const std::string time =
         row.timeArgument > 0 ? NumberArgument(line, row.timeArgument) : std::string();
@@ -57,35 +50,13 @@ void WriteSoundLine(const SoundCommand& row, std::string_view line, TranslationC
 
 }  // namespace
 
-void TranslateSoundPlay(std::string_view line, TranslationContext& context) {
-    WriteSoundLine(Row(".SoundPlay"), line, context);
-}
-void TranslateSoundStop(std::string_view line, TranslationContext& context) {
-    WriteSoundLine(Row(".SoundStop"), line, context);
-}
-void TranslateMidiPlay(std::string_view line, TranslationContext& context) {
-    WriteSoundLine(Row(".MidiPlay"), line, context);
-}
-void TranslateMidiStop(std::string_view line, TranslationContext& context) {
-    WriteSoundLine(Row(".MidiStop"), line, context);
-}
-void TranslateMidiFadeout(std::string_view line, TranslationContext& context) {
-    WriteSoundLine(Row(".MidiFadeout"), line, context);
-}
-void TranslateCdPlay(std::string_view line, TranslationContext& context) {
-    WriteSoundLine(Row(".CDPlay"), line, context);
-}
-void TranslateCdStop(std::string_view line, TranslationContext& context) {
-    WriteSoundLine(Row(".CDStop"), line, context);
-}
-void TranslateBgmPlay(std::string_view line, TranslationContext& context) {
-    WriteSoundLine(Row(".BGMPlay"), line, context);
-}
-void TranslateBgmStop(std::string_view line, TranslationContext& context) {
-    WriteSoundLine(Row(".BGMStop"), line, context);
-}
-void TranslateBgmFadeout(std::string_view line, TranslationContext& context) {
-    WriteSoundLine(Row(".BGMFadeout"), line, context);
+void TranslateSound(std::string_view line, TranslationContext& context) {
+    const std::string word = CommandWord(line);
+    const auto row =
+        std::find_if(kSoundCommands.begin(), kSoundCommands.end(),
+                     [&](const SoundCommand& command) { return command.command == word; });
+    if (row != kSoundCommands.end())
+        WriteSoundLine(*row, line, context);
 }
 
 }  // namespace talvera

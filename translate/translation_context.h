@@ -11,6 +11,7 @@
 #include "settings/conversion_settings.h"
 #include "settings/script_inventory.h"
 #include "translate/character_image.h"
+#include "translate/character_slots.h"
 
 namespace talvera {
 
@@ -36,14 +37,12 @@ struct FontState {
 // Link-block kinds set by a link-type line.
 enum LinkBlockKind : int { kNoLinkBlock = 0, kAutoLinks = 1, kMenuLinks = 2, kEndingLinks = 3 };
 
-constexpr std::size_t kCharacterSlotCount = 32;
-
 // The state of one scenario translation, reset at its start. The fill colours stay for the
 // fill images written after the translation.
 struct TranslationState {
     std::vector<std::string> linkBuffer;  // lines in use, from index 0 without gaps
     int linkBlockKind = kNoLinkBlock;
-    std::array<std::string, kCharacterSlotCount> characterSlots;
+    CharacterSlots characterSlots;
     FontState fontState;
     FillColourTable fillColours;
     // What each character image file told about itself; the files do not change during a
@@ -53,7 +52,7 @@ struct TranslationState {
     void Reset() {
         linkBuffer.clear();
         linkBlockKind = kNoLinkBlock;
-        characterSlots.fill(std::string());
+        characterSlots.Clear();
         fontState.Reset();
         fillColours.Clear();
         characterImages.clear();

@@ -19,17 +19,8 @@ void TranslateCharSet(std::string_view line, TranslationContext& context);
 void TranslateCharDelete(std::string_view line, TranslationContext& context);
 void TranslateCharClear(std::string_view line, TranslationContext& context);
 
-// Sound and music.
-void TranslateSoundPlay(std::string_view line, TranslationContext& context);
-void TranslateSoundStop(std::string_view line, TranslationContext& context);
-void TranslateMidiPlay(std::string_view line, TranslationContext& context);
-void TranslateMidiStop(std::string_view line, TranslationContext& context);
-void TranslateMidiFadeout(std::string_view line, TranslationContext& context);
-void TranslateCdPlay(std::string_view line, TranslationContext& context);
-void TranslateCdStop(std::string_view line, TranslationContext& context);
-void TranslateBgmPlay(std::string_view line, TranslationContext& context);
-void TranslateBgmStop(std::string_view line, TranslationContext& context);
-void TranslateBgmFadeout(std::string_view line, TranslationContext& context);
+// Sound and music: every sound command, written by the sound table of its command word.
+void TranslateSound(std::string_view line, TranslationContext& context);
 
 // Counters and their initial values.
 void TranslateCounterSet(std::string_view line, TranslationContext& context);
