@@ -141,10 +141,26 @@ bool ReadsAsZero(Arg kind) {
     return kind == Arg::Colour || kind == Arg::Percent;
 }
 
+std::vector<std::string_view> CommandKeywords() {
+    std::vector<std::string_view> keywords;
+    for (const CommandRow& row : CommandTable()) {
+        if (row.keyword.starts_with('.') && !row.keyword.starts_with("..talvera_"))
+            keywords.push_back(row.keyword);
+    }
+    return keywords;
+}
+
+// The names that suggestions are searched in, indexed once for all the lines of a check.
+struct Suggestions {
+    NameIndex ruleNames{AcceptedRuleNames()};
+    NameIndex keywords{CommandKeywords()};
+};
+
 class ArgumentCheck {
   public:
-    ArgumentCheck(const CheckContext& context, std::size_t index)
+    ArgumentCheck(const CheckContext& context, const Suggestions& suggestions, std::size_t index)
         : context_(context),
+          suggestions_(suggestions),
           line_(context.script.lines[index]),
           number_(index + 1),
           keyword_(context.script.Keyword(index)) {}
@@ -244,7 +260,7 @@ class ArgumentCheck {
                       SJIS(" はありません（効果なしになります）");
         }
         if (const std::optional<std::string> rule =
-                NearestName(effect + (variant.empty() ? "1" : variant), AcceptedRuleNames())) {
+                suggestions_.ruleNames.Nearest(effect + (variant.empty() ? "1" : variant))) {
             const std::size_t digits = rule->find_first_of("0123456789");
             message += SJIS("。") + rule->substr(0, digits) + " " + rule->substr(digits) +
                        SJIS(" のことですか");
@@ -295,6 +311,7 @@ class ArgumentCheck {
     }
 
     const CheckContext& context_;
+    const Suggestions& suggestions_;
     std::string_view line_;
     std::size_t number_;
     std::string_view keyword_;
@@ -307,16 +324,8 @@ bool LooksLikeCommand(std::string_view word) {
            std::isalpha(static_cast<unsigned char>(word[dots]));
 }
 
-std::vector<std::string_view> CommandKeywords() {
-    std::vector<std::string_view> keywords;
-    for (const CommandRow& row : CommandTable()) {
-        if (row.keyword.starts_with('.') && !row.keyword.starts_with("..talvera_"))
-            keywords.push_back(row.keyword);
-    }
-    return keywords;
-}
-
-void CheckUnknownCommand(const CheckContext& context, std::size_t index) {
+void CheckUnknownCommand(const CheckContext& context, const Suggestions& suggestions,
+                         std::size_t index) {
     const std::string_view line = context.script.lines[index];
     if (line.empty() || line[0] != '.')
         return;
@@ -328,10 +337,10 @@ void CheckUnknownCommand(const CheckContext& context, std::size_t index) {
                  "全角の「．」か「…」で始めてください"));
         return;
     }
-    static const std::vector<std::string_view> keywords = CommandKeywords();
+
     std::string message =
         SJIS("コマンド ") + word + SJIS(" はありません（行がそのまま画面に表示されます）");
-    if (const std::optional<std::string> near = NearestName(word, keywords))
+    if (const std::optional<std::string> near = suggestions.keywords.Nearest(word))
         message += SJIS("。") + *near + SJIS(" のことですか");
     context.findings.Add(Rule::UnknownCommand, index + 1, message);
 }
@@ -340,13 +349,14 @@ void CheckUnknownCommand(const CheckContext& context, std::size_t index) {
 
 void CheckArguments(const CheckContext& context) {
     const ScriptText& script = context.script;
+    const Suggestions suggestions;
     for (std::size_t index = 0; index < script.Size(); ++index) {
         if (script.rows[index] == nullptr) {
-            CheckUnknownCommand(context, index);
+            CheckUnknownCommand(context, suggestions, index);
             continue;
         }
         if (const CommandShape* shape = ShapeOf(script.Keyword(index)))
-            ArgumentCheck(context, index).Run(*shape);
+            ArgumentCheck(context, suggestions, index).Run(*shape);
     }
 }
 
