@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "convert/conversion_run.h"
-#include "settings/script_inventory.h"
+#include "settings/scan.h"
 #include "testsupport/test_support.h"
 
 namespace talvera {
