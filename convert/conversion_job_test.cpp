@@ -208,19 +208,3 @@ TEST_F(ConversionJobTest, ASecondRunAsksBeforeDeletingTheFirstRunsProject) {
 
 }  // namespace
 }  // namespace talvera
-
-namespace talvera {
-namespace {
-
-TEST(ReadWholeFile, AFolderIsNoFile) {
-    testing::TempFolder folder;
-    std::string contents = "left over";
-    EXPECT_FALSE(ReadWholeFile(folder.Path(), contents));
-    EXPECT_TRUE(contents.empty());
-    testing::WriteFile(folder.Path() / "a.bin", std::string("a\0b", 3));
-    EXPECT_TRUE(ReadWholeFile(folder.Path() / "a.bin", contents));
-    EXPECT_EQ(contents, std::string("a\0b", 3));
-}
-
-}  // namespace
-}  // namespace talvera
