@@ -104,6 +104,34 @@ TEST(FileSystemTest, TheProgramFolderIsTheFolderOfTheRunningProgram) {
         << testing::U(folder);
 }
 
+TEST(FileSystemTest, APathWithANulByteIsNoFileAndCannotBeMade) {
+    TempFolder temp;
+    WriteFile(temp.Path() / "a", "data");
+    const fs::path cut = temp.Path() / std::string("a\0b", 3);
+    EXPECT_FALSE(IsUsablePath(cut));
+    EXPECT_TRUE(IsUsablePath(temp.Path() / "a"));
+    EXPECT_FALSE(PathExists(cut));
+    EXPECT_EQ(OpenFile(cut, FileAccess::Read), nullptr);
+    EXPECT_EQ(OpenFile(cut, FileAccess::Write), nullptr);
+    std::string contents;
+    EXPECT_FALSE(ReadWholeFile(cut, contents));
+    EXPECT_FALSE(CopyFileOver(temp.Path() / "a", cut));
+    EXPECT_FALSE(CopyIntoFolder(cut, temp.Path() / "elsewhere"));
+    EXPECT_FALSE(DeletePath(cut));
+    EXPECT_FALSE(CreateFolder(temp.Path() / std::string("d\0e", 3)));
+    EXPECT_EQ(ReadFile(temp.Path() / "a"), "data");  // never touched through the cut
+}
+
+TEST(ReadWholeFile, AFolderIsNoFile) {
+    TempFolder folder;
+    std::string contents = "left over";
+    EXPECT_FALSE(ReadWholeFile(folder.Path(), contents));
+    EXPECT_TRUE(contents.empty());
+    WriteFile(folder.Path() / "a.bin", std::string("a\0b", 3));
+    EXPECT_TRUE(ReadWholeFile(folder.Path() / "a.bin", contents));
+    EXPECT_EQ(contents, std::string("a\0b", 3));
+}
+
 #ifdef _WIN32
 TEST(FileSystemTest, WindowsPathsUseTheBackslashAndDriveLetters) {
     EXPECT_EQ(Separator(), "\\");

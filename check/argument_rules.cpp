@@ -2,6 +2,8 @@
 // missing argument becomes an empty tag value, a text where a number goes reaches the engine
 // as it stands or reads as 0, an unknown effect becomes no transition. The check says where
 // that happens.
+#include "check/argument_rules.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -12,7 +14,6 @@
 #include "base/cp932.h"
 #include "base/script_line.h"
 #include "check/nearest_name.h"
-#include "check/rules.h"
 #include "check/whole_number.h"
 #include "translate/conventions.h"
 

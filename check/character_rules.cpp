@@ -1,11 +1,12 @@
 // Characters on their layers, followed line by line the way the translation places them: by
 // the order in which they appear (32 slots, emptied by ".CharClear" and by an ending), or on
 // the layers the user bound to their names.
+#include "check/character_rules.h"
+
 #include <map>
 #include <set>
 
 #include "base/cp932.h"
-#include "check/rules.h"
 #include "translate/character_slots.h"
 #include "translate/command_table.h"
 #include "translate/conventions.h"

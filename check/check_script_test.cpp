@@ -8,6 +8,7 @@
 #include <set>
 
 #include "base/cp932.h"
+#include "settings/scan.h"
 #include "settings/settings_file.h"
 #include "testsupport/test_support.h"
 

@@ -1,6 +1,8 @@
 // Counters as the conditions of links test them: a condition is written into a TJS
 // expression as the script gives it, so one that does not parse stops the game, and a
 // counter that nothing sets always holds its initial value.
+#include "check/counter_rules.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -11,8 +13,8 @@
 #include "base/cp932.h"
 #include "base/string_hash.h"
 #include "check/nearest_name.h"
-#include "check/rules.h"
 #include "check/whole_number.h"
+#include "settings/mangle_variable_name.h"
 #include "translate/conventions.h"
 
 namespace talvera {

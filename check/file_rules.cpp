@@ -1,6 +1,8 @@
 // The pictures and sounds of the script and of the logo and title screens, found the way the
 // asset stages find them (the same extension trials), and looked at the way the engine will:
 // a picture it cannot load or a sound file that is missing stops the game.
+#include "check/file_rules.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -10,10 +12,9 @@
 
 #include "base/cp932.h"
 #include "check/nearest_name.h"
-#include "check/rules.h"
 #include "image/dib.h"
 #include "image/engine_bmp.h"
-#include "image/image_size.h"
+#include "image/jpeg_size.h"
 #include "image/png.h"
 #include "translate/asset_kinds.h"
 #include "translate/command_table.h"

@@ -4,6 +4,8 @@
 // loader's verdict (settings/settings_file.h); what the loader applies without a word, an
 // entry for a name that the script does not have and a carry-over that is neither word, is
 // looked at here.
+#include "check/settings_rules.h"
+
 #include <algorithm>
 #include <optional>
 #include <vector>
@@ -11,7 +13,6 @@
 #include "base/cp932.h"
 #include "base/script_line.h"
 #include "check/nearest_name.h"
-#include "check/rules.h"
 
 namespace talvera {
 

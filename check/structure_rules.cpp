@@ -1,11 +1,12 @@
 // Items, link blocks and sections, read from the story graph, which follows them the way the
 // converted game runs.
+#include "check/structure_rules.h"
+
 #include <set>
 #include <vector>
 
 #include "base/cp932.h"
 #include "check/nearest_name.h"
-#include "check/rules.h"
 #include "translate/conventions.h"
 
 namespace talvera {

@@ -1,13 +1,14 @@
 // Story text and the author's own KAG lines as the engine will read them after the
 // conversion: brackets before Japanese text are escaped by the conversion, every other
 // bracket opens a tag that KAG or a macro must know.
+#include "check/text_rules.h"
+
 #include <algorithm>
 #include <cctype>
 #include <vector>
 
 #include "base/cp932.h"
 #include "check/nearest_name.h"
-#include "check/rules.h"
 #include "engine/kag_tag_reader.h"
 #include "translate/fix_undefined_tag.h"
 #include "translate/pass_through_text.h"

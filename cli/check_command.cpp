@@ -6,9 +6,9 @@
 
 #include "base/cp932.h"
 #include "check/check_script.h"
-#include "cli/command.h"
 #include "cli/script_input.h"
 #include "cli/terminal.h"
+#include "settings/scan.h"
 #include "settings/script_inventory.h"
 #include "settings/settings_file.h"
 

@@ -5,11 +5,15 @@
 #include <optional>
 #include <string>
 
+#include "cli/command.h"
+
 namespace talvera {
 struct CheckReport;
 }
 
 namespace talvera::cli {
+
+Runner DefineCheck(CLI::App& app);
 
 // The report as one JSON document (UTF-8), for tools.
 std::string CheckReportJson(const CheckReport& report, const std::string& script,

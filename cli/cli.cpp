@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/cp932.h"
-#include "cli/command.h"
+#include "cli/command_table.h"
 #include "cli/help_format.h"
 #include "cli/suggestion.h"
 #include "cli/terminal.h"

@@ -1,11 +1,10 @@
-// The subcommands of talvera-cli. Commands() is the one list of them: the top-level help,
-// the dispatch and the "did you mean" suggestions all read it, so a new command is one
-// file with its Define function and one row there.
+// A subcommand of talvera-cli: its name, its summary and the function that defines its
+// arguments. Each command's Define function lies in its own file (cli/foo_command.h), and
+// Commands() (cli/command_table.h) lists them all.
 #pragma once
 
 #include <CLI/CLI.hpp>
 #include <functional>
-#include <span>
 #include <string_view>
 
 namespace talvera::cli {
@@ -27,15 +26,5 @@ struct Command {
     // runs it. Arguments arrive as UTF-8.
     Runner (*define)(CLI::App& app);
 };
-
-std::span<const Command> Commands();
-
-Runner DefineConvert(CLI::App& app);
-Runner DefineScan(CLI::App& app);
-Runner DefineSettings(CLI::App& app);
-Runner DefineTemplate(CLI::App& app);
-Runner DefinePlay(CLI::App& app);
-Runner DefineCheck(CLI::App& app);
-Runner DefineMap(CLI::App& app);
 
 }  // namespace talvera::cli

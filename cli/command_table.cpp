@@ -1,6 +1,14 @@
+#include "cli/command_table.h"
+
 #include <array>
 
-#include "cli/command.h"
+#include "cli/check_command.h"
+#include "cli/convert_command.h"
+#include "cli/map_command.h"
+#include "cli/play_command.h"
+#include "cli/scan_command.h"
+#include "cli/settings_command.h"
+#include "cli/template_command.h"
 
 namespace talvera::cli {
 

@@ -1,11 +1,12 @@
 // talvera-cli convert: one conversion, as the form's convert button runs it.
+#include "cli/convert_command.h"
+
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "base/cp932.h"
 #include "base/template_folder.h"
-#include "cli/command.h"
 #include "cli/script_input.h"
 #include "cli/terminal.h"
 #include "convert/conversion_job.h"

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "cli/suggestion.h"
 #include "cli/terminal.h"
 
 namespace talvera::cli {
@@ -28,18 +27,6 @@ TEST(WrapText, NoLineIsWiderThanAsked) {
             EXPECT_LE(DisplayWidth(wrapped.substr(start, end - start)), columns);
         }
     }
-}
-
-TEST(ClosestName, SuggestsWhatWasMeant) {
-    const std::string_view names[] = {"convert", "scan", "settings", "template"};
-    EXPECT_EQ(ClosestName("conver", names), "convert");
-    EXPECT_EQ(ClosestName("convret", names), "convert");
-    EXPECT_EQ(ClosestName("sacn", names), "scan");
-    EXPECT_EQ(ClosestName("setting", names), "settings");
-    EXPECT_EQ(ClosestName("temp", names), "template");  // the start of one name
-    EXPECT_EQ(ClosestName("s", names), std::nullopt);   // the start of two
-    EXPECT_EQ(ClosestName("frobnicate", names), std::nullopt);
-    EXPECT_EQ(ClosestName("", names), std::nullopt);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "check/script_text.h"
 #include "cli/script_input.h"
 #include "cli/terminal.h"
+#include "settings/scan.h"
 #include "settings/settings_file.h"
 #include "storymap/map_format.h"
 #include "storymap/story_graph.h"

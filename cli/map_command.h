@@ -1,5 +1,11 @@
 // talvera-cli map: the story of a script drawn by Graphviz into an SVG, PNG, PDF or DOT file;
-// a build without Graphviz says that it has no map. Defined by DefineMap (cli/command.h).
+// a build without Graphviz says that it has no map.
 #pragma once
 
 #include "cli/command.h"
+
+namespace talvera::cli {
+
+Runner DefineMap(CLI::App& app);
+
+}  // namespace talvera::cli

@@ -1,11 +1,12 @@
 // talvera-cli play: a converted project started in the user's Kirikiri engine.
+#include "cli/play_command.h"
+
 #include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "base/file_system.h"
-#include "cli/command.h"
 #include "cli/run_program.h"
 #include "cli/terminal.h"
 #include "engine/engine_launch.h"

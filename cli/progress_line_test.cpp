@@ -5,14 +5,10 @@
 #include <cstdio>
 #include <string>
 
-#include "cli/conversion_stages.h"
 #include "cli/terminal.h"
-#include "testsupport/test_support.h"
 
 namespace talvera::cli {
 namespace {
-
-using testing::Sj;
 
 TEST(ProgressText, ShowsABarTheStageAndTheStatusWithinTheColumns) {
     struct Case {
@@ -36,18 +32,6 @@ TEST(ProgressText, ShowsABarTheStageAndTheStatusWithinTheColumns) {
         EXPECT_EQ(text, c.expected) << c.columns;
         EXPECT_LT(DisplayWidth(text), static_cast<std::size_t>(c.columns));
     }
-}
-
-TEST(DisplayWidth, CountsWideCharactersTwice) {
-    EXPECT_EQ(DisplayWidth(""), 0u);
-    EXPECT_EQ(DisplayWidth("abc"), 3u);
-    EXPECT_EQ(DisplayWidth("日本語"), 6u);
-    EXPECT_EQ(DisplayWidth("ｶﾀｶﾅ"), 4u);
-    EXPECT_EQ(DisplayWidth("…。"), 4u);
-    EXPECT_EQ(DisplayWidth("🌸x"), 3u);
-    EXPECT_EQ(CutToWidth("日本語", 5), "日本");
-    EXPECT_EQ(CutToWidth("a日本", 2), "a");
-    EXPECT_EQ(CutToWidth("abc", 9), "abc");
 }
 
 // The line is rewritten in place: a shorter text is followed by spaces over what the longer
@@ -74,17 +58,6 @@ TEST(ProgressLine, RewritesAndClearsItsLine) {
     EXPECT_EQ(written, "\r" + first + "\r" + second +
                            std::string(first.size() - second.size(), ' ') + "\r" + second + "\r" +
                            std::string(second.size(), ' ') + "\r");
-}
-
-TEST(StageOfStatus, KnowsTheStagesByTheirTexts) {
-    EXPECT_EQ(StageOfStatus(Sj("アイテムの取得中です…。")), 0);
-    EXPECT_EQ(StageOfStatus(Sj("入力ファイルのチェック中です…。")), 2);
-    EXPECT_EQ(StageOfStatus(Sj("既存のフォルダの削除中です…。(Retry=3)")), 4);
-    EXPECT_EQ(StageOfStatus(Sj("BGMデータのコピー中です…。(a.mid)")), 10);
-    EXPECT_EQ(StageOfStatus(Sj("シナリオファイルの変換中です…。(..Item 序)")), 18);
-    EXPECT_EQ(StageOfStatus(Sj("吉里吉里のバージョン情報ファイルの変換中です…。(x...)")), 20);
-    EXPECT_EQ(StageOfStatus(""), std::nullopt);
-    EXPECT_EQ(StageOfStatus("something else"), std::nullopt);
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 // talvera-cli scan: the inventory of a script, as the form's lists show it.
+#include "cli/scan_command.h"
+
 #include <memory>
 #include <string>
 
 #include "base/cp932.h"
-#include "cli/command.h"
 #include "cli/script_input.h"
 #include "cli/terminal.h"
 

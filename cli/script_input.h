@@ -8,7 +8,7 @@
 
 #include "base/file_system.h"
 #include "cli/cli_host.h"
-#include "settings/script_inventory.h"
+#include "settings/scan.h"
 
 namespace talvera::cli {
 

@@ -1,10 +1,11 @@
 // talvera-cli settings: a settings file with the defaults and a script's inventory.
+#include "cli/settings_command.h"
+
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "base/cp932.h"
-#include "cli/command.h"
 #include "cli/script_input.h"
 #include "cli/terminal.h"
 #include "settings/settings_file.h"

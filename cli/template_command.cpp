@@ -1,10 +1,11 @@
 // talvera-cli template import-kag: the engine's KAG3 system scripts into the template.
+#include "cli/template_command.h"
+
 #include <memory>
 #include <string>
 
 #include "base/cp932.h"
 #include "base/template_folder.h"
-#include "cli/command.h"
 #include "cli/script_input.h"
 #include "cli/terminal.h"
 #include "engine/kag_import.h"

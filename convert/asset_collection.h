@@ -11,7 +11,5 @@ StageOutcome CollectCharacterImages(ConversionRun& run);
 StageOutcome CollectBackgroundMusic(ConversionRun& run);
 StageOutcome CollectMidiMusic(ConversionRun& run);
 StageOutcome CollectSoundEffects(ConversionRun& run);
-StageOutcome CollectScreenImages(ConversionRun& run);
-StageOutcome CollectScreenSounds(ConversionRun& run);
 
 }  // namespace talvera

@@ -196,23 +196,5 @@ TEST(AssetKinds, ANameWithANulByteNamesNoFile) {
                                         scene.SizeReport(scene.run.inputFolder + fileName)}));
 }
 
-TEST(FileSystem, APathWithANulByteIsNoFileAndCannotBeMade) {
-    testing::TempFolder temp;
-    testing::WriteFile(temp.Path() / "a", "data");
-    const fs::path cut = temp.Path() / std::string("a\0b", 3);
-    EXPECT_FALSE(IsUsablePath(cut));
-    EXPECT_TRUE(IsUsablePath(temp.Path() / "a"));
-    EXPECT_FALSE(PathExists(cut));
-    EXPECT_EQ(OpenFile(cut, FileAccess::Read), nullptr);
-    EXPECT_EQ(OpenFile(cut, FileAccess::Write), nullptr);
-    std::string contents;
-    EXPECT_FALSE(ReadWholeFile(cut, contents));
-    EXPECT_FALSE(CopyFileOver(temp.Path() / "a", cut));
-    EXPECT_FALSE(CopyIntoFolder(cut, temp.Path() / "elsewhere"));
-    EXPECT_FALSE(DeletePath(cut));
-    EXPECT_FALSE(CreateFolder(temp.Path() / std::string("d\0e", 3)));
-    EXPECT_EQ(testing::ReadFile(temp.Path() / "a"), "data");  // never touched through the cut
-}
-
 }  // namespace
 }  // namespace talvera

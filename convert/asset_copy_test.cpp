@@ -7,6 +7,7 @@
 
 #include "convert/asset_collection.h"
 #include "convert/asset_test_scene.h"
+#include "convert/screen_assets.h"
 #include "image/engine_bmp.h"
 
 namespace talvera {

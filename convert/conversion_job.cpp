@@ -12,6 +12,8 @@
 #include "convert/pre_passes.h"
 #include "convert/project_preparation.h"
 #include "convert/scenario_translation.h"
+#include "convert/screen_assets.h"
+#include "convert/template_copy.h"
 #include "convert/work_folder.h"
 #include "image/fill_colour_table.h"
 

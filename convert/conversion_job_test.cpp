@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
+#include <string>
 
 #include "convert/conversion_run.h"
-#include "settings/script_inventory.h"
+#include "settings/scan.h"
 #include "testsupport/test_support.h"
 
 namespace talvera {
@@ -177,13 +179,57 @@ TEST_F(ConversionJobTest, AFileThatCannotBeOpenedStopsQuietly) {
     EXPECT_EQ(host.events.back(), "status:");
 }
 
+// Every file and folder below the folder, relative to it, folders ending in "/".
+std::set<std::string> Contents(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        std::string name = entry.path().lexically_relative(folder).generic_string();
+        names.insert(entry.is_directory() ? name + "/" : name);
+    }
+    return names;
+}
+
+// A host that looks into a folder when the run reports the file it could not open, while
+// the run is still under way.
+class WatchingHost : public RecordingHost {
+  public:
+    explicit WatchingHost(fs::path watched) : watched_(std::move(watched)) {}
+    std::set<std::string> seenDuringTheRun;
+
+    void ReportUnopenedFile(const std::string& path) override {
+        seenDuringTheRun = Contents(watched_);
+        RecordingHost::ReportUnopenedFile(path);
+    }
+
+  private:
+    fs::path watched_;
+};
+
 TEST_F(ConversionJobTest, TheWorkingFilesLiveInAFolderOfTheirOwnThatGoesWithTheRun) {
     UseScript({"MORVA!NOVEL_SCR", "本文@"});
     fs::remove(Program() / "system" / "hed1.sys");  // stops after the tagged script exists
-    EXPECT_EQ(RunJob(), JobOutcome::StoppedQuietly);
-    EXPECT_FALSE(fs::exists(Program() / "system" / "tmp2.txt"));
-    EXPECT_FALSE(fs::exists(Program() / "system" / "tmp.txt"));
-    const auto unopened = host.EventsOf("unopened:");
+    const std::set<std::string> programBefore = Contents(Program());
+    // The run makes its work folder in the temporary folder that the environment names.
+    const fs::path temporary = root.Path() / "temporary";
+    fs::create_directories(temporary);
+    const testing::ScopedEnvironment tmpdir("TMPDIR", temporary);
+    const testing::ScopedEnvironment tmp("TMP", temporary);
+    const testing::ScopedEnvironment temp("TEMP", temporary);
+    WatchingHost watching(temporary);
+    watching.settings = host.settings;
+
+    EXPECT_EQ(ConversionJob(watching, FromFsPath(Program()) + Separator(), clock).Run(),
+              JobOutcome::StoppedQuietly);
+
+    ASSERT_EQ(watching.seenDuringTheRun.size(), 3u);
+    const std::string workFolder = *watching.seenDuringTheRun.begin();
+    EXPECT_TRUE(workFolder.starts_with("talvera-") && workFolder.ends_with("/")) << workFolder;
+    EXPECT_EQ(watching.seenDuringTheRun,
+              (std::set<std::string>{workFolder, workFolder + "prepared-script.txt",
+                                     workFolder + "tagged-script.txt"}));
+    EXPECT_TRUE(fs::is_empty(temporary)) << *Contents(temporary).begin();
+    EXPECT_EQ(Contents(Program()), programBefore);
+    const auto unopened = watching.EventsOf("unopened:");
     ASSERT_EQ(unopened.size(), 1u);
     EXPECT_NE(unopened[0].find("hed1.sys"), std::string::npos);
 }
@@ -204,22 +250,6 @@ TEST_F(ConversionJobTest, ASecondRunAsksBeforeDeletingTheFirstRunsProject) {
     EXPECT_EQ(host.EventsOf("message:"), std::vector<std::string>{Sj("変換処理を中止しました。")});
     EXPECT_TRUE(fs::exists(Project() / "keep.txt"));
     EXPECT_EQ(host.events.back(), "status:");
-}
-
-}  // namespace
-}  // namespace talvera
-
-namespace talvera {
-namespace {
-
-TEST(ReadWholeFile, AFolderIsNoFile) {
-    testing::TempFolder folder;
-    std::string contents = "left over";
-    EXPECT_FALSE(ReadWholeFile(folder.Path(), contents));
-    EXPECT_TRUE(contents.empty());
-    testing::WriteFile(folder.Path() / "a.bin", std::string("a\0b", 3));
-    EXPECT_TRUE(ReadWholeFile(folder.Path() / "a.bin", contents));
-    EXPECT_EQ(contents, std::string("a\0b", 3));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Stages 2 to 6: input and output checks, the project folder, the template copy.
+// Stages 2 to 5: input and output checks, the project folder.
 #pragma once
 
 #include <string>
@@ -13,6 +13,5 @@ StageOutcome CheckInputScript(ConversionRun& run);
 StageOutcome CheckOutputFolder(ConversionRun& run);
 StageOutcome RemoveOldProjectFolder(ConversionRun& run);
 StageOutcome CreateProjectFolder(ConversionRun& run);
-StageOutcome CopyTemplate(ConversionRun& run);
 
 }  // namespace talvera

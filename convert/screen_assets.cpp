@@ -1,5 +1,7 @@
 // Stages 13 and 14: the logo and title images and sounds chosen in the settings. Their
 // paths are whole paths, usually but not necessarily inside the input folder.
+#include "convert/screen_assets.h"
+
 #include <algorithm>
 #include <array>
 #include <string>

@@ -1,9 +1,10 @@
+#include "convert/screen_assets.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "convert/asset_collection.h"
 #include "convert/asset_test_scene.h"
 
 namespace talvera {

@@ -15,7 +15,7 @@
 #include "base/text_file.h"
 #include "convert/conversion_job.h"
 #include "engine/kag_tag_reader.h"
-#include "settings/script_inventory.h"
+#include "settings/scan.h"
 #include "testsupport/test_support.h"
 #include "translate/conventions.h"
 

@@ -1,9 +1,10 @@
 // Stage 6: the project template copied item by item into the new project folder.
+#include "convert/template_copy.h"
+
 #include <array>
 
 #include "base/cp932.h"
 #include "base/template_folder.h"
-#include "convert/project_preparation.h"
 
 namespace talvera {
 

@@ -1,10 +1,11 @@
+#include "convert/template_copy.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "convert/project_preparation.h"
 #include "testsupport/test_support.h"
 
 namespace talvera {

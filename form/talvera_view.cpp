@@ -21,6 +21,7 @@
 #include "form/inventory_rows.h"
 #include "form/qt_text.h"
 #include "form/report_list.h"
+#include "settings/scan.h"
 #include "settings/settings_file.h"
 
 namespace talvera {

@@ -7,7 +7,7 @@
 
 #include "fuzz/scratch_folder.h"
 #include "image/dib.h"
-#include "image/image_size.h"
+#include "image/jpeg_size.h"
 #include "image/png.h"
 
 namespace talvera::fuzz {

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "base/cp932.h"
-#include "settings/script_inventory.h"
+#include "settings/mangle_variable_name.h"
 
 namespace talvera::fuzz {
 

@@ -15,6 +15,7 @@
 #include "convert/pre_passes.h"
 #include "convert/scenario_translation.h"
 #include "fuzz/scratch_folder.h"
+#include "settings/scan.h"
 
 namespace talvera::fuzz {
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "image/dib.h"
+#include "image/jpeg_size.h"
 #include "image/png.h"
 
 namespace talvera {

@@ -18,7 +18,4 @@ struct ImageSize {
 // ".jpg"/".JPG", in that order). Failure is width -1, height 0.
 ImageSize GetImageSize(const fs::path& path);
 
-// The size in the first frame header of a JPEG file; failure is width -1, height 0.
-ImageSize GetJpegSize(const fs::path& path);
-
 }  // namespace talvera

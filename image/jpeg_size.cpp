@@ -1,11 +1,11 @@
+#include "image/jpeg_size.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <new>
 #include <optional>
 #include <string>
-
-#include "image/image_size.h"
 
 namespace talvera {
 

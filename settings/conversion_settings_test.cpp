@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "settings/fade_effects.h"
 #include "testsupport/test_support.h"
 
 namespace talvera {
@@ -36,36 +35,6 @@ TEST(ConversionSettings, StartsWithTheDefaults) {
     EXPECT_EQ(settings.versionText, "");
     EXPECT_EQ(DefaultFadeRuleName(settings), "BLEND1");
     EXPECT_EQ(CharFadeRuleName(settings), "BLEND1");
-}
-
-TEST(FadeEffects, TableHoldsTheNineEffects) {
-    struct Row {
-        const char* label;
-        const char* rule;
-        std::vector<const char*> options;
-    };
-    const Row rows[] = {
-        {"効果なし(1)", "NONE", {"1.なし"}},
-        {"ブラインド(2)", "BLIND", {"1.よこ", "2.たて"}},
-        {"シャッター(4)",
-         "SHUTTER",
-         {"1.左から右(→)", "2.右から左(←)", "3.上から下(↓)", "4.下から上(↑)"}},
-        {"ブレンド(1)", "BLEND", {"1.ふつう"}},
-        {"パズル(1)", "PUZZLE", {"1.ふつう"}},
-        {"回転シャッター(2)", "R-SUTTER", {"1.時計回り", "2.反時計回り"}},
-        {"カメラ(1)", "CAMERA", {"1.ふつう"}},
-        {"風(1)", "WIND", {"1.ふつう"}},
-        {"クロスライン(1)", "CROSSLINE", {"1.ふつう"}},
-    };
-    ASSERT_EQ(FadeEffects().size(), std::size(rows));
-    for (int i = 0; i < static_cast<int>(std::size(rows)); ++i) {
-        EXPECT_EQ(FadeEffectLabel(i), Sj(rows[i].label));
-        EXPECT_EQ(FadeEffects()[static_cast<std::size_t>(i)].ruleName, rows[i].rule);
-        std::vector<std::string> options;
-        for (const char* option : rows[i].options)
-            options.push_back(Sj(option));
-        EXPECT_EQ(FadeOptionLabels(i), options);
-    }
 }
 
 TEST(ConversionSettings, SelectingAnEffectOffersItsOptionsAndSelectsTheFirst) {

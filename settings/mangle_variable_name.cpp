@@ -1,9 +1,10 @@
+#include "settings/mangle_variable_name.h"
+
 #include <array>
 #include <string>
 #include <string_view>
 
 #include "base/cp932.h"
-#include "settings/script_inventory.h"
 
 namespace talvera {
 

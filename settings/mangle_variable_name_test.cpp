@@ -1,6 +1,7 @@
+#include "settings/mangle_variable_name.h"
+
 #include <gtest/gtest.h>
 
-#include "settings/script_inventory.h"
 #include "testsupport/test_support.h"
 
 namespace talvera {

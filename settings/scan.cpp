@@ -1,10 +1,11 @@
+#include "settings/scan.h"
+
 #include <string>
 
 #include "base/cp932.h"
 #include "base/file_system.h"
 #include "base/input_text.h"
 #include "base/script_line.h"
-#include "settings/script_inventory.h"
 
 namespace talvera {
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "settings/mangle_variable_name.h"
+
 namespace talvera {
 
 namespace {

@@ -5,13 +5,10 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "base/text_encoding.h"
 #include "settings/named_table.h"
 
 namespace talvera {
@@ -75,32 +72,5 @@ class ScriptInventory {
     NamedTable<CounterEntry> counters_;
     NamedTable<ItemEntry> items_;
 };
-
-// The engine variable name of a counter: symbols spelled out ("HP+MP" gives "HP_inc_MP")
-// and a leading ASCII digit made full-width.
-std::string MangleVariableName(std::string_view name);
-
-// What a scan found out about the script file itself.
-struct ScanReport {
-    bool scanned = false;  // every pass read the script
-    // Code page 932: why the script that is there could not be read (a folder, no read
-    // permission, binary content, a character that code page 932 cannot hold); empty when
-    // it was read or is not there at all.
-    std::string refusal;
-    // Code page 932, a line each: read as UTF-8, empty, no "MORVA!NOVEL_SCR" first line.
-    std::vector<std::string> notes;
-    explicit operator bool() const { return scanned; }
-};
-
-// Rebuilds the three tables from the script in three passes (items, counters, characters),
-// showing each pass's text through setStatus, and sets the start item to entry 0 (none
-// when no item was found). The start item is dropped before the script is first opened.
-// Every pass reads the script as a conversion does (UTF-8 turned into code page 932). A
-// script that cannot be opened or read ends the scan: the status line is cleared and the
-// tables of the passes that did not run keep their contents.
-ScanReport Scan(std::string_view inputPath, ScriptInventory& inventory,
-                std::optional<int>& startItem,
-                const std::function<void(const std::string&)>& setStatus,
-                TextEncoding encoding = TextEncoding::Auto);
 
 }  // namespace talvera

@@ -8,6 +8,7 @@
 #include "base/file_system.h"
 #include "image/dib.h"
 #include "image/image_size.h"
+#include "image/jpeg_size.h"
 #include "image/png.h"
 
 namespace talvera {

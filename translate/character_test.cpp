@@ -6,12 +6,9 @@
 #include "image/png.h"
 #include "testsupport/test_support.h"
 #include "translate/translator_test_fixture.h"
-#include "translate/translators.h"
 
 namespace talvera {
 namespace {
-
-using testing::Step;
 
 void Int32Le(std::string& bytes, std::int32_t value) {
     for (int i = 0; i < 4; ++i)
@@ -81,18 +78,13 @@ std::string Removed(std::string_view layer) {
 const std::string kCleared = "[charclr rule=\"BLEND1\" time=500 vague=30 ]";
 const std::string kKey = " key=adapt";
 
-struct CharacterCase {
-    std::string name;
-    std::function<void(testing::TranslatorFixture&)> configure;
-    std::vector<Step> steps;
-    std::vector<std::string> expected;
-};
+using testing::TranslatorCase;
 
 // 33 different characters at once: the last one finds no slot.
-CharacterCase AllSlotsTaken() {
-    CharacterCase c{"the 33rd character has no slot", [](testing::TranslatorFixture&) {}, {}, {}};
+TranslatorCase AllSlotsTaken() {
+    TranslatorCase c{"the 33rd character has no slot", {}, {}, {}};
     for (int i = 1; i <= 33; ++i) {
-        c.steps.push_back({TranslateCharSet, fmt::format(".CharSet C{} c.png", i)});
+        c.lines.push_back(fmt::format(".CharSet C{} c.png", i));
         c.expected.push_back(Shown(i <= 32 ? std::to_string(i) : "C33", "c.png", 0, 0));
     }
     return c;
@@ -109,54 +101,37 @@ TEST(CharacterTranslators, PlaceCharactersOnLayers) {
     testing::TempFolder images;
     MakeImages(images.Path());
     const auto keep = [](testing::TranslatorFixture&) {};
-    const CharacterCase cases[] = {
+    const TranslatorCase cases[] = {
         {"layers in order of appearance",
          keep,
-         {{TranslateCharSet, ".CharSet Alice alice.png"},
-          {TranslateCharSet, ".CharSet Bob bob.png"},
-          {TranslateCharDelete, ".CharDelete Alice"},
-          {TranslateCharSet, ".CharSet Carol carol.png"}},
+         {".CharSet Alice alice.png", ".CharSet Bob bob.png", ".CharDelete Alice",
+          ".CharSet Carol carol.png"},
          {Shown("1", "alice.png", 0, 0), Shown("2", "bob.png", 0, 0), Removed("1"),
           Shown("1", "carol.png", 0, 0)}},
         {"shown again after a lower slot was freed",
          keep,
-         {{TranslateCharSet, ".CharSet Alice a.png"},
-          {TranslateCharSet, ".CharSet Bob b.png"},
-          {TranslateCharDelete, ".CharDelete Alice"},
-          {TranslateCharSet, ".CharSet Bob b2.png"},
-          {TranslateCharDelete, ".CharDelete Bob"},
-          {TranslateCharDelete, ".CharDelete Bob"},
-          {TranslateCharDelete, ".CharDelete Bob"}},
+         {".CharSet Alice a.png", ".CharSet Bob b.png", ".CharDelete Alice", ".CharSet Bob b2.png",
+          ".CharDelete Bob", ".CharDelete Bob", ".CharDelete Bob"},
          {Shown("1", "a.png", 0, 0), Shown("2", "b.png", 0, 0), Removed("1"),
           Shown("1", "b2.png", 0, 0), Removed("1"), Removed("2"), Removed("Bob")}},
         {"shown twice keeps its layer",
          keep,
-         {{TranslateCharSet, ".CharSet Alice a.png"},
-          {TranslateCharSet, ".CharSet Bob b.png"},
-          {TranslateCharSet, ".CharSet Alice a2.png"}},
+         {".CharSet Alice a.png", ".CharSet Bob b.png", ".CharSet Alice a2.png"},
          {Shown("1", "a.png", 0, 0), Shown("2", "b.png", 0, 0), Shown("1", "a2.png", 0, 0)}},
         {"removing a name without a slot",
          keep,
-         {{TranslateCharDelete, ".CharDelete Nobody"},
-          {TranslateCharDelete, ".CharDelete"},
-          {TranslateCharSet, ".CharSet Alice a.png"}},
+         {".CharDelete Nobody", ".CharDelete", ".CharSet Alice a.png"},
          {Removed("Nobody"), Removed(""), Shown("1", "a.png", 0, 0)}},
         {"clearing frees every slot",
          keep,
-         {{TranslateCharSet, ".CharSet Alice a.png"},
-          {TranslateCharSet, ".CharSet Bob b.png"},
-          {TranslateCharClear, ".CharClear"},
-          {TranslateCharSet, ".CharSet Bob b.png"}},
+         {".CharSet Alice a.png", ".CharSet Bob b.png", ".CharClear", ".CharSet Bob b.png"},
          {Shown("1", "a.png", 0, 0), Shown("2", "b.png", 0, 0), kCleared,
           Shown("1", "b.png", 0, 0)}},
         AllSlotsTaken(),
         {"bound layers",
          BindAliceToLayer5,
-         {{TranslateCharSet, ".CharSet Alice a.png"},
-          {TranslateCharSet, ".CharSet Zed z.png"},
-          {TranslateCharDelete, ".CharDelete Alice"},
-          {TranslateCharDelete, ".CharDelete Alice"},
-          {TranslateCharClear, ".CharClear"}},
+         {".CharSet Alice a.png", ".CharSet Zed z.png", ".CharDelete Alice", ".CharDelete Alice",
+          ".CharClear"},
          {Shown("5", "a.png", 0, 0), Shown("1", "z.png", 0, 0), Removed("5"), Removed("5"),
           kCleared}},
         {"bound layers leave the slots alone",
@@ -164,23 +139,21 @@ TEST(CharacterTranslators, PlaceCharactersOnLayers) {
              BindAliceToLayer5(f);
              f.state.characterSlots[0] = "Carol";
          },
-         {{TranslateCharSet, ".CharSet Alice a.png"}, {TranslateCharDelete, ".CharDelete Carol"}},
+         {".CharSet Alice a.png", ".CharDelete Carol"},
          {Shown("5", "a.png", 0, 0), Removed("1")}},
         {"character fade without transition",
          [](testing::TranslatorFixture& f) {
              f.settings.SelectCharFadeEffect(0);  // NONE
              f.settings.charFadeTime = "900";
          },
-         {{TranslateCharSet, ".CharSet Alice a.png"},
-          {TranslateCharDelete, ".CharDelete Alice"},
-          {TranslateCharClear, ".CharClear"}},
+         {".CharSet Alice a.png", ".CharDelete Alice", ".CharClear"},
          {"[ch_crossfade layer=1 filename=\"a.png\" rule=\"BLEND1\" time=0 vague=30 dx = 0 dy = "
           "0 ]",
           "[chardel layer=1 rule=\"BLEND1\" time=0 vague=30 ]",
           "[charclr rule=\"BLEND1\" time=0 vague=30 ]"}},
         {"character fade without selection",
          [](testing::TranslatorFixture& f) { f.settings.charFadeEffect.reset(); },
-         {{TranslateCharClear, ".CharClear"}},
+         {".CharClear"},
          {"[charclr rule=\"BLEND1\" time=0 vague=30 ]"}},
         {"character fade with a rule",
          [](testing::TranslatorFixture& f) {
@@ -188,68 +161,52 @@ TEST(CharacterTranslators, PlaceCharactersOnLayers) {
              f.settings.SelectCharFadeOption(1);
              f.settings.charFadeTime = "0800";
          },
-         {{TranslateCharSet, ".CharSet Alice \"chara\\rgb.png\" BOTTOM CENTER"},
-          {TranslateCharDelete, ".CharDelete Alice"},
-          {TranslateCharClear, ".CharClear"}},
+         {".CharSet Alice \"chara\\rgb.png\" BOTTOM CENTER", ".CharDelete Alice", ".CharClear"},
          {"[charset layer=1 filename=\"chara_rgb.png\" rule=\"SHUTTER2\" time=800 vague=30 dx = "
           "220 dy = 80  key=adapt]",
           "[chardel layer=1 rule=\"SHUTTER2\" time=800 vague=30 ]",
           "[charclr rule=\"SHUTTER2\" time=800 vague=30 ]"}},
         {"PNG sizes and keys",
          keep,
-         {{TranslateCharSet, ".CharSet A chara\\rgb.png BOTTOM CENTER"},
-          {TranslateCharSet, ".CharSet B chara\\rgba.png BOTTOM CENTER"},
-          {TranslateCharSet, ".CharSet C chara\\rgb.png MIDDLE RIGHT"},
-          {TranslateCharSet, ".CharSet D chara\\rgb.png TOP LEFT"},
-          {TranslateCharSet, ".CharSet E chara\\rgb.png bottom center"},
-          {TranslateCharSet, ".CharSet F missing.png BOTTOM RIGHT"}},
+         {".CharSet A chara\\rgb.png BOTTOM CENTER", ".CharSet B chara\\rgba.png BOTTOM CENTER",
+          ".CharSet C chara\\rgb.png MIDDLE RIGHT", ".CharSet D chara\\rgb.png TOP LEFT",
+          ".CharSet E chara\\rgb.png bottom center", ".CharSet F missing.png BOTTOM RIGHT"},
          {Shown("1", "chara_rgb.png", 220, 80, kKey), Shown("2", "chara_rgba.png", 220, 80),
           Shown("3", "chara_rgb.png", 440, 40, kKey), Shown("4", "chara_rgb.png", 0, 0, kKey),
           Shown("5", "chara_rgb.png", 0, 0, kKey), Shown("6", "missing.png", 0, 0)}},
         {"images larger than the screen",
          keep,
-         {{TranslateCharSet, ".CharSet A wide.png BOTTOM RIGHT"},
-          {TranslateCharSet, ".CharSet B wide.png MIDDLE CENTER"},
-          {TranslateCharSet, ".CharSet C odd.PNG MIDDLE CENTER"}},
+         {".CharSet A wide.png BOTTOM RIGHT", ".CharSet B wide.png MIDDLE CENTER",
+          ".CharSet C odd.PNG MIDDLE CENTER"},
          {Shown("1", "wide.png", -160, -120), Shown("2", "wide.png", -80, -60),
           Shown("3", "odd.PNG", -80, -60)}},
         {"bitmaps are always keyed",
          keep,
-         {{TranslateCharSet, ".CharSet A up.bmp BOTTOM CENTER"},
-          {TranslateCharSet, ".CharSet B down.BMP BOTTOM CENTER"},
-          {TranslateCharSet, ".CharSet C broken.bmp BOTTOM CENTER"},
-          {TranslateCharSet, ".CharSet D missing.bmp BOTTOM RIGHT"}},
+         {".CharSet A up.bmp BOTTOM CENTER", ".CharSet B down.BMP BOTTOM CENTER",
+          ".CharSet C broken.bmp BOTTOM CENTER", ".CharSet D missing.bmp BOTTOM RIGHT"},
          {Shown("1", "up.bmp", 220, 80, kKey), Shown("2", "down.BMP", 220, 80, kKey),
           Shown("3", "broken.bmp", 0, 0, kKey), Shown("4", "missing.bmp", 0, 0, kKey)}},
         {"JPEG images are placed by their size and never keyed",
          keep,
-         {{TranslateCharSet, ".CharSet A face.jpg BOTTOM RIGHT"},
-          {TranslateCharSet, ".CharSet B face.JPG MIDDLE CENTER"},
-          {TranslateCharSet, ".CharSet C bg640.jpg BOTTOM LEFT"},
-          {TranslateCharSet, ".CharSet D cut.jpg BOTTOM CENTER"}},
+         {".CharSet A face.jpg BOTTOM RIGHT", ".CharSet B face.JPG MIDDLE CENTER",
+          ".CharSet C bg640.jpg BOTTOM LEFT", ".CharSet D cut.jpg BOTTOM CENTER"},
          {Shown("1", "face.jpg", 440, 80), Shown("2", "face.JPG", 220, 40),
           Shown("3", "bg640.jpg", 0, 0), Shown("4", "cut.jpg", 0, 0)}},
         {"other kinds fill the screen",
          keep,
-         {{TranslateCharSet, ".CharSet A face.gif BOTTOM RIGHT"},
-          {TranslateCharSet, ".CharSet B face.jpeg MIDDLE CENTER"}},
+         {".CharSet A face.gif BOTTOM RIGHT", ".CharSet B face.jpeg MIDDLE CENTER"},
          {Shown("1", "face.gif", 0, 0), Shown("2", "face.jpeg", 0, 0)}},
         {"fonts written again",
          [](testing::TranslatorFixture& f) {
              f.state.fontState = {true, "[face]", "", "", "[font color=0x000000]"};
          },
-         {{TranslateCharSet, ".CharSet A a.png"},
-          {TranslateCharDelete, ".CharDelete A"},
-          {TranslateCharClear, ".CharClear"}},
+         {".CharSet A a.png", ".CharDelete A", ".CharClear"},
          {Shown("1", "a.png", 0, 0), "[face]", "[font color=0x000000]", Removed("1"), "[face]",
           "[font color=0x000000]", kCleared, "[face]", "[font color=0x000000]"}},
     };
-    for (const CharacterCase& c : cases) {
-        testing::TranslatorFixture fixture;
+    testing::RunTranslatorCases(cases, [&images](testing::TranslatorFixture& fixture) {
         fixture.context.inputFolder = images.Text();
-        c.configure(fixture);
-        EXPECT_EQ(testing::Translate(fixture, c.steps), c.expected) << c.name;
-    }
+    });
 }
 
 }  // namespace

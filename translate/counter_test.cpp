@@ -4,23 +4,16 @@
 
 #include "testsupport/test_support.h"
 #include "translate/translator_test_fixture.h"
-#include "translate/translators.h"
 
 namespace talvera {
 namespace {
 
 using testing::Sj;
-using testing::Step;
-
-struct CounterCase {
-    std::string name;
-    std::function<void(ScriptInventory&)> configure;
-    std::vector<Step> steps;
-    std::vector<std::string> expected;
-};
+using testing::TranslatorCase;
 
 // Counters as a scan finds them, with the values the user gave them.
-void AddCounters(ScriptInventory& inventory) {
+void AddCounters(testing::TranslatorFixture& fixture) {
+    ScriptInventory& inventory = fixture.inventory;
     const struct {
         std::string name;
         int initialValue;
@@ -36,77 +29,56 @@ void AddCounters(ScriptInventory& inventory) {
 
 TEST(CounterTranslators, WriteExpressionsOnEngineVariables) {
     const std::string initialised = Sj("[eval exp=\"sf.変数初期設定Ｂ = 1\"]");
-    const auto none = [](ScriptInventory&) {};
-    const CounterCase cases[] = {
-        {"set",
-         AddCounters,
-         {{TranslateCounterSet, ".CounterSet score 10"}},
-         {"[eval exp=\"f.score = 10\"]"}},
-        {"set without value",
-         AddCounters,
-         {{TranslateCounterSet, ".CounterSet score"}},
-         {"[eval exp=\"f.score = \"]"}},
+    const auto none = [](testing::TranslatorFixture&) {};
+    const TranslatorCase cases[] = {
+        {"set", AddCounters, {".CounterSet score 10"}, {"[eval exp=\"f.score = 10\"]"}},
+        {"set without value", AddCounters, {".CounterSet score"}, {"[eval exp=\"f.score = \"]"}},
         {"set carried over",
          AddCounters,
-         {{TranslateCounterSet, ".CounterSet \"dice\" 3"}},
+         {".CounterSet \"dice\" 3"},
          {"[eval exp=\"sf.dice = 3\"]"}},
-        {"plus",
-         AddCounters,
-         {{TranslateCounterPlus, ".CounterPlus score 3"}},
-         {"[eval exp=\"f.score = f.score + 3\"]"}},
+        {"plus", AddCounters, {".CounterPlus score 3"}, {"[eval exp=\"f.score = f.score + 3\"]"}},
         {"plus negative",
          AddCounters,
-         {{TranslateCounterPlus, ".CounterPlus score -3"}},
+         {".CounterPlus score -3"},
          {"[eval exp=\"f.score = f.score-3\"]"}},
         {"plus with a minus inside",
          AddCounters,
-         {{TranslateCounterPlus, ".CounterPlus score 1-3"}},
+         {".CounterPlus score 1-3"},
          {"[eval exp=\"f.score = f.score1-3\"]"}},
         {"random set",
          AddCounters,
-         {{TranslateCounterRndSet, ".CounterRndSet dice 1 6"}},
+         {".CounterRndSet dice 1 6"},
          {"[eval exp=\"sf.dice = intrandom(1,6)\"]"}},
         {"random plus",
          AddCounters,
-         {{TranslateCounterRndPlus, ".CounterRndPlus gold 10 20"}},
+         {".CounterRndPlus gold 10 20"},
          {"[eval exp=\"f.gold = f.gold + intrandom(10,20)\"]"}},
         {"renamed counter everywhere",
          AddCounters,
-         {{TranslateCounterSet, ".CounterSet x-1 1"},
-          {TranslateCounterPlus, ".CounterPlus x-1 2"},
-          {TranslateCounterRndSet, ".CounterRndSet x-1 1 2"},
-          {TranslateCounterRndPlus, ".CounterRndPlus x-1 3 4"}},
+         {".CounterSet x-1 1", ".CounterPlus x-1 2", ".CounterRndSet x-1 1 2",
+          ".CounterRndPlus x-1 3 4"},
          {"[eval exp=\"f.x_dec_1 = 1\"]", "[eval exp=\"f.x_dec_1 = f.x_dec_1 + 2\"]",
           "[eval exp=\"f.x_dec_1 = intrandom(1,2)\"]",
           "[eval exp=\"f.x_dec_1 = f.x_dec_1 + intrandom(3,4)\"]"}},
         {"counter missing from the inventory",
          AddCounters,
-         {{TranslateCounterSet, ".CounterSet 2nd+1 7"}},
+         {".CounterSet 2nd+1 7"},
          {Sj("[eval exp=\"f.２nd_inc_1 = 7\"]")}},
-        {"empty counter name",
-         AddCounters,
-         {{TranslateCounterSet, ".CounterSet"}},
-         {"[eval exp=\"f. = \"]"}},
+        {"empty counter name", AddCounters, {".CounterSet"}, {"[eval exp=\"f. = \"]"}},
         {"initial values of game variables",
          AddCounters,
-         {{TranslateGameVariableInit, "..talvera_ini_a"}},
+         {"..talvera_ini_a"},
          {"[eval exp=\"f.score = 0\"]", "[eval exp=\"f.gold = 0\"]", "[eval exp=\"f.a = 5\"]",
           "[eval exp=\"f.x_dec_1 = -2\"]"}},
         {"initial values of system variables",
          AddCounters,
-         {{TranslateSystemVariableInit, "..talvera_ini_b"}},
+         {"..talvera_ini_b"},
          {"[eval exp=\"sf.dice = 0\"]", "[eval exp=\"sf.b = 0\"]", initialised}},
-        {"no counters, game variables", none, {{TranslateGameVariableInit, "..talvera_ini_a"}}, {}},
-        {"no counters, system variables",
-         none,
-         {{TranslateSystemVariableInit, "..talvera_ini_b"}},
-         {initialised}},
+        {"no counters, game variables", none, {"..talvera_ini_a"}, {}},
+        {"no counters, system variables", none, {"..talvera_ini_b"}, {initialised}},
     };
-    for (const CounterCase& c : cases) {
-        testing::TranslatorFixture fixture;
-        c.configure(fixture.inventory);
-        EXPECT_EQ(testing::Translate(fixture, c.steps), c.expected) << c.name;
-    }
+    testing::RunTranslatorCases(cases);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "translate/counter_variable.h"
 
+#include "settings/mangle_variable_name.h"
+
 namespace talvera {
 
 std::string CounterVariable(const ScriptInventory& inventory, std::string_view name) {

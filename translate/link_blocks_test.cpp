@@ -9,7 +9,6 @@ namespace talvera {
 namespace {
 
 using testing::Sj;
-using testing::Step;
 
 const std::string kLabelLine = ";" + std::string(78, '*');
 const std::string kMenuHeader = "[cm2][select][eval exp=\"tf.select_idx = 0\"]";
@@ -40,7 +39,7 @@ TEST(ItemLabel, UsesTheCaptionOfTheInventory) {
         fixture.inventory.SetItemLabel(0, "first");
         fixture.inventory.SetItemLabel(2, Sj("始まり"));
         fixture.inventory.SetItemLabel(4, Sj("プロローグ"));
-        WriteItemLabel(c.line, fixture.context);
+        testing::TranslateLine(fixture, c.line);
         EXPECT_EQ(fixture.sink.lines,
                   (std::vector<std::string>{kLabelLine, c.labelLine, kLabelLine}))
             << testing::U(c.line);
@@ -70,7 +69,7 @@ TEST(LinkType, StartsTheBlockOfItsType) {
         fixture.state.linkBuffer = {"old link"};
         fixture.state.characterSlots[3] = "misaki";
         fixture.state.fontState = {true, "[font face=\"x\"]", "", "", ""};
-        StartLinkBlock(c.line, fixture.context);
+        testing::TranslateLine(fixture, c.line);
         EXPECT_EQ(fixture.state.linkBlockKind, c.kind) << c.line;
         EXPECT_EQ(fixture.state.linkBuffer, c.buffer) << c.line;
         EXPECT_FALSE(fixture.state.fontState.active) << c.line;
@@ -102,7 +101,7 @@ TEST(LinkType, EndingUsesTheCharacterFade) {
         fixture.settings.charFadeEffect = c.effect;
         fixture.settings.charFadeOption = c.option;
         fixture.settings.charFadeTime = c.time;
-        StartLinkBlock("..LinkType Ending", fixture.context);
+        testing::TranslateLine(fixture, "..LinkType Ending");
         EXPECT_EQ(fixture.state.linkBuffer, std::vector<std::string>{c.expected}) << c.time;
     }
 }
@@ -110,7 +109,7 @@ TEST(LinkType, EndingUsesTheCharacterFade) {
 TEST(SectionMarkers, WriteTheBufferAndClearPages) {
     struct Case {
         std::vector<std::string> buffer;
-        std::vector<Step> steps;
+        std::vector<std::string> lines;
         std::vector<std::string> written;
     };
     std::vector<std::string> many;
@@ -119,19 +118,19 @@ TEST(SectionMarkers, WriteTheBufferAndClearPages) {
     std::vector<std::string> manyWritten = many;
     manyWritten.push_back("");
     const Case cases[] = {
-        {{}, {{EndSection, "..============="}}, {""}},
+        {{}, {"..============="}, {""}},
         {{kMenuHeader, "[endselect][s]"},
-         {{EndSection, "..================="}, {EndSection, "..============="}},
+         {"..=================", "..============="},
          {kMenuHeader, "[endselect][s]", "", kMenuHeader, "[endselect][s]", ""}},
-        {many, {{EndSection, "..============="}}, manyWritten},
-        {{}, {{ClearPage, "..-------------"}}, {"[cm2]"}},
-        {{"kept"}, {{IgnorePosition, "..Position 10 20"}}, {}},
+        {many, {"..============="}, manyWritten},
+        {{}, {"..-------------"}, {"[cm2]"}},
+        {{"kept"}, {"..Position 10 20"}, {}},
     };
     for (const Case& c : cases) {
         testing::TranslatorFixture fixture;
         fixture.state.linkBuffer = c.buffer;
         fixture.state.linkBlockKind = kMenuLinks;
-        EXPECT_EQ(testing::Translate(fixture, c.steps), c.written);
+        EXPECT_EQ(testing::Translate(fixture, c.lines), c.written);
         EXPECT_EQ(fixture.state.linkBuffer, c.buffer);
         EXPECT_EQ(fixture.state.linkBlockKind, kMenuLinks);
     }

@@ -2,74 +2,61 @@
 
 #include "testsupport/test_support.h"
 #include "translate/translator_test_fixture.h"
-#include "translate/translators.h"
 
 namespace talvera {
 namespace {
 
 using testing::Sj;
-using testing::Step;
+using testing::TranslatorCase;
 
-struct SavePointCase {
-    std::string name;
-    int maximumLayerCount;
-    std::string bookmarkCount;
-    std::vector<Step> steps;
-    std::vector<std::string> expected;
-};
+// The number of character layers the script needs and the bookmark count of the settings.
+testing::FixtureStep LayersAndBookmarks(int maximumLayerCount, std::string bookmarkCount) {
+    return [=](testing::TranslatorFixture& fixture) {
+        fixture.context.maximumLayerCount = maximumLayerCount;
+        fixture.settings.bookmarkCount = bookmarkCount;
+    };
+}
 
 TEST(SavePointTranslators, WritePagesWaitsSavePointsAndLayers) {
     const std::string back = "[cm][image storage=\"Talvera透明\" page=back layer=";
     const std::string fore = " page=fore storage=\"Talvera透明\" visible=true]";
-    const SavePointCase cases[] = {
-        {"wait", 0, "25", {{TranslateWait, ".Wait 1000"}}, {"[wait time=1000]"}},
-        {"wait without time", 0, "25", {{TranslateWait, ".Wait"}}, {"[wait time=]"}},
+    const TranslatorCase cases[] = {
+        {"wait", LayersAndBookmarks(0, "25"), {".Wait 1000"}, {"[wait time=1000]"}},
+        {"wait without time", LayersAndBookmarks(0, "25"), {".Wait"}, {"[wait time=]"}},
         {"wait as a decimal number",
-         0,
-         "25",
-         {{TranslateWait, ".Wait \"0500\""}},
+         LayersAndBookmarks(0, "25"),
+         {".Wait \"0500\""},
          {"[wait time=500]"}},
-        {"page end, font inactive", 0, "25", {{TranslateNextPage, ".NextPage"}}, {"[cmsave]"}},
-        {"save point", 0, "10", {{TranslateSavePoint, "..talvera_siori"}}, {"[save place=11]"}},
+        {"page end, font inactive", LayersAndBookmarks(0, "25"), {".NextPage"}, {"[cmsave]"}},
+        {"save point", LayersAndBookmarks(0, "10"), {"..talvera_siori"}, {"[save place=11]"}},
         {"save point default",
-         0,
-         "25",
-         {{TranslateSavePoint, "..talvera_siori"}},
+         LayersAndBookmarks(0, "25"),
+         {"..talvera_siori"},
          {"[save place=26]"}},
         {"save point not a number",
-         0,
-         "many",
-         {{TranslateSavePoint, "..talvera_siori"}},
+         LayersAndBookmarks(0, "many"),
+         {"..talvera_siori"},
          {"[save place=1]"}},
         {"save point does not wrap",
-         0,
-         "99999999999",
-         {{TranslateSavePoint, "..talvera_siori"}},
+         LayersAndBookmarks(0, "99999999999"),
+         {"..talvera_siori"},
          {"[save place=2147483648]"}},
-        {"back layers, none", 0, "25", {{TranslateBackLayers, "..talvera_lay1"}}, {}},
+        {"back layers, none", LayersAndBookmarks(0, "25"), {"..talvera_lay1"}, {}},
         {"back layers, two",
-         2,
-         "25",
-         {{TranslateBackLayers, "..talvera_lay1"}},
+         LayersAndBookmarks(2, "25"),
+         {"..talvera_lay1"},
          {Sj(back + "1 visible=true]"), Sj(back + "2 visible=true]")}},
         {"fore layers, none",
-         0,
-         "25",
-         {{TranslateForeLayers, "..talvera_lay2"}},
+         LayersAndBookmarks(0, "25"),
+         {"..talvera_lay2"},
          {"[laycount layers=1]", "[position frame=\"\" opacity=0]", Sj("[image layer=0" + fore)}},
         {"fore layers, two",
-         2,
-         "25",
-         {{TranslateForeLayers, "..talvera_lay2"}},
+         LayersAndBookmarks(2, "25"),
+         {"..talvera_lay2"},
          {"[laycount layers=3]", "[position frame=\"\" opacity=0]", Sj("[image layer=0" + fore),
           Sj("[image layer=1" + fore), Sj("[image layer=2" + fore)}},
     };
-    for (const SavePointCase& c : cases) {
-        testing::TranslatorFixture fixture;
-        fixture.context.maximumLayerCount = c.maximumLayerCount;
-        fixture.settings.bookmarkCount = c.bookmarkCount;
-        EXPECT_EQ(testing::Translate(fixture, c.steps), c.expected) << c.name;
-    }
+    testing::RunTranslatorCases(cases);
 }
 
 }  // namespace

@@ -3,19 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "translate/translator_test_fixture.h"
-#include "translate/translators.h"
 
 namespace talvera {
 namespace {
 
-using testing::Step;
-
-struct ScreenCase {
-    std::string name;
-    std::function<void(testing::TranslatorFixture&)> configure;
-    std::vector<Step> steps;
-    std::vector<std::string> expected;
-};
+using testing::TranslatorCase;
 
 // The input folder of these cases, with items "prologue" and "start" found by a scan that
 // selected "start".
@@ -28,11 +20,11 @@ void Game(testing::TranslatorFixture& f) {
     f.state.fontState = {true, "[face]", "", "", ""};
 }
 
-const std::vector<Step> kLogo = {{TranslateLogoScreen, "..talvera_logo"}};
-const std::vector<Step> kTitle = {{TranslateTitleScreen, "..talvera_title"}};
+const std::vector<std::string> kLogo = {"..talvera_logo"};
+const std::vector<std::string> kTitle = {"..talvera_title"};
 
 TEST(ScreenTranslators, WriteLogoAndTitleScreens) {
-    const ScreenCase cases[] = {
+    const TranslatorCase cases[] = {
         {"logo without files", Game, kLogo, {}},
         {"logo image and wave sound",
          [](testing::TranslatorFixture& f) {
@@ -120,11 +112,7 @@ TEST(ScreenTranslators, WriteLogoAndTitleScreens) {
          kTitle,
          {"[stopse][playse buf=0 storage=\"t.ogg\" loop=true]", "[waitclick]", "[stopse buf=0]"}},
     };
-    for (const ScreenCase& c : cases) {
-        testing::TranslatorFixture fixture;
-        c.configure(fixture);
-        EXPECT_EQ(testing::Translate(fixture, c.steps), c.expected) << c.name;
-    }
+    testing::RunTranslatorCases(cases);
 }
 
 }  // namespace
