@@ -12,10 +12,9 @@
 
 #include "base/cp932.h"
 #include "check/nearest_name.h"
-#include "image/dib.h"
 #include "image/engine_bmp.h"
-#include "image/jpeg_size.h"
-#include "image/png.h"
+#include "image/image_cache.h"
+#include "image/image_size.h"
 #include "translate/asset_kinds.h"
 #include "translate/command_table.h"
 #include "translate/conventions.h"
@@ -56,13 +55,25 @@ PictureVerdict OfSize(ImageSize size) {
     return verdict;
 }
 
+// The decoder that the check uses for a picture, by its extension; nothing for the formats
+// that only the engine reads and for what is no picture.
+std::optional<ImageFormat> CheckedImageFormat(std::string_view name) {
+    const std::string extension = LowerExtension(name);
+    if (extension == "png")
+        return ImageFormat::Png;
+    if (extension == "bmp")
+        return ImageFormat::Bmp;
+    if (extension == "jpg" || extension == "jpeg" || extension == "jif")
+        return ImageFormat::Jpeg;
+    return std::nullopt;
+}
+
 PictureVerdict ProbeBitmap(const fs::path& path) {
     std::string bytes;
-    const FileHandle file = OpenFile(path, FileAccess::Read);
-    CDib dib;
-    if (!file || dib.Load(file.get()) != 0 || !ReadWholeFile(path, bytes))
+    const DecodedImage dib = DecodeThroughActiveCache(path, ImageFormat::Bmp);
+    if (!dib.loaded || !ReadWholeFile(path, bytes))
         return Unloadable();
-    PictureVerdict verdict = OfSize({dib.GetWidth(), std::abs(dib.GetHeight())});
+    PictureVerdict verdict = OfSize({dib.width, std::abs(dib.height)});
     if (!EngineLoadsBmp(bytes)) {
         verdict.bmpRewritten = PlainBmp(bytes).has_value();
         verdict.loads = verdict.bmpRewritten;
@@ -72,17 +83,12 @@ PictureVerdict ProbeBitmap(const fs::path& path) {
 
 PictureVerdict ProbePicture(const fs::path& path, std::string_view name) {
     const std::string extension = LowerExtension(name);
-    if (extension == "png") {
-        CPng png;
-        if (png.Load(path) != 0)
-            return Unloadable();
-        return OfSize({png.GetWidth(), png.GetHeight()});
-    }
-    if (extension == "bmp")
+    const std::optional<ImageFormat> format = CheckedImageFormat(name);
+    if (format == ImageFormat::Bmp)
         return ProbeBitmap(path);
-    if (extension == "jpg" || extension == "jpeg" || extension == "jif") {
-        const ImageSize size = GetJpegSize(path);
-        return size.width < 0 ? Unloadable() : OfSize(size);
+    if (format) {
+        const DecodedImage image = DecodeThroughActiveCache(path, *format);
+        return image.loaded ? OfSize(image.Size()) : Unloadable();
     }
     // Kirikiri's own format: the engine reads it, this program does not.
     if (extension == "tlg")
@@ -185,6 +191,20 @@ std::string TriedText(ExtensionTrial trial) {
     return {};
 }
 
+// Decodes the pictures that will be judged, all at once on every core, before they are
+// judged one by one in the order of their lines.
+void PrefetchPictures(const std::string& inputFolder, const std::vector<std::string>& order,
+                      const std::map<std::string, NamedFile>& files) {
+    std::vector<ImageRequest> requests;
+    for (const std::string& name : order) {
+        const NamedFile& file = files.at(name);
+        const std::optional<ImageFormat> format = CheckedImageFormat(name);
+        if (file.exists && !file.isFolder && format)
+            requests.push_back({ScriptFilePath(inputFolder, name), *format});
+    }
+    ActiveImageCache()->Prefetch(requests);
+}
+
 void CheckKind(const CheckContext& context, ScriptAsset asset, InputFolderListing& listing) {
     const AssetKind& kind = AssetKindOf(asset);
     const CommandRow& command = FileCommandOf(asset);
@@ -209,6 +229,8 @@ void CheckKind(const CheckContext& context, ScriptAsset asset, InputFolderListin
         file->second.isFolder = file->second.exists && fs::is_directory(path);
         order.push_back(settled.name);
     }
+    if (asset == ScriptAsset::Backgrounds || asset == ScriptAsset::CharacterImages)
+        PrefetchPictures(context.inputFolder, order, files);
     for (const std::string& name : order) {
         const NamedFile& file = files[name];
         const auto report = [&](Rule rule, std::string message) {
@@ -290,6 +312,11 @@ void CheckScreenFiles(const CheckContext& context) {
 }  // namespace
 
 void CheckFiles(const CheckContext& context) {
+    // A check inside a conversion shares the pictures that the conversion decoded.
+    ImageCache ownCache;
+    std::optional<ImageCacheScope> ownScope;
+    if (ActiveImageCache() == nullptr)
+        ownScope.emplace(ownCache);
     InputFolderListing listing(context.inputFolder);
     CheckKind(context, ScriptAsset::Backgrounds, listing);
     CheckKind(context, ScriptAsset::CharacterImages, listing);

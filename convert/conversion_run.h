@@ -7,6 +7,7 @@
 
 #include "base/file_system.h"
 #include "convert/job_host.h"
+#include "image/image_cache.h"
 #include "settings/project_name.h"
 #include "translate/translation_context.h"
 
@@ -29,6 +30,7 @@ struct ConversionRun {
     int maximumLayerCount = 0;
     TranslationState translation;
     ScreenFiles screenFiles;  // settled by the screen asset stages
+    ImageCache images;        // the pictures of the run, each decoded once
     bool errorLogTouched = false;
     bool stoppedQuietly = false;
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "image/parallel_work.h"
 #include "image/png.h"
 
 namespace talvera {
@@ -35,13 +36,17 @@ void FillColourTable::Record(std::string_view fileName, std::int32_t red, std::i
 void WriteFillImages(std::string_view projectFolder, const FillColourTable& table) {
     if (table.Entries().empty())
         return;
-    std::vector<std::uint8_t> buffer(std::size_t{kFillWidth} * kFillHeight * 4);
     const std::string folder = std::string(projectFolder) + Separator() + "fgimage" + Separator();
-    for (const FillColour& colour : table.Entries()) {
-        Fill(buffer, colour);
+    // Compressing is nearly all of the work and every file is a file of its own: the colours
+    // are written side by side, on every core.
+    const std::vector<FillColour>& colours = table.Entries();
+    ForEachIndexOnAllCores(colours.size(), [&](std::size_t index) {
+        std::vector<std::uint8_t> buffer(std::size_t{kFillWidth} * kFillHeight * 4);
+        Fill(buffer, colours[index]);
         // A colour whose file cannot be written is left out without a word.
-        CPng::Save(ToFsPath(folder + colour.fileName), buffer.data(), kFillHeight, kFillWidth);
-    }
+        CPng::Save(ToFsPath(folder + colours[index].fileName), buffer.data(), kFillHeight,
+                   kFillWidth);
+    });
 }
 
 }  // namespace talvera

@@ -1,11 +1,13 @@
 #include "image/fill_colour_table.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <png.h>
 
 #include <memory>
 #include <string>
 
+#include "image/png.h"
 #include "testsupport/test_support.h"
 
 namespace talvera {
@@ -167,6 +169,39 @@ TEST(WriteFillImages, EmptyTableWritesNothingAndUnwritableFilesAreSkipped) {
     WriteFillImages(folder, table);
     EXPECT_TRUE(fs::exists(project.Path() / "fgimage" / "Talvera0x010203.png"));
     EXPECT_FALSE(fs::exists(project.Path() / "fgimage" / "missing"));
+}
+
+// The images are compressed side by side; each file must still hold exactly the bytes that
+// saving the colours one after the other gives.
+TEST(WriteFillImages, ManyColoursGiveTheBytesOfSavingOneAfterAnother) {
+    TempFolder project;
+    fs::create_directory(project.Path() / "fgimage");
+    FillColourTable table;
+    for (int i = 0; i < 40; ++i) {
+        const int red = i * 37 % 256, green = i * 91 % 256, blue = i * 53 % 256;
+        table.Record(fmt::format("Talvera0x{:02x}{:02x}{:02x}.png", red, green, blue), red, green,
+                     blue);
+    }
+    WriteFillImages(FromFsPath(project.Path()), table);
+
+    TempFolder serial;
+    std::vector<std::uint8_t> pixels(640u * 480 * 4);
+    for (const FillColour& colour : table.Entries()) {
+        for (std::size_t at = 0; at < pixels.size(); at += 4) {
+            pixels[at] = static_cast<std::uint8_t>(colour.blue);
+            pixels[at + 1] = static_cast<std::uint8_t>(colour.green);
+            pixels[at + 2] = static_cast<std::uint8_t>(colour.red);
+            pixels[at + 3] = 255;
+        }
+        const fs::path expected = serial.Path() / colour.fileName;
+        ASSERT_TRUE(CPng::Save(expected, pixels.data(), 480, 640));
+        EXPECT_EQ(testing::ReadFile(project.Path() / "fgimage" / colour.fileName),
+                  testing::ReadFile(expected))
+            << colour.fileName;
+    }
+    EXPECT_EQ(
+        std::distance(fs::directory_iterator(project.Path() / "fgimage"), fs::directory_iterator()),
+        40);
 }
 
 }  // namespace

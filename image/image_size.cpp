@@ -1,46 +1,25 @@
 #include "image/image_size.h"
 
 #include <array>
-#include <cstdio>
-#include <memory>
 #include <string_view>
 
-#include "image/dib.h"
-#include "image/jpeg_size.h"
-#include "image/png.h"
+#include "image/image_cache.h"
 
 namespace talvera {
 
 namespace {
 
-ImageSize PngSize(const fs::path& path) {
-    CPng png;
-    if (png.Load(path) != 0)
-        return {};
-    return {png.GetWidth(), png.GetHeight()};
-}
-
-ImageSize BmpSize(const fs::path& path) {
-    const FileHandle file = OpenFile(path, FileAccess::Read);
-    if (file == nullptr)
-        return {};
-    CDib dib;
-    if (dib.Load(file.get()) != 0)
-        return {};
-    return {dib.GetWidth(), dib.GetHeight()};
-}
-
 struct Decoder {
     std::array<std::string_view, 2> markers;
-    ImageSize (*probe)(const fs::path&);
+    ImageFormat format;
 };
 
 // The first row whose marker occurs anywhere in the path (case-sensitive) decides, so a
 // folder named "x.png" sends every file inside it to the PNG decoder.
 constexpr std::array<Decoder, 3> kDecoders = {{
-    {{".png", ".PNG"}, PngSize},
-    {{".bmp", ".BMP"}, BmpSize},
-    {{".jpg", ".JPG"}, GetJpegSize},
+    {{".png", ".PNG"}, ImageFormat::Png},
+    {{".bmp", ".BMP"}, ImageFormat::Bmp},
+    {{".jpg", ".JPG"}, ImageFormat::Jpeg},
 }};
 
 // Searches the path as the platform holds it; the markers are plain ASCII.
@@ -51,14 +30,21 @@ bool PathContains(const fs::path& path, std::string_view marker) {
 
 }  // namespace
 
-ImageSize GetImageSize(const fs::path& path) {
+std::optional<ImageFormat> ImageFormatOfPath(const fs::path& path) {
     for (const Decoder& decoder : kDecoders) {
         for (std::string_view marker : decoder.markers) {
             if (PathContains(path, marker))
-                return decoder.probe(path);
+                return decoder.format;
         }
     }
-    return {};
+    return std::nullopt;
+}
+
+ImageSize GetImageSize(const fs::path& path) {
+    const std::optional<ImageFormat> format = ImageFormatOfPath(path);
+    if (!format)
+        return {};
+    return DecodeThroughActiveCache(path, *format).Size();
 }
 
 }  // namespace talvera

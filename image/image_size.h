@@ -2,10 +2,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "base/file_system.h"
 
 namespace talvera {
+
+// The decoders of the pictures that the program reads itself.
+enum class ImageFormat { Png, Bmp, Jpeg };
 
 struct ImageSize {
     std::int32_t width = -1;
@@ -15,7 +19,10 @@ struct ImageSize {
 };
 
 // The decoder is chosen by substrings of the path (".png"/".PNG", ".bmp"/".BMP",
-// ".jpg"/".JPG", in that order). Failure is width -1, height 0.
+// ".jpg"/".JPG", in that order). Failure is width -1, height 0. Inside an image cache's
+// scope the file is decoded once for the run.
 ImageSize GetImageSize(const fs::path& path);
+// The decoder that GetImageSize chooses for the path; nothing when no marker occurs.
+std::optional<ImageFormat> ImageFormatOfPath(const fs::path& path);
 
 }  // namespace talvera

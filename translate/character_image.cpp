@@ -1,15 +1,10 @@
 #include "translate/character_image.h"
 
-#include <cstdio>
 #include <cstdlib>
-#include <memory>
 
 #include "base/cp932.h"
 #include "base/file_system.h"
-#include "image/dib.h"
-#include "image/image_size.h"
-#include "image/jpeg_size.h"
-#include "image/png.h"
+#include "image/image_cache.h"
 
 namespace talvera {
 namespace {
@@ -18,44 +13,58 @@ constexpr std::string_view kKeyAdapt = " key=adapt";
 constexpr std::uint32_t kAlphaBit = 4;
 
 CharacterImage ProbePng(const fs::path& path) {
-    CPng png;
-    if (png.Load(path) != 0)
+    const DecodedImage png = DecodeThroughActiveCache(path, ImageFormat::Png);
+    if (!png.loaded)
         return {};
-    const bool hasAlpha = (png.GetColorType() & kAlphaBit) != 0;
-    return {png.GetWidth(), png.GetHeight(), hasAlpha ? std::string() : std::string(kKeyAdapt)};
+    const bool hasAlpha = (png.colourType & kAlphaBit) != 0;
+    return {png.width, png.height, hasAlpha ? std::string() : std::string(kKeyAdapt)};
 }
 
 // A bitmap has no alpha channel: it is keyed even when it cannot be read. A top-down
 // bitmap stores its height negative; the picture is as tall as the magnitude.
 CharacterImage ProbeBmp(const fs::path& path) {
     CharacterImage image{.key = std::string(kKeyAdapt)};
-    const FileHandle file = OpenFile(path, FileAccess::Read);
-    CDib dib;
-    if (file && dib.Load(file.get()) == 0) {
-        image.width = dib.GetWidth();
-        image.height = std::llabs(std::int64_t{dib.GetHeight()});
+    const DecodedImage dib = DecodeThroughActiveCache(path, ImageFormat::Bmp);
+    if (dib.loaded) {
+        image.width = dib.width;
+        image.height = std::llabs(std::int64_t{dib.height});
     }
     return image;
 }
 
 // A JPEG has no alpha channel either, but no colour to key out: its edges are the picture.
 CharacterImage ProbeJpeg(const fs::path& path) {
-    const ImageSize size = GetJpegSize(path);
-    if (size.width < 0)
+    const DecodedImage jpeg = DecodeThroughActiveCache(path, ImageFormat::Jpeg);
+    if (!jpeg.loaded)
         return {};
-    return {size.width, size.height, std::string()};
+    return {jpeg.width, jpeg.height, std::string()};
 }
 
 }  // namespace
 
+std::optional<ImageFormat> CharacterImageFormat(std::string_view file) {
+    if (cp932::Contains(file, ".png") || cp932::Contains(file, ".PNG"))
+        return ImageFormat::Png;
+    if (cp932::Contains(file, ".bmp") || cp932::Contains(file, ".BMP"))
+        return ImageFormat::Bmp;
+    if (cp932::Contains(file, ".jpg") || cp932::Contains(file, ".JPG"))
+        return ImageFormat::Jpeg;
+    return std::nullopt;
+}
+
 CharacterImage ProbeCharacterImage(std::string_view inputFolder, std::string_view file) {
     const fs::path path = ScriptFilePath(inputFolder, file);
-    if (cp932::Contains(file, ".png") || cp932::Contains(file, ".PNG"))
-        return ProbePng(path);
-    if (cp932::Contains(file, ".bmp") || cp932::Contains(file, ".BMP"))
-        return ProbeBmp(path);
-    if (cp932::Contains(file, ".jpg") || cp932::Contains(file, ".JPG"))
-        return ProbeJpeg(path);
+    const std::optional<ImageFormat> format = CharacterImageFormat(file);
+    if (!format)
+        return {};
+    switch (*format) {
+        case ImageFormat::Png:
+            return ProbePng(path);
+        case ImageFormat::Bmp:
+            return ProbeBmp(path);
+        case ImageFormat::Jpeg:
+            return ProbeJpeg(path);
+    }
     return {};
 }
 
