@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# Installs what Talvera needs, builds it and runs every test: first the normal build (with
-# warnings as errors), then the Windows build under Wine, then the tests again built with
-# AddressSanitizer and UndefinedBehaviorSanitizer. The engine tests (label "engine"), which
+# Installs what Talvera needs, checks that the code is formatted (tools/check-format), builds
+# it and runs every test: first the normal build (with warnings as errors), then the Windows
+# build under Wine, then the tests again built with AddressSanitizer and
+# UndefinedBehaviorSanitizer. The engine tests (label "engine"), which
 # play converted games in the Kirikiri engine beside the checkout, run in the first pass
 # only. Ends with the test runner's summary.
 set -euo pipefail
 source "$(dirname "$0")/tools/common.sh"
 
 install_packages
+# Formatting first: a file that is off fails the run before the long builds.
+"$TALVERA_ROOT/tools/check-format"
 prepare_engine
 export QT_QPA_PLATFORM=offscreen
 
