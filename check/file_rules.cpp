@@ -58,7 +58,7 @@ PictureVerdict ProbeBitmap(const fs::path& path) {
     std::string bytes;
     const FileHandle file = OpenFile(path, FileAccess::Read);
     CDib dib;
-    if (!file || dib.Load(file.get()) != 0 || !ReadWholeFile(path, bytes))
+    if (!file || !dib.Load(file.get(), nullptr) || !ReadWholeFile(path, bytes))
         return Unloadable();
     PictureVerdict verdict = OfSize({dib.GetWidth(), std::abs(dib.GetHeight())});
     if (!EngineLoadsBmp(bytes)) {
@@ -72,15 +72,15 @@ PictureVerdict ProbePicture(const fs::path& path, std::string_view name) {
     const std::string extension = LowerExtension(name);
     if (extension == "png") {
         CPng png;
-        if (png.Load(path) != 0)
+        if (!png.Load(path, nullptr))
             return Unloadable();
         return OfSize({png.GetWidth(), png.GetHeight()});
     }
     if (extension == "bmp")
         return ProbeBitmap(path);
     if (extension == "jpg" || extension == "jpeg" || extension == "jif") {
-        const ImageSize size = GetJpegSize(path);
-        return size.width < 0 ? Unloadable() : OfSize(size);
+        const std::optional<ImageSize> size = GetJpegSize(path);
+        return size ? OfSize(*size) : Unloadable();
     }
     // Kirikiri's own format: the engine reads it, this program does not.
     if (extension == "tlg")

@@ -12,26 +12,26 @@ namespace talvera {
 
 namespace {
 
-ImageSize PngSize(const fs::path& path) {
+std::optional<ImageSize> PngSize(const fs::path& path) {
     CPng png;
-    if (png.Load(path) != 0)
-        return {};
-    return {png.GetWidth(), png.GetHeight()};
+    if (!png.Load(path, nullptr))
+        return std::nullopt;
+    return ImageSize{png.GetWidth(), png.GetHeight()};
 }
 
-ImageSize BmpSize(const fs::path& path) {
+std::optional<ImageSize> BmpSize(const fs::path& path) {
     const FileHandle file = OpenFile(path, FileAccess::Read);
     if (file == nullptr)
-        return {};
+        return std::nullopt;
     CDib dib;
-    if (dib.Load(file.get()) != 0)
-        return {};
-    return {dib.GetWidth(), dib.GetHeight()};
+    if (!dib.Load(file.get(), nullptr))
+        return std::nullopt;
+    return ImageSize{dib.GetWidth(), dib.GetHeight()};
 }
 
 struct Decoder {
     std::array<std::string_view, 2> markers;
-    ImageSize (*probe)(const fs::path&);
+    std::optional<ImageSize> (*probe)(const fs::path&);
 };
 
 // The first row whose marker occurs anywhere in the path (case-sensitive) decides, so a
@@ -50,14 +50,14 @@ bool PathContains(const fs::path& path, std::string_view marker) {
 
 }  // namespace
 
-ImageSize GetImageSize(const fs::path& path) {
+std::optional<ImageSize> GetImageSize(const fs::path& path) {
     for (const Decoder& decoder : kDecoders) {
         for (std::string_view marker : decoder.markers) {
             if (PathContains(path, marker))
                 return decoder.probe(path);
         }
     }
-    return {};
+    return std::nullopt;
 }
 
 }  // namespace talvera

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "testsupport/test_support.h"
@@ -20,7 +21,7 @@ std::string Fixture(const std::string& name) {
 struct SizeCase {
     std::string fixture;   // the bytes of the file
     std::string pathName;  // where they are put, below a temporary folder
-    ImageSize expected;
+    std::optional<ImageSize> expected;
 };
 
 // Names the case in test listings by its file.
@@ -36,29 +37,29 @@ TEST_P(ImageSizeProbe, ChoosesTheDecoderByThePath) {
     const fs::path path = folder.Path() / c.pathName;
     fs::create_directories(path.parent_path());
     WriteFile(path, Fixture(c.fixture));
-    const ImageSize size = GetImageSize(path);
-    EXPECT_EQ(size.width, c.expected.width);
-    EXPECT_EQ(size.height, c.expected.height);
+    EXPECT_EQ(GetImageSize(path), c.expected);
 }
 
-const ImageSize kFailed{-1, 0};
+const std::optional<ImageSize> kFailed;
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ImageSizeProbe,
-    ::testing::Values(
-        SizeCase{"bg640.png", "bg.png", {640, 480}}, SizeCase{"bg640.png", "BG.PNG", {640, 480}},
-        SizeCase{"bg640.bmp", "bg.bmp", {640, 480}},
-        SizeCase{"topdown640.bmp", "BG.BMP", {640, -480}},
-        SizeCase{"bg640.jpg", "bg.jpg", {640, 480}},
-        SizeCase{"exif640.jpg", "camera.JPG", {640, 480}},
-        SizeCase{"progressive.jpg", "p.jpg", {320, 200}},
-        SizeCase{"cut_before_scan.jpg", "cut.jpg", kFailed},
-        SizeCase{"rgb8.png", "a.JPG", kFailed},             // no start-of-image marker
-        SizeCase{"bg640.bmp", "pics.png/bg.bmp", kFailed},  // the folder name decides
-        SizeCase{"bg640.png", "pics.bmp/bg.png", {640, 480}},
-        SizeCase{"bg640.png", "bg.gif", kFailed}, SizeCase{"bg640.png", "bg.Png", kFailed},
-        SizeCase{"bg640.jpg", "bg.jpeg", kFailed}, SizeCase{"wrong_type.bmp", "ba.bmp", kFailed},
-        SizeCase{"wide16001.png", "wide.png", kFailed}));
+    ::testing::Values(SizeCase{"bg640.png", "bg.png", ImageSize{640, 480}},
+                      SizeCase{"bg640.png", "BG.PNG", ImageSize{640, 480}},
+                      SizeCase{"bg640.bmp", "bg.bmp", ImageSize{640, 480}},
+                      SizeCase{"topdown640.bmp", "BG.BMP", ImageSize{640, -480}},
+                      SizeCase{"bg640.jpg", "bg.jpg", ImageSize{640, 480}},
+                      SizeCase{"exif640.jpg", "camera.JPG", ImageSize{640, 480}},
+                      SizeCase{"progressive.jpg", "p.jpg", ImageSize{320, 200}},
+                      SizeCase{"cut_before_scan.jpg", "cut.jpg", kFailed},
+                      SizeCase{"rgb8.png", "a.JPG", kFailed},  // no start-of-image marker
+                      SizeCase{"bg640.bmp", "pics.png/bg.bmp", kFailed},  // the folder name decides
+                      SizeCase{"bg640.png", "pics.bmp/bg.png", ImageSize{640, 480}},
+                      SizeCase{"bg640.png", "bg.gif", kFailed},
+                      SizeCase{"bg640.png", "bg.Png", kFailed},
+                      SizeCase{"bg640.jpg", "bg.jpeg", kFailed},
+                      SizeCase{"wrong_type.bmp", "ba.bmp", kFailed},
+                      SizeCase{"wide16001.png", "wide.png", kFailed}));
 
 TEST(ImageSizeProbe, MissingFilesFail) {
     TempFolder folder;
@@ -71,7 +72,7 @@ TEST(ImageSizeProbe, MissingFilesFail) {
 struct JpegCase {
     std::string name;
     std::string segments;
-    ImageSize expected;
+    std::optional<ImageSize> expected;
 };
 
 std::string Frame(char code, int height, int width) {
@@ -87,15 +88,15 @@ const std::string kComment("\xFF\xFE\x00\x04zz", 6);
 
 TEST(JpegSize, WalksTheSegments) {
     const std::vector<JpegCase> cases = {
-        {"baseline", kComment + Frame('\xC0', 480, 640) + kScan, {640, 480}},
-        {"frame code C3", Frame('\xC3', 2, 3) + kEnd, {3, 2}},
-        {"C4 is no frame", Frame('\xC4', 1, 1) + Frame('\xC1', 5, 6) + kScan, {6, 5}},
-        {"C8 is no frame", Frame('\xC8', 1, 1) + Frame('\xCF', 7, 8) + kScan, {8, 7}},
-        {"only the first frame counts", Frame('\xC0', 1, 2) + Frame('\xC2', 3, 4) + kScan, {2, 1}},
-        {"scan before any frame is skipped", kScan + Frame('\xC0', 9, 10) + kEnd, {10, 9}},
+        {"baseline", kComment + Frame('\xC0', 480, 640) + kScan, ImageSize{640, 480}},
+        {"frame code C3", Frame('\xC3', 2, 3) + kEnd, ImageSize{3, 2}},
+        {"C4 is no frame", Frame('\xC4', 1, 1) + Frame('\xC1', 5, 6) + kScan, ImageSize{6, 5}},
+        {"C8 is no frame", Frame('\xC8', 1, 1) + Frame('\xCF', 7, 8) + kScan, ImageSize{8, 7}},
+        {"only the first frame counts", Frame('\xC0', 1, 2) + Frame('\xC2', 3, 4) + kScan,
+         ImageSize{2, 1}},
+        {"scan before any frame is skipped", kScan + Frame('\xC0', 9, 10) + kEnd, ImageSize{10, 9}},
         {"bytes between segments are passed over",
-         std::string("junk") + Frame('\xC0', 9, 10) + "more" + kScan,
-         {10, 9}},
+         std::string("junk") + Frame('\xC0', 9, 10) + "more" + kScan, ImageSize{10, 9}},
         {"frame but no scan", Frame('\xC0', 9, 10) + kComment, kFailed},
         {"segment longer than the file", Frame('\xC0', 9, 10) + "\xFF\xFE\x10\x00", kFailed},
         {"frame header cut short", std::string("\xFF\xC0\x00\x0B\x08\x00", 6), kFailed},

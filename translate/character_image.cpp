@@ -18,7 +18,7 @@ constexpr std::uint32_t kAlphaBit = 4;
 
 CharacterImage ProbePng(const fs::path& path) {
     CPng png;
-    if (png.Load(path) != 0)
+    if (!png.Load(path, nullptr))
         return {};
     const bool hasAlpha = (png.GetColorType() & kAlphaBit) != 0;
     return {png.GetWidth(), png.GetHeight(), hasAlpha ? std::string() : std::string(kKeyAdapt)};
@@ -30,7 +30,7 @@ CharacterImage ProbeBmp(const fs::path& path) {
     CharacterImage image{.key = std::string(kKeyAdapt)};
     const FileHandle file = OpenFile(path, FileAccess::Read);
     CDib dib;
-    if (file && dib.Load(file.get()) == 0) {
+    if (file && dib.Load(file.get(), nullptr)) {
         image.width = dib.GetWidth();
         image.height = std::llabs(std::int64_t{dib.GetHeight()});
     }
@@ -39,10 +39,10 @@ CharacterImage ProbeBmp(const fs::path& path) {
 
 // A JPEG has no alpha channel either, but no colour to key out: its edges are the picture.
 CharacterImage ProbeJpeg(const fs::path& path) {
-    const ImageSize size = GetJpegSize(path);
-    if (size.width < 0)
+    const std::optional<ImageSize> size = GetJpegSize(path);
+    if (!size)
         return {};
-    return {size.width, size.height, std::string()};
+    return {size->width, size->height, std::string()};
 }
 
 }  // namespace
