@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# Installs what Talvera needs, builds it and runs every test: first the normal build (with
-# warnings as errors), then the Windows build under Wine, then the tests again built with
-# AddressSanitizer and UndefinedBehaviorSanitizer. The engine tests (label "engine"), which
+# Installs what Talvera needs, checks that the code is formatted (tools/check-format), builds
+# it and runs every test: first the normal build (with warnings as errors), then the Windows
+# build under Wine, then the tests again built with AddressSanitizer and
+# UndefinedBehaviorSanitizer. The engine tests (label "engine"), which
 # play converted games in the Kirikiri engine beside the checkout, run in the first pass
 # only. Ends with the test runner's summary.
 set -euo pipefail
 source "$(dirname "$0")/tools/common.sh"
 
 install_packages
+# Formatting first: a file that is off fails the run before the long builds.
+"$TALVERA_ROOT/tools/check-format"
 prepare_engine
 export QT_QPA_PLATFORM=offscreen
 
@@ -34,7 +37,9 @@ sanitized="$TALVERA_BUILD-sanitize"
 # Warnings are held by the first build; with the sanitizers GCC warns falsely inside its own
 # <regex>, so this build does not treat warnings as errors. The form and the engine's games
 # were tested by the first pass; this one checks the core and the command line for memory
-# and undefined-behaviour faults.
+# and undefined-behaviour faults. (A small Qt Widgets program runs clean under both
+# sanitizers here; the form's whole suite has not been tried under them yet.)
+echo "Sanitizer pass: the core and talvera-cli; the form (Qt) is left out until its tests are known to pass under AddressSanitizer (they ran in the first pass)."
 build_talvera "$sanitized" -DTALVERA_WARNINGS_AS_ERRORS=OFF -DTALVERA_SANITIZE=ON \
   -DTALVERA_BUILD_FORM=OFF -DTALVERA_PLAY_TESTS=OFF
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

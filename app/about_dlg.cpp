@@ -7,11 +7,17 @@
 #include <QStyle>
 
 #include "form/qt_text.h"
+#include "talvera_version.h"
 
 namespace talvera {
 
+QString VersionNumber() {
+    return QString::fromUtf8(kTalveraVersion.data(),
+                             static_cast<qsizetype>(kTalveraVersion.size()));
+}
+
 QString VersionText() {
-    return QStringLiteral("Talvera version 1.08");
+    return QStringLiteral("Talvera version ") + VersionNumber();
 }
 
 CAboutDlg::CAboutDlg(QWidget* parent)

@@ -5,6 +5,9 @@
 
 namespace talvera {
 
+// The version alone ("1.08"), as --version prints it.
+QString VersionNumber();
+
 // Shown in the about box and written into the head of every generated scenario.
 QString VersionText();
 

@@ -2,6 +2,7 @@
 
 #include <QIcon>
 
+#include "app/about_dlg.h"
 #include "app/main_frame.h"
 #include "app/qt_translations.h"
 #include "app/screenshots.h"
@@ -13,7 +14,7 @@ namespace talvera {
 
 CTalveraApp::CTalveraApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("talvera"));
-    setApplicationVersion(QStringLiteral("1.08"));
+    setApplicationVersion(VersionNumber());
     setWindowIcon(QIcon(QStringLiteral(":/talvera/talvera.png")));
     InstallJapaneseQtTranslations(*this);
 }

@@ -88,7 +88,7 @@ PictureVerdict ProbePicture(const fs::path& path, std::string_view name) {
         return ProbeBitmap(path);
     if (format) {
         const DecodedImage image = DecodeThroughActiveCache(path, *format);
-        return image.loaded ? OfSize(image.Size()) : Unloadable();
+        return image.loaded ? OfSize(*image.Size()) : Unloadable();
     }
     // Kirikiri's own format: the engine reads it, this program does not.
     if (extension == "tlg")

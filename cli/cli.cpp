@@ -11,12 +11,12 @@
 #include "cli/help_format.h"
 #include "cli/suggestion.h"
 #include "cli/terminal.h"
+#include "talvera_version.h"
 
 namespace talvera::cli {
 
 namespace {
 
-constexpr const char* kVersion = "talvera-cli (Talvera version 1.08)";
 constexpr const char* kUsage = "Usage: talvera-cli [--help] [--version] COMMAND [ARGUMENTS]";
 
 constexpr const char* kDescription =
@@ -149,7 +149,7 @@ int Main(int argc, char** argv) {
         return kExitCompleted;
     }
     if (first == "--version" || first == "-V") {
-        std::printf("%s\n", kVersion);
+        std::printf("talvera-cli (Talvera version %s)\n", std::string(kTalveraVersion).c_str());
         return kExitCompleted;
     }
     if (first.size() > 1 && first.starts_with('-'))

@@ -1,5 +1,12 @@
-# The form program "talvera": Qt 6 Widgets over the core.
-find_package(Qt6 REQUIRED COMPONENTS Widgets)
+# The form program "talvera": Qt 6 Widgets over the core. Asked for (TALVERA_BUILD_FORM, on
+# by default), it is required: a build without Qt stops here and says what to do.
+find_package(Qt6 QUIET COMPONENTS Widgets)
+if(NOT Qt6Widgets_FOUND)
+  message(FATAL_ERROR "The form program talvera needs Qt 6 Widgets, which was not found "
+                      "(Debian and Ubuntu: apt-get install qt6-base-dev libgl-dev; or set "
+                      "CMAKE_PREFIX_PATH to your Qt). To build without the form, configure "
+                      "with -DTALVERA_BUILD_FORM=OFF.")
+endif()
 set(CMAKE_AUTOMOC ON)
 
 file(GLOB TALVERA_FORM_SOURCES CONFIGURE_DEPENDS
@@ -27,6 +34,8 @@ install(TARGETS talvera RUNTIME DESTINATION bin)
 if(TALVERA_BUILD_TESTS)
   find_package(Qt6 REQUIRED COMPONENTS Test)
   find_package(GTest REQUIRED)
+  include(GoogleTest)
+  enable_testing()
   file(GLOB TALVERA_FORM_TESTS CONFIGURE_DEPENDS
     ${CMAKE_SOURCE_DIR}/form/*_test.cpp ${CMAKE_SOURCE_DIR}/app/*_test.cpp
     ${CMAKE_SOURCE_DIR}/form/testing/*.cpp ${CMAKE_SOURCE_DIR}/form/testing/*.h)
@@ -35,8 +44,9 @@ if(TALVERA_BUILD_TESTS)
   target_link_libraries(talvera_form_tests PRIVATE talvera_form talvera_test_support
     Qt6::Test GTest::gtest)
   add_dependencies(talvera_form_tests talvera_resources talvera)
-  enable_testing()
-  add_test(NAME talvera_form_tests COMMAND talvera_form_tests)
-  set_tests_properties(talvera_form_tests PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+  # One ctest per form test. The program starts Qt's offscreen platform unless
+  # QT_QPA_PLATFORM names another (form/testing/form_test_main.cpp), also when it only lists
+  # its tests; the runs say so explicitly, so a developer's display is never used.
+  gtest_discover_tests(talvera_form_tests DISCOVERY_TIMEOUT 120
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
 endif()

@@ -150,7 +150,7 @@ StageOutcome Complete(ConversionRun& run) {
                          run.settings.projectFolder + SJIS("」に出力しました。"));
     run.host.SetConvertCommand(true, SJIS("処理開始"));
     if (run.errorLogTouched)
-        run.host.ShowTab(7);
+        run.host.ShowTab(kErrorLogTab);
     return StageOutcome::Continue;
 }
 

@@ -8,6 +8,10 @@
 
 namespace talvera {
 
+// The form's tab that shows the error log, where a run that logged anything ends. The form
+// lays out its tabs in form/tab_pages.cpp and holds that table to this index.
+inline constexpr int kErrorLogTab = 7;
+
 class JobHost {
   public:
     virtual ~JobHost() = default;
@@ -27,7 +31,7 @@ class JobHost {
     // Message box with OK only, captioned with the application name.
     virtual void ShowMessage(const std::string& text) = 0;
     virtual void SetConvertCommand(bool enabled, const std::string& caption) = 0;
-    // Selects a tab of the form (7 is the error log).
+    // Selects a tab of the form (kErrorLogTab is the error log).
     virtual void ShowTab(int index) = 0;
     // The pause after a stage, so that a person can read the status line. The form waits;
     // the command line and tests need not.

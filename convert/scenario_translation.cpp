@@ -3,6 +3,7 @@
 #include "base/cp932.h"
 #include "base/script_line.h"
 #include "base/text_file.h"
+#include "talvera_version.h"
 #include "translate/command_table.h"
 #include "translate/fix_undefined_tag.h"
 #include "translate/pass_through_text.h"
@@ -21,7 +22,8 @@ class ScenarioFile final : public LineSink {
 };
 
 std::string HeaderComment() {
-    return SJIS(";このシナリオファイルは") + "Talvera version 1.08" + SJIS("にて生成されました。");
+    return SJIS(";このシナリオファイルは") + "Talvera version " + std::string(kTalveraVersion) +
+           SJIS("にて生成されました。");
 }
 
 // Escapes brackets before Japanese text until none is left, one error-log line per repair.

@@ -191,7 +191,7 @@ QWidget* BuildErrorLog(SettingsBinder&, FormParts& parts) {
     return Page().AddWide(parts.errorLog, 1).Done(false);
 }
 
-const std::array<TabPage, 8> kTabPages = {{
+constexpr std::array<TabPage, 8> kTabPages = {{
     {"全般", BuildGeneral},
     {"ﾌｫﾝﾄ", BuildFont},
     {"ｷｬﾗｸﾀｰ", BuildCharacters},
@@ -201,6 +201,8 @@ const std::array<TabPage, 8> kTabPages = {{
     {"吉里吉里", BuildEngine},
     {"ｴﾗｰﾛｸﾞ", BuildErrorLog},
 }};
+// A conversion that logged anything ends on the error log by this index.
+static_assert(kTabPages[kErrorLogTab].build == BuildErrorLog);
 
 }  // namespace
 

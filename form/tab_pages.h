@@ -3,6 +3,7 @@
 
 #include <span>
 
+#include "convert/job_host.h"
 #include "form/settings_binder.h"
 
 class QComboBox;
@@ -27,8 +28,7 @@ struct TabPage {
     QWidget* (*build)(SettingsBinder& binder, FormParts& parts);
 };
 
-// Index 7 is the error log.
+// The tab at kErrorLogTab (convert/job_host.h) is the error log.
 std::span<const TabPage> TabPages();
-constexpr int kErrorLogTab = 7;
 
 }  // namespace talvera

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdio>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "fuzz/scratch_folder.h"
@@ -14,10 +16,10 @@ namespace talvera::fuzz {
 
 inline bool CheckPngLoad(std::string_view bytes) {
     CPng png;
-    const int result = png.Load(ScratchFile("image.png", bytes));
-    if (result == 1)
-        return png.Pixels().empty();
-    if (result != 0 || png.GetWidth() <= 0 || png.GetHeight() <= 0)
+    std::string error;
+    if (!png.Load(ScratchFile("image.png", bytes), &error))
+        return png.Pixels().empty() && !error.empty();
+    if (png.GetWidth() <= 0 || png.GetHeight() <= 0)
         return false;
     const auto expected =
         static_cast<std::size_t>(png.GetWidth()) * static_cast<std::size_t>(png.GetHeight()) * 4;
@@ -30,17 +32,18 @@ inline bool CheckDibLoad(std::string_view bytes) {
     if (file == nullptr)
         return false;
     CDib dib;
-    const int result = dib.Load(file);
+    std::string error;
+    const bool loaded = dib.Load(file, &error);
     std::fclose(file);
-    return result == 0 || result == 1;
+    return loaded ? error.empty() : !error.empty() && dib.GetWidth() == 0;
 }
 
 inline bool CheckJpegSize(std::string_view bytes) {
-    const ImageSize size = GetJpegSize(ScratchFile("image.jpg", bytes));
-    if (size == ImageSize{})
+    const std::optional<ImageSize> size = GetJpegSize(ScratchFile("image.jpg", bytes));
+    if (!size)
         return true;
     // A frame header holds both sizes in 16 bits.
-    return size.width >= 0 && size.width <= 0xFFFF && size.height >= 0 && size.height <= 0xFFFF;
+    return size->width >= 0 && size->width <= 0xFFFF && size->height >= 0 && size->height <= 0xFFFF;
 }
 
 }  // namespace talvera::fuzz

@@ -16,6 +16,7 @@
 #include "convert/scenario_translation.h"
 #include "fuzz/scratch_folder.h"
 #include "settings/scan.h"
+#include "talvera_version.h"
 
 namespace talvera::fuzz {
 
@@ -78,7 +79,7 @@ inline bool StartsWithHeaderComment(const fs::path& scenario) {
     LineReader reader(scenario);
     std::string first;
     return reader.Next(first) && first == cp932::Literal(";このシナリオファイルは") +
-                                              "Talvera version 1.08" +
+                                              "Talvera version " + std::string(kTalveraVersion) +
                                               cp932::Literal("にて生成されました。");
 }
 

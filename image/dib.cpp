@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "base/failure.h"
+
 namespace talvera {
 
 namespace {
@@ -43,24 +45,25 @@ void WriteInt16Le(std::uint8_t* bytes, std::uint16_t value) {
     bytes[1] = static_cast<std::uint8_t>(value >> 8);
 }
 
-int CDib::Load(std::FILE* file) {
+bool CDib::Load(std::FILE* file, std::string* error) {
     header_.clear();
     header_.shrink_to_fit();
+    if (file == nullptr)
+        return Fail(error, "no file");
     std::array<std::uint8_t, kFileHeaderSize> fileHeader{};
-    if (file == nullptr ||
-        std::fread(fileHeader.data(), 1, kFileHeaderSize, file) != kFileHeaderSize)
-        return 1;
+    if (std::fread(fileHeader.data(), 1, kFileHeaderSize, file) != kFileHeaderSize)
+        return Fail(error, "the file is shorter than a BMP file header");
     if (fileHeader[0] != 'B' || fileHeader[1] != 'M')
-        return 1;
+        return Fail(error, "not a BMP file");
     const auto dataOffset = static_cast<std::uint32_t>(ReadInt32Le(&fileHeader[10]));
     if (dataOffset < kFileHeaderSize)
-        return 1;
+        return Fail(error, "the pixel data would start inside the file header");
     std::vector<std::uint8_t> block;
     if (!ReadExactly(file, block, dataOffset - kFileHeaderSize))
-        return 1;
+        return Fail(error, "the file ends before its pixel data");
     block.resize(block.size() + kSlack, 0);
     header_ = std::move(block);
-    return 0;
+    return true;
 }
 
 std::int32_t CDib::GetWidth() const {

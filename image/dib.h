@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 namespace talvera {
@@ -12,8 +13,9 @@ class CDib {
     virtual ~CDib() = default;
 
     // Reads the headers from an opened file positioned at its start (the caller opens and
-    // closes it). 0 on success, 1 on failure (the object is then empty).
-    int Load(std::FILE* file);
+    // closes it). False on failure, with the reason in *error (when not null), and the
+    // object is then empty.
+    bool Load(std::FILE* file, std::string* error);
     // As stored: a top-down BMP reports a negative height.
     std::int32_t GetWidth() const;
     std::int32_t GetHeight() const;

@@ -11,7 +11,7 @@ namespace {
 
 DecodedImage DecodePng(const fs::path& path) {
     CPng png;
-    if (png.Load(path) != 0)
+    if (!png.Load(path, nullptr))
         return {};
     return {true, png.GetWidth(), png.GetHeight(), png.GetColorType()};
 }
@@ -19,16 +19,16 @@ DecodedImage DecodePng(const fs::path& path) {
 DecodedImage DecodeBmp(const fs::path& path) {
     const FileHandle file = OpenFile(path, FileAccess::Read);
     CDib dib;
-    if (file == nullptr || dib.Load(file.get()) != 0)
+    if (file == nullptr || !dib.Load(file.get(), nullptr))
         return {};
     return {true, dib.GetWidth(), dib.GetHeight(), 0};
 }
 
 DecodedImage DecodeJpeg(const fs::path& path) {
-    const ImageSize size = GetJpegSize(path);
-    if (size.width < 0)
+    const std::optional<ImageSize> size = GetJpegSize(path);
+    if (!size)
         return {};
-    return {true, size.width, size.height, 0};
+    return {true, size->width, size->height, 0};
 }
 
 thread_local ImageCache* activeCache = nullptr;

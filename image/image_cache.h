@@ -4,6 +4,8 @@
 // large PNG costs far more than anything else done for a line.
 #pragma once
 
+#include <optional>
+
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -20,13 +22,15 @@ namespace talvera {
 // has a size); of a BMP the headers are read, of a JPEG the first frame header.
 struct DecodedImage {
     bool loaded = false;
-    std::int32_t width = -1;
+    std::int32_t width = 0;
     std::int32_t height = 0;       // as stored: a top-down bitmap's height is negative
     std::uint32_t colourType = 0;  // as stored in a PNG (bit value 4: alpha); 0 otherwise
 
     bool operator==(const DecodedImage&) const = default;
-    // The size, or width -1 and height 0 when the file did not load.
-    ImageSize Size() const { return loaded ? ImageSize{width, height} : ImageSize{}; }
+    // The size; nothing when the file did not load.
+    std::optional<ImageSize> Size() const {
+        return loaded ? std::optional(ImageSize{width, height}) : std::nullopt;
+    }
 };
 
 // Reads the file with the decoder of the format, every time it is called.

@@ -101,7 +101,7 @@ TEST_F(CachedPictures, AnUnreadableFileIsRememberedAsNotLoaded) {
     cache.Prefetch({{path, ImageFormat::Png}});
     const DecodedImage image = cache.Decoded(path, ImageFormat::Png);
     EXPECT_FALSE(image.loaded);
-    EXPECT_EQ(image.Size(), (ImageSize{-1, 0}));
+    EXPECT_EQ(image.Size(), std::nullopt);
     // The file is put right afterwards: the run keeps what it saw.
     WriteFile(path, ReadFile(testing::TestDataFolder() / "images" / "bg640.png"));
     EXPECT_FALSE(cache.Decoded(path, ImageFormat::Png).loaded);

@@ -40,10 +40,10 @@ std::optional<ImageFormat> ImageFormatOfPath(const fs::path& path) {
     return std::nullopt;
 }
 
-ImageSize GetImageSize(const fs::path& path) {
+std::optional<ImageSize> GetImageSize(const fs::path& path) {
     const std::optional<ImageFormat> format = ImageFormatOfPath(path);
     if (!format)
-        return {};
+        return std::nullopt;
     return DecodeThroughActiveCache(path, *format).Size();
 }
 

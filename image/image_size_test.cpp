@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "testsupport/test_support.h"
@@ -20,7 +21,7 @@ std::string Fixture(const std::string& name) {
 struct SizeCase {
     std::string fixture;   // the bytes of the file
     std::string pathName;  // where they are put, below a temporary folder
-    ImageSize expected;
+    std::optional<ImageSize> expected;
 };
 
 // Names the case in test listings by its file.
@@ -36,29 +37,29 @@ TEST_P(ImageSizeProbe, ChoosesTheDecoderByThePath) {
     const fs::path path = folder.Path() / c.pathName;
     fs::create_directories(path.parent_path());
     WriteFile(path, Fixture(c.fixture));
-    const ImageSize size = GetImageSize(path);
-    EXPECT_EQ(size.width, c.expected.width);
-    EXPECT_EQ(size.height, c.expected.height);
+    EXPECT_EQ(GetImageSize(path), c.expected);
 }
 
-const ImageSize kFailed{-1, 0};
+const std::optional<ImageSize> kFailed;
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ImageSizeProbe,
-    ::testing::Values(
-        SizeCase{"bg640.png", "bg.png", {640, 480}}, SizeCase{"bg640.png", "BG.PNG", {640, 480}},
-        SizeCase{"bg640.bmp", "bg.bmp", {640, 480}},
-        SizeCase{"topdown640.bmp", "BG.BMP", {640, -480}},
-        SizeCase{"bg640.jpg", "bg.jpg", {640, 480}},
-        SizeCase{"exif640.jpg", "camera.JPG", {640, 480}},
-        SizeCase{"progressive.jpg", "p.jpg", {320, 200}},
-        SizeCase{"cut_before_scan.jpg", "cut.jpg", kFailed},
-        SizeCase{"rgb8.png", "a.JPG", kFailed},             // no start-of-image marker
-        SizeCase{"bg640.bmp", "pics.png/bg.bmp", kFailed},  // the folder name decides
-        SizeCase{"bg640.png", "pics.bmp/bg.png", {640, 480}},
-        SizeCase{"bg640.png", "bg.gif", kFailed}, SizeCase{"bg640.png", "bg.Png", kFailed},
-        SizeCase{"bg640.jpg", "bg.jpeg", kFailed}, SizeCase{"wrong_type.bmp", "ba.bmp", kFailed},
-        SizeCase{"wide16001.png", "wide.png", kFailed}));
+    ::testing::Values(SizeCase{"bg640.png", "bg.png", ImageSize{640, 480}},
+                      SizeCase{"bg640.png", "BG.PNG", ImageSize{640, 480}},
+                      SizeCase{"bg640.bmp", "bg.bmp", ImageSize{640, 480}},
+                      SizeCase{"topdown640.bmp", "BG.BMP", ImageSize{640, -480}},
+                      SizeCase{"bg640.jpg", "bg.jpg", ImageSize{640, 480}},
+                      SizeCase{"exif640.jpg", "camera.JPG", ImageSize{640, 480}},
+                      SizeCase{"progressive.jpg", "p.jpg", ImageSize{320, 200}},
+                      SizeCase{"cut_before_scan.jpg", "cut.jpg", kFailed},
+                      SizeCase{"rgb8.png", "a.JPG", kFailed},  // no start-of-image marker
+                      SizeCase{"bg640.bmp", "pics.png/bg.bmp", kFailed},  // the folder name decides
+                      SizeCase{"bg640.png", "pics.bmp/bg.png", ImageSize{640, 480}},
+                      SizeCase{"bg640.png", "bg.gif", kFailed},
+                      SizeCase{"bg640.png", "bg.Png", kFailed},
+                      SizeCase{"bg640.jpg", "bg.jpeg", kFailed},
+                      SizeCase{"wrong_type.bmp", "ba.bmp", kFailed},
+                      SizeCase{"wide16001.png", "wide.png", kFailed}));
 
 TEST(ImageSizeProbe, MissingFilesFail) {
     TempFolder folder;

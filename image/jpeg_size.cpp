@@ -53,47 +53,47 @@ bool IsStartOfFrame(std::uint8_t code) {
 
 // Walks the segments from the start-of-image marker on. Every marker is taken to carry a
 // length, and start of scan or end of image only ends the walk once a frame was seen.
-ImageSize WalkSegments(const ByteReader& bytes) {
+std::optional<ImageSize> WalkSegments(const ByteReader& bytes) {
     std::optional<ImageSize> frame;
     std::size_t position = 2;
     while (true) {
         const auto marker = bytes.NextMarker(position);
         if (!marker)
-            return {};
+            return std::nullopt;
         const auto code = bytes.Byte(*marker + 1);
         if (!code)
-            return {};
+            return std::nullopt;
         if (frame && (*code == kStartOfScan || *code == kEndOfImage))
-            return *frame;
+            return frame;
         if (!frame && IsStartOfFrame(*code)) {
             const auto height = bytes.BigEndian16(*marker + 5);
             const auto width = bytes.BigEndian16(*marker + 7);
             if (!height || !width)
-                return {};
+                return std::nullopt;
             frame = ImageSize{*width, *height};
         }
         const auto length = bytes.BigEndian16(*marker + 2);
         if (!length)
-            return {};
+            return std::nullopt;
         position = *marker + 2 + *length;
         if (position >= bytes.Size())
-            return {};
+            return std::nullopt;
     }
 }
 
 }  // namespace
 
-ImageSize GetJpegSize(const fs::path& path) {
+std::optional<ImageSize> GetJpegSize(const fs::path& path) {
     std::string data;
     try {
         if (!ReadWholeFile(path, data))
-            return {};
+            return std::nullopt;
     } catch (const std::bad_alloc&) {
-        return {};
+        return std::nullopt;
     }
     const ByteReader bytes(data);
     if (bytes.Byte(0) != kMarker || bytes.Byte(1) != kStartOfImage)
-        return {};
+        return std::nullopt;
     return WalkSegments(bytes);
 }
 

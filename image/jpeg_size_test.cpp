@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,13 +14,13 @@ namespace {
 using testing::TempFolder;
 using testing::WriteFile;
 
-const ImageSize kFailed{-1, 0};
+const std::optional<ImageSize> kFailed;
 
 // Segment layouts built byte by byte; each starts after the start-of-image marker.
 struct JpegCase {
     std::string name;
     std::string segments;
-    ImageSize expected;
+    std::optional<ImageSize> expected;
 };
 
 std::string Frame(char code, int height, int width) {
@@ -35,15 +36,15 @@ const std::string kComment("\xFF\xFE\x00\x04zz", 6);
 
 TEST(JpegSize, WalksTheSegments) {
     const std::vector<JpegCase> cases = {
-        {"baseline", kComment + Frame('\xC0', 480, 640) + kScan, {640, 480}},
-        {"frame code C3", Frame('\xC3', 2, 3) + kEnd, {3, 2}},
-        {"C4 is no frame", Frame('\xC4', 1, 1) + Frame('\xC1', 5, 6) + kScan, {6, 5}},
-        {"C8 is no frame", Frame('\xC8', 1, 1) + Frame('\xCF', 7, 8) + kScan, {8, 7}},
-        {"only the first frame counts", Frame('\xC0', 1, 2) + Frame('\xC2', 3, 4) + kScan, {2, 1}},
-        {"scan before any frame is skipped", kScan + Frame('\xC0', 9, 10) + kEnd, {10, 9}},
+        {"baseline", kComment + Frame('\xC0', 480, 640) + kScan, ImageSize{640, 480}},
+        {"frame code C3", Frame('\xC3', 2, 3) + kEnd, ImageSize{3, 2}},
+        {"C4 is no frame", Frame('\xC4', 1, 1) + Frame('\xC1', 5, 6) + kScan, ImageSize{6, 5}},
+        {"C8 is no frame", Frame('\xC8', 1, 1) + Frame('\xCF', 7, 8) + kScan, ImageSize{8, 7}},
+        {"only the first frame counts", Frame('\xC0', 1, 2) + Frame('\xC2', 3, 4) + kScan,
+         ImageSize{2, 1}},
+        {"scan before any frame is skipped", kScan + Frame('\xC0', 9, 10) + kEnd, ImageSize{10, 9}},
         {"bytes between segments are passed over",
-         std::string("junk") + Frame('\xC0', 9, 10) + "more" + kScan,
-         {10, 9}},
+         std::string("junk") + Frame('\xC0', 9, 10) + "more" + kScan, ImageSize{10, 9}},
         {"frame but no scan", Frame('\xC0', 9, 10) + kComment, kFailed},
         {"segment longer than the file", Frame('\xC0', 9, 10) + "\xFF\xFE\x10\x00", kFailed},
         {"frame header cut short", std::string("\xFF\xC0\x00\x0B\x08\x00", 6), kFailed},

@@ -9,6 +9,7 @@
 #include <string>
 #include <system_error>
 
+#include "base/failure.h"
 #include "image/dib.h"
 
 namespace talvera {
@@ -243,35 +244,37 @@ bool WritePng(std::ofstream& out, const std::uint8_t* pixels, std::uint32_t heig
 
 }  // namespace
 
-int CPng::Load(const fs::path& path) {
+bool CPng::Load(const fs::path& path, std::string* error) {
     pixels_ = {};
     header_ = {};
     std::string data;
     try {
-        if (!ReadWholeFile(path, data) || !HasSignature(data))
-            return 1;
+        if (!ReadWholeFile(path, data))
+            return Fail(error, "the file cannot be read");
     } catch (const std::bad_alloc&) {
-        return 1;
+        return Fail(error, "the file does not fit into memory");
     }
+    if (!HasSignature(data))
+        return Fail(error, "not a PNG file");
     ReadSession session;
     if (!session.Ready())
-        return 1;
+        return Fail(error, "libpng could not start a read");
     MemoryReader reader{data};
     ImageHeader header;
     if (!ReadHeader(session, reader, header))
-        return 1;
+        return Fail(error, "the PNG header is damaged");
     if (header.width > kLargestSide || header.height > kLargestSide)
-        return 1;
+        return Fail(error, "larger than 16000 pixels on a side");
     if (!CouldHoldImage(header, data.size()))
-        return 1;
+        return Fail(error, "the header claims more pixels than the file can hold");
     if (!AskForBgra(session, header))
-        return 1;
+        return Fail(error, "the pixels cannot be read as 8-bit colour with alpha");
     std::vector<std::uint8_t> pixels;
     if (!ReadPixels(session, header, pixels))
-        return 1;
+        return Fail(error, "the pixel data is damaged or does not fit into memory");
     header_ = BitmapInfoHeader(header);
     pixels_ = std::move(pixels);
-    return 0;
+    return true;
 }
 
 std::int32_t CPng::GetWidth() const {

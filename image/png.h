@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "base/file_system.h"
@@ -12,8 +13,9 @@ class CPng {
   public:
     virtual ~CPng() = default;
 
-    // 0 when the image was loaded, 1 on any failure (the object is then empty).
-    int Load(const fs::path& path);
+    // True when the image was loaded; false on any failure, with the reason in *error
+    // (when not null), and the object is then empty.
+    bool Load(const fs::path& path, std::string* error);
     std::int32_t GetWidth() const;
     std::int32_t GetHeight() const;
     // The colour type as stored in the file (bit value 4 set: the image has alpha).

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "image/dib.h"
@@ -56,7 +57,7 @@ class PngLoad : public ::testing::TestWithParam<LoadCase> {};
 TEST_P(PngLoad, GivesBottomUpBgraPixelsAndTheFileHeader) {
     const LoadCase& c = GetParam();
     CPng png;
-    ASSERT_EQ(png.Load(Fixture(c.file)), 0);
+    ASSERT_TRUE(png.Load(Fixture(c.file), nullptr));
     EXPECT_EQ(png.GetWidth(), c.width);
     EXPECT_EQ(png.GetHeight(), c.height);
     EXPECT_EQ(png.GetColorType(), c.colorType);
@@ -130,13 +131,22 @@ INSTANTIATE_TEST_SUITE_P(
                  {{{0, 0}, {255, 255, 255, 255}}, {{0, 15999}, {255, 255, 255, 255}}}}));
 
 TEST(PngLoad, FailsAndStaysEmpty) {
-    const std::vector<std::string> broken = {"wide16001.png", "tall16001.png", "huge_claim.png",
-                                             "truncated.png", "empty.png",     "garbage.png",
-                                             "missing.png",   "bg640.jpg"};
-    for (const std::string& file : broken) {
+    const std::vector<std::pair<std::string, std::string>> broken = {
+        {"wide16001.png", "larger than 16000 pixels on a side"},
+        {"tall16001.png", "larger than 16000 pixels on a side"},
+        {"huge_claim.png", "the header claims more pixels than the file can hold"},
+        {"truncated.png", "the PNG header is damaged"},
+        {"empty.png", "not a PNG file"},
+        {"garbage.png", "not a PNG file"},
+        {"missing.png", "the file cannot be read"},
+        {"bg640.jpg", "not a PNG file"},
+    };
+    for (const auto& [file, reason] : broken) {
         CPng png;
-        ASSERT_EQ(png.Load(Fixture("rgb8.png")), 0);
-        EXPECT_EQ(png.Load(Fixture(file)), 1) << file;
+        ASSERT_TRUE(png.Load(Fixture("rgb8.png"), nullptr));
+        std::string error;
+        EXPECT_FALSE(png.Load(Fixture(file), &error)) << file;
+        EXPECT_EQ(error, reason) << file;
         EXPECT_EQ(png.GetWidth(), 0) << file;
         EXPECT_EQ(png.GetHeight(), 0) << file;
         EXPECT_EQ(png.GetColorType(), 0u) << file;
@@ -156,15 +166,15 @@ long PeakResidentKilobytes() {
 TEST(PngLoad, HeaderClaimingMorePixelsThanTheFileHoldsReservesNoGigabyte) {
     const long before = PeakResidentKilobytes();
     CPng png;
-    EXPECT_EQ(png.Load(Fixture("huge_claim.png")), 1);
+    EXPECT_FALSE(png.Load(Fixture("huge_claim.png"), nullptr));
     EXPECT_LT(PeakResidentKilobytes() - before, 64 * 1024);
 }
 #endif
 
 TEST(PngLoad, LoadingAgainReplacesThePreviousImage) {
     CPng png;
-    ASSERT_EQ(png.Load(Fixture("rgba8.png")), 0);
-    ASSERT_EQ(png.Load(Fixture("grey1.png")), 0);
+    ASSERT_TRUE(png.Load(Fixture("rgba8.png"), nullptr));
+    ASSERT_TRUE(png.Load(Fixture("grey1.png"), nullptr));
     EXPECT_EQ(png.GetWidth(), 8);
     EXPECT_EQ(png.GetColorType(), 0u);
     EXPECT_EQ(png.Pixels().size(), 8u * 2 * 4);
@@ -209,7 +219,7 @@ TEST(PngSave, FirstMemoryRowIsTheBottomOfThePicture) {
     EXPECT_EQ(rgba, expected);
 
     CPng back;
-    ASSERT_EQ(back.Load(file), 0);
+    ASSERT_TRUE(back.Load(file, nullptr));
     EXPECT_EQ(back.Pixels(), pixels);
     EXPECT_EQ(back.GetColorType(), 6u);
 }
@@ -234,7 +244,7 @@ TEST(PngSave, OverwritesAnExistingFile) {
     const std::vector<std::uint8_t> pixels = {9, 8, 7, 255};
     ASSERT_TRUE(CPng::Save(file, pixels.data(), 1, 1));
     CPng png;
-    ASSERT_EQ(png.Load(file), 0);
+    ASSERT_TRUE(png.Load(file, nullptr));
     EXPECT_EQ(png.Pixels(), pixels);
 }
 

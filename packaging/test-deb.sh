@@ -60,6 +60,7 @@ for file in startup.tjs scenario/first.ks system/Config.tjs scenario/about.ks; d
 done
 cmp -s /usr/share/talvera/template/startup.tjs "$work/out/story_kr/startup.tjs" ||
   fail "the project was not made from the installed template"
-QT_QPA_PLATFORM=offscreen /usr/bin/talvera --version 2>/dev/null | grep -q "^talvera 1.08$" ||
+version=$(dpkg-deb --field "$package" Version)
+QT_QPA_PLATFORM=offscreen /usr/bin/talvera --version 2>/dev/null | grep -qxF "talvera $version" ||
   fail "the installed form program does not start"
 echo "The package installs, converts the example and uninstalls: $(basename "$package")"

@@ -7,9 +7,10 @@ TALVERA_BUILD=${TALVERA_BUILD:-$TALVERA_ROOT/build}
 # Debian/Ubuntu packages: compiler and build tools, libpng, fmt, CLI11, GoogleTest,
 # fontconfig (a font for games played on Linux), Qt 6
 # with its Japanese translations and a Japanese font for the form, help2man for the manual
-# page, what `cpack -G DEB` calls (dpkg-shlibdeps, file), and Graphviz (the story map).
+# page, what `cpack -G DEB` calls (dpkg-shlibdeps, file), Graphviz (the story map), and
+# clang-format for tools/check-format.
 TALVERA_PACKAGES=(
-  g++ cmake ninja-build pkg-config
+  g++ cmake ninja-build pkg-config clang-format
   libpng-dev libfmt-dev libcli11-dev libgtest-dev libfontconfig-dev
   qt6-base-dev libgl-dev qt6-translations-l10n fonts-ipafont-gothic
   help2man dpkg-dev file

@@ -1,5 +1,7 @@
-// The form tests run on a QApplication (QT_QPA_PLATFORM=offscreen needs no display), in
-// Japanese as the program runs, and never see the user's own template folder.
+// The form tests run on a QApplication, in Japanese as the program runs, and never see the
+// user's own template folder. Qt's offscreen platform, which needs no display, is taken
+// unless QT_QPA_PLATFORM names another: so the program also lists its tests anywhere (the
+// build asks for the list to make one ctest of each test).
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,6 +10,8 @@
 #include "testsupport/test_support.h"
 
 int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("talvera"));
     talvera::InstallJapaneseQtTranslations(app);

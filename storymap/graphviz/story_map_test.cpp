@@ -67,7 +67,7 @@ TEST(StoryMap, WritesPngAndPdf) {
     const fs::path png = folder.Path() / "map.png";
     ASSERT_TRUE(DrawStoryMap(SmallStory(), Sj("story.txt"), MapFormat::Png, png));
     CPng picture;
-    ASSERT_EQ(picture.Load(png), 0);
+    ASSERT_TRUE(picture.Load(png, nullptr));
     EXPECT_GT(picture.GetWidth(), 100);
     EXPECT_GT(picture.GetHeight(), 100);
     EXPECT_EQ(Render(SmallStory(), MapFormat::Pdf).rfind("%PDF", 0), 0u);
@@ -112,7 +112,7 @@ TEST(StoryMap, ALongStoryAsPngIsShrunkToABitmapThatFitsInMemory) {
     // Drawn at full size, 300 boxes one below the other are far taller than 6144 pixels.
     ASSERT_TRUE(DrawStoryMap(Chain(300), Sj("story.txt"), MapFormat::Png, png));
     CPng picture;
-    ASSERT_EQ(picture.Load(png), 0);
+    ASSERT_TRUE(picture.Load(png, nullptr));
     EXPECT_LE(picture.GetHeight(), 6144);
     EXPECT_GT(picture.GetHeight(), 6000);
 }
