@@ -56,4 +56,8 @@ std::string CommandWord(std::string_view line) {
     return std::string(TokenView(line, 0).substr(0, kCommandWordLength));
 }
 
+std::string Argument(std::string_view line, int k) {
+    return StripQuotes(TokenView(line, k));
+}
+
 }  // namespace talvera

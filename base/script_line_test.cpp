@@ -51,6 +51,24 @@ TEST(StripQuotes, RemovesEveryDoubleQuote) {
     EXPECT_EQ(StripQuotes(""), "");
 }
 
+TEST(Argument, IsTheTokenWithoutItsQuotes) {
+    struct Case {
+        std::string line;
+        int index;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {".CharSet \"Mi ki\" \"a b.png\" TOP", 1, "Mi ki"},
+        {".CharSet \"Mi ki\" \"a b.png\" TOP", 2, "a b.png"},
+        {".CharSet \"Mi ki\" \"a b.png\" TOP", 3, "TOP"},
+        {".GraphLoad bg.png", 2, ""},
+        {".Wait \"\"", 1, ""},
+        {Sj("..Item \"表\""), 1, Sj("表")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Argument(c.line, c.index), c.expected) << testing::U(c.line) << " " << c.index;
+}
+
 TEST(CommandWord, IsArgumentZeroCutToFifteenBytes) {
     const std::pair<std::string, std::string> cases[] = {
         {"  .GraphLoad a.png", ".GraphLoad"},

@@ -13,10 +13,6 @@ namespace {
 
 using StatusSink = std::function<void(const std::string&)>;
 
-std::string TokenValue(std::string_view line, int index) {
-    return StripQuotes(TokenView(line, index));
-}
-
 // The lines of a text as a script is read: a line ends at LF, a CR before it is dropped,
 // the last line needs no line end.
 class ScriptLines {
@@ -46,7 +42,7 @@ void ReadItems(ScriptLines& reader, ScriptInventory& inventory) {
     std::string_view line;
     while (reader.Next(line)) {
         if (cp932::Contains(line, "..Item "))
-            inventory.AddItem(TokenValue(line, 1));
+            inventory.AddItem(Argument(line, 1));
     }
 }
 
@@ -55,9 +51,9 @@ void ReadItems(ScriptLines& reader, ScriptInventory& inventory) {
 std::string CounterOfLine(std::string_view line) {
     const std::string_view word = TokenView(line, 0).substr(0, 4);
     if (word == "..Li")
-        return TokenValue(line, 3);
+        return Argument(line, 3);
     if (word == ".Cou")
-        return TokenValue(line, 1);
+        return Argument(line, 1);
     return {};
 }
 
@@ -73,7 +69,7 @@ void ReadCharacters(ScriptLines& reader, ScriptInventory& inventory) {
     std::string_view line;
     while (reader.Next(line)) {
         if (TokenView(line, 0) == ".CharSet")
-            inventory.AddCharacter(TokenValue(line, 1));
+            inventory.AddCharacter(Argument(line, 1));
     }
 }
 

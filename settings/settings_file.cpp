@@ -48,10 +48,6 @@ std::string Quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";
 }
 
-std::string Value(std::string_view line, int index) {
-    return StripQuotes(TokenView(line, index));
-}
-
 std::string IndexText(const std::optional<int>& index) {
     return index ? std::to_string(*index) : std::string("-1");
 }
@@ -96,14 +92,14 @@ Values SaveBare(const Settings& settings, const ScriptInventory&) {
 
 template <std::string Settings::*field>
 Problem LoadText(std::string_view line, Settings& settings, ScriptInventory&) {
-    settings.*field = Value(line, 1);
+    settings.*field = Argument(line, 1);
     return {};
 }
 
 // A number is kept as the text it was written in ("024" stays "024"), once it is one.
 template <std::string Settings::*field, std::int32_t minimum, std::int32_t maximum>
 Problem LoadNumber(std::string_view line, Settings& settings, ScriptInventory&) {
-    const std::string value = Value(line, 1);
+    const std::string value = Argument(line, 1);
     Problem problem = CheckNumber(value, {minimum, maximum});
     if (problem.empty())
         settings.*field = value;
@@ -146,7 +142,7 @@ Range SelectionRange(const Settings& settings, const FadeFields& fade, bool effe
 // an effect line resets its variant before the variant line that follows it.
 template <const FadeFields& fade, bool effect>
 Problem LoadFade(std::string_view line, Settings& settings, ScriptInventory&) {
-    const std::string value = Value(line, 1);
+    const std::string value = Argument(line, 1);
     Problem problem = CheckNumber(value, SelectionRange(settings, fade, effect));
     if (problem.empty())
         (settings.*(effect ? fade.selectEffect : fade.selectOption))(cp932::DecimalValue(value));
@@ -160,7 +156,7 @@ Values SaveFlag(const Settings& settings, const ScriptInventory&) {
 
 template <bool Settings::*flag>
 Problem LoadFlag(std::string_view line, Settings& settings, ScriptInventory&) {
-    const std::string value = Value(line, 1);
+    const std::string value = Argument(line, 1);
     if (!IsWholeNumber(value))
         return NotANumber();
     settings.*flag = value != "0";
@@ -170,7 +166,7 @@ Problem LoadFlag(std::string_view line, Settings& settings, ScriptInventory&) {
 // The start item's list is the items of the script scanned now; an index outside it (a file
 // loaded before a scan, or saved for another script) selects nothing.
 Problem LoadStartItem(std::string_view line, Settings& settings, ScriptInventory& inventory) {
-    const std::string value = Value(line, 1);
+    const std::string value = Argument(line, 1);
     if (!IsWholeNumber(value))
         return NotANumber();
     const int index = cp932::DecimalValue(value);
@@ -189,7 +185,7 @@ Values SaveFontFace(const Settings& settings, const ScriptInventory&) {
 // The save writes an empty face when none is selected; reading it back leaves none selected
 // rather than selecting a face without a name.
 Problem LoadFontFace(std::string_view line, Settings& settings, ScriptInventory&) {
-    const std::string face = Value(line, 1);
+    const std::string face = Argument(line, 1);
     if (face.empty()) {
         settings.fontFace.reset();
     } else {
@@ -203,7 +199,7 @@ Values SaveFontStyle(const Settings& settings, const ScriptInventory&) {
 }
 
 Problem LoadFontStyle(std::string_view line, Settings& settings, ScriptInventory&) {
-    const std::string value = Value(line, 1);
+    const std::string value = Argument(line, 1);
     if (!IsWholeNumber(value))
         return NotANumber();
     settings.fontStyle = value == "0" ? 0 : 1;
@@ -225,11 +221,11 @@ constexpr Range kLayerRange{1, 16};
 constexpr Range kInitialValueRange{0, 10000};
 
 Problem LoadCharacter(std::string_view line, Settings&, ScriptInventory& inventory) {
-    const std::string layer = Value(line, 3);
+    const std::string layer = Argument(line, 3);
     Problem problem = CheckNumber(layer, kLayerRange);
     if (!problem.empty())
         return problem;
-    for (std::size_t index : inventory.CharactersNamed(Value(line, 2))) {
+    for (std::size_t index : inventory.CharactersNamed(Argument(line, 2))) {
         inventory.SetCharacterLayer(index, cp932::DecimalValue(layer));
     }
     return {};
@@ -247,12 +243,12 @@ Values SaveCounters(const Settings&, const ScriptInventory& inventory) {
 }
 
 Problem LoadCounter(std::string_view line, Settings&, ScriptInventory& inventory) {
-    const std::string initialValue = Value(line, 3);
+    const std::string initialValue = Argument(line, 3);
     Problem problem = CheckNumber(initialValue, kInitialValueRange);
     if (!problem.empty())
         return problem;
-    const bool carryOver = Value(line, 4) != SJIS("しない");
-    for (std::size_t index : inventory.CountersNamed(Value(line, 2))) {
+    const bool carryOver = Argument(line, 4) != SJIS("しない");
+    for (std::size_t index : inventory.CountersNamed(Argument(line, 2))) {
         inventory.SetCounterValues(index, cp932::DecimalValue(initialValue), carryOver);
     }
     return {};
@@ -267,8 +263,8 @@ Values SaveItems(const Settings&, const ScriptInventory& inventory) {
 }
 
 Problem LoadItem(std::string_view line, Settings&, ScriptInventory& inventory) {
-    const std::string label = Value(line, 2);
-    for (std::size_t index : inventory.ItemsNamed(Value(line, 1))) {
+    const std::string label = Argument(line, 2);
+    for (std::size_t index : inventory.ItemsNamed(Argument(line, 1))) {
         inventory.SetItemLabel(index, label);
     }
     return {};

@@ -9,10 +9,6 @@
 
 namespace talvera {
 
-std::string Argument(std::string_view line, int k) {
-    return StripQuotes(TokenView(line, k));
-}
-
 std::string WithoutLeadingZeros(std::string_view number) {
     const bool signed_ = !number.empty() && (number.front() == '+' || number.front() == '-');
     const std::string_view sign = number.substr(0, signed_ ? 1 : 0);

@@ -7,12 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "base/script_line.h"
 #include "translate/translation_context.h"
 
 namespace talvera {
-
-// Argument k (1..9) of a line without its double quotes; empty when the line has none.
-std::string Argument(std::string_view line, int k);
 
 // Argument k as a number for the engine. TJS reads a number with a leading zero as octal
 // ("024" is 20), so a plain decimal number loses its leading zeros: "024" gives "24", "-05"
