@@ -1,6 +1,7 @@
 #include "base/file_system.h"
 
-#include <fstream>
+#include <cstdint>
+#include <cstdio>
 #include <system_error>
 
 #include "base/cp932.h"
@@ -8,6 +9,7 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <climits>
@@ -174,6 +176,25 @@ bool DeletePath(const fs::path& path) {
     return !error && removed != static_cast<std::uintmax_t>(-1);
 }
 
+namespace {
+
+// A large buffer is about to be filled: on Linux its memory is asked for in huge pages, so
+// that filling it takes a few hundred page faults rather than one for every 4 KB (a script of
+// a million lines is read several times in a run).
+void AdviseLargeBuffer([[maybe_unused]] char* data, [[maybe_unused]] std::size_t size) {
+#ifdef __linux__
+    constexpr std::uintptr_t kHugePage = std::uintptr_t{1} << 21;
+    const auto start = (reinterpret_cast<std::uintptr_t>(data) + kHugePage - 1) & ~(kHugePage - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(data) + size) & ~(kHugePage - 1);
+    if (end > start)
+        madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+#endif
+}
+
+}  // namespace
+
+// The whole file in one allocation of its size: a script can be large, and a buffer that
+// grows while it is read holds it several times over.
 bool ReadWholeFile(const fs::path& path, std::string& contents) {
     contents.clear();
     if (!IsUsablePath(path))
@@ -182,16 +203,25 @@ bool ReadWholeFile(const fs::path& path, std::string& contents) {
     std::error_code error;
     if (fs::is_directory(path, error))
         return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    const FileHandle file = OpenFile(path, FileAccess::Read);
+    if (!file)
         return false;
+    const std::uintmax_t size = fs::file_size(path, error);
     try {
-        contents.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    } catch (const std::exception&) {
+        const std::size_t expected = error ? 0 : static_cast<std::size_t>(size);
+        contents.reserve(expected);
+        AdviseLargeBuffer(contents.data(), expected);
+        contents.resize(expected);
+        contents.resize(std::fread(contents.data(), 1, contents.size(), file.get()));
+        // A file that grew since its size was taken is read to its end.
+        char block[1 << 16];
+        for (std::size_t got; (got = std::fread(block, 1, sizeof block, file.get())) > 0;)
+            contents.append(block, got);
+    } catch (const std::exception&) {  // larger than memory
         contents.clear();
         return false;
     }
-    return !in.bad();
+    return std::ferror(file.get()) == 0;
 }
 
 bool WriteWholeFile(const fs::path& path, std::string_view contents) {

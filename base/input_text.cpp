@@ -54,36 +54,12 @@ std::string Reason(const InputText& input) {
     return {};
 }
 
-// The whole file in one allocation of its size: a script can be large, and a buffer that
-// grows while it is read holds it several times over.
-bool ReadBytes(const fs::path& path, std::string& bytes) {
-    std::error_code error;
-    if (!IsUsablePath(path) || fs::is_directory(path, error))
-        return false;
-    const FileHandle file = OpenFile(path, FileAccess::Read);
-    if (!file)
-        return false;
-    const std::uintmax_t size = fs::file_size(path, error);
-    try {
-        bytes.resize(error ? 0 : static_cast<std::size_t>(size));
-        bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file.get()));
-        // A file that grew since its size was taken is read to its end.
-        char block[1 << 16];
-        for (std::size_t got; (got = std::fread(block, 1, sizeof block, file.get())) > 0;)
-            bytes.append(block, got);
-    } catch (const std::exception&) {  // larger than memory: no script
-        bytes.clear();
-        return false;
-    }
-    return std::ferror(file.get()) == 0;
-}
-
 }  // namespace
 
 InputText ReadInputText(const fs::path& path, TextEncoding encoding, InputRole role) {
     InputText input;
     std::string bytes;
-    if (!ReadBytes(path, bytes)) {
+    if (!ReadWholeFile(path, bytes)) {
         input.status = StatusOfPath(path);
         return input;
     }

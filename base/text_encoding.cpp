@@ -30,19 +30,26 @@ bool StartsWithBom(std::string_view bytes) {
 
 // Control bytes that a text never holds; tab, line ends, form feed, the old end-of-file
 // mark (0x1A) and escape do occur in files that editors wrote.
-bool IsStrayControl(unsigned char c) {
-    return (c >= 0x01 && c <= 0x08) || (c >= 0x0E && c <= 0x19) || (c >= 0x1C && c <= 0x1F) ||
-           c == 0x7F;
+// The ranges do not overlap, so the sum is 1 for such a byte and 0 for any other; a sum
+// rather than "or" keeps the count free of branches.
+unsigned IsStrayControl(unsigned char c) {
+    const auto within = [c](unsigned char low, unsigned char count) {
+        return static_cast<unsigned>(static_cast<unsigned char>(c - low) < count);
+    };
+    return within(0x01, 8) + within(0x0E, 12) + within(0x1C, 4) + within(0x7F, 1);
 }
 
 // NUL bytes (also every UTF-16 file), or more than one stray control byte in 32.
 bool IsBinary(std::string_view bytes) {
     if (std::memchr(bytes.data(), 0, bytes.size()) != nullptr)
         return true;
-    const auto strays = std::count_if(bytes.begin(), bytes.end(), [](char c) {
-        return IsStrayControl(static_cast<unsigned char>(c));
-    });
-    return static_cast<std::size_t>(strays) * 32 > bytes.size();
+    // A plain count, which the compiler turns into vector instructions: the whole script
+    // passes through here on every read.
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    std::size_t strays = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        strays += IsStrayControl(data[i]);
+    return strays * 32 > bytes.size();
 }
 
 // One UTF-8 character at pos: its length, or 0 when the bytes there are no valid UTF-8

@@ -47,7 +47,8 @@ SettledLine SettleFileName(std::string_view line, int argumentIndex, ExtensionTr
     std::string tried(line);
     for (const Attempt& attempt : AttemptsOf(trial)) {
         for (const Replacement& replacement : attempt) {
-            tried = cp932::ReplaceAll(tried, replacement.from, replacement.to);
+            if (tried.find(replacement.from) != std::string::npos)
+                tried = cp932::ReplaceAll(tried, replacement.from, replacement.to);
         }
         std::string name = Argument(tried, argumentIndex);
         if (inputFolder.Holds(name))
