@@ -8,6 +8,7 @@
 #include <set>
 
 #include "base/cp932.h"
+#include "image/image_cache.h"
 #include "settings/scan.h"
 #include "settings/settings_file.h"
 #include "testsupport/test_support.h"
@@ -232,6 +233,43 @@ TEST(CheckScript, ABoundCharacterOnLayerZeroIsAnError) {
     ASSERT_FALSE(report.diagnostics.empty());
     EXPECT_EQ(report.diagnostics[0].line, 3u);
     EXPECT_EQ(report.diagnostics[0].Code(), "layer-zero");
+}
+
+// The rule groups run side by side; what they find on one line still comes in the groups'
+// fixed order (the arguments before the files), run after run.
+TEST(CheckScript, FindingsOfOneLineComeInTheOrderOfTheRules) {
+    TempFolder folder;
+    WriteFile(folder.Path() / "story.txt",
+              CrLfLines({"MORVA!NOVEL_SCR", "..Item a", ".GraphLoad nothere.png BLENDX 9 500",
+                         "..LinkType Ending", "..============="}));
+    for (int run = 0; run < 20; ++run) {
+        const Checked checked(folder.Path() / "story.txt");
+        std::vector<std::string> codes;
+        for (const Diagnostic& diagnostic : checked.report.diagnostics)
+            codes.emplace_back(diagnostic.Code());
+        ASSERT_EQ(codes, (std::vector<std::string>{"unknown-effect", "missing-file"})) << run;
+    }
+}
+
+// Inside a conversion the check looks at the pictures as the conversion decoded them, from
+// whichever thread its rules run on: pictures damaged after they were decoded go unnoticed.
+TEST(CheckScript, SeesThePicturesAsTheRunDecodedThemFromEveryThread) {
+    TempFolder folder;
+    const fs::path pictures = testing::TestDataFolder() / "images";
+    WriteFile(folder.Path() / "bg.png", testing::ReadFile(pictures / "bg640.png"));
+    WriteFile(folder.Path() / "girl.png", testing::ReadFile(pictures / "rgba8.png"));
+    WriteFile(folder.Path() / "story.txt",
+              CrLfLines({"MORVA!NOVEL_SCR", "..Item a", ".GraphLoad bg.png", ".CharSet A girl.png",
+                         "..LinkType Ending", "..============="}));
+    ImageCache images;
+    images.Prefetch({{folder.Path() / "bg.png", ImageFormat::Png},
+                     {folder.Path() / "girl.png", ImageFormat::Png}});
+    WriteFile(folder.Path() / "bg.png", "damaged");
+    WriteFile(folder.Path() / "girl.png", "damaged");
+    const ImageCacheScope scope(images);
+    for (int run = 0; run < 20; ++run)
+        ASSERT_EQ(Checked(folder.Path() / "story.txt").Found(), std::vector<std::string>{}) << run;
+    EXPECT_EQ(images.DecodeCount(), 2u);
 }
 
 class CheckEncoding : public ::testing::Test {

@@ -208,14 +208,14 @@ void PrefetchPictures(const std::string& inputFolder, const std::vector<std::str
 void CheckKind(const CheckContext& context, ScriptAsset asset, InputFolderListing& listing) {
     const AssetKind& kind = AssetKindOf(asset);
     const CommandRow& command = FileCommandOf(asset);
-    InputFolderFiles inputFolder(context.inputFolder);
+    FileNameSettler settler(context.inputFolder, command.fileArgument, kind.trial);
+    InputFolderFiles& inputFolder = settler.InputFolder();
     std::map<std::string, NamedFile> files;  // by name, in name order
     std::vector<std::string> order;          // names in the order of their first line
     for (std::size_t index = 0; index < context.script.Size(); ++index) {
         if (context.script.Keyword(index) != command.keyword)
             continue;
-        const SettledLine settled = SettleFileName(context.script.lines[index],
-                                                   command.fileArgument, kind.trial, inputFolder);
+        const SettledLine& settled = settler.Settle(context.script.lines[index]);
         if (settled.name.empty())
             continue;
         auto [file, isNew] = files.try_emplace(settled.name);

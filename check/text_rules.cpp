@@ -72,9 +72,16 @@ class TextCheck {
 
     void Run() {
         const ScriptText& script = context_.script;
+        // A line without a "[" byte needs no repair and reaches the scenario with no tags but
+        // the conversion's own line-end and wait tags: nothing to find on it. (A "[" may also
+        // be the second byte of a character; such lines take the whole way.)
+        const bool ownTagsKnown = tags_.Has("r") && tags_.Has("l");
         for (std::size_t index = 0; index < script.Size(); ++index) {
-            if (CarriesTags(script, index))
-                CheckLine(index);
+            if (!CarriesTags(script, index))
+                continue;
+            if (ownTagsKnown && script.lines[index].find('[') == std::string_view::npos)
+                continue;
+            CheckLine(index);
         }
     }
 

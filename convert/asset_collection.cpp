@@ -24,17 +24,17 @@ namespace {
 std::vector<std::string> CollectNames(ConversionRun& run, const AssetKind& kind) {
     std::vector<std::string> names;
     std::unordered_set<std::string> seen;
-    InputFolderFiles inputFolder(run.inputFolder);
     const CommandRow& command = FileCommandOf(kind.asset);
+    FileNameSettler settler(run.inputFolder, command.fileArgument, kind.trial);
     const std::string containment = std::string(command.keyword) + " ";
     for (std::string& line : run.scriptLines) {
         if (!cp932::Contains(line, containment))
             continue;
-        SettledLine settled = SettleFileName(line, command.fileArgument, kind.trial, inputFolder);
+        const SettledLine& settled = settler.Settle(line);
         if (!settled.name.empty() && seen.insert(settled.name).second)
             names.push_back(settled.name);
         if (kind.rewritesLine)
-            line = std::move(settled.line);
+            line = settled.line;
     }
     return names;
 }

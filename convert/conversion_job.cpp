@@ -51,13 +51,12 @@ void RequestScriptPictures(ConversionRun& run, ScriptAsset asset, FormatOfPictur
     const AssetKind& kind = AssetKindOf(asset);
     const CommandRow& command = FileCommandOf(asset);
     const std::string containment = std::string(command.keyword) + " ";
-    InputFolderFiles inputFolder(run.inputFolder);
+    FileNameSettler settler(run.inputFolder, command.fileArgument, kind.trial);
     std::unordered_set<std::string> seen;
     for (const std::string& line : run.scriptLines) {
         if (!cp932::Contains(line, containment))
             continue;
-        const SettledLine settled =
-            SettleFileName(line, command.fileArgument, kind.trial, inputFolder);
+        const SettledLine& settled = settler.Settle(line);
         if (settled.name.empty() || !seen.insert(settled.name).second)
             continue;
         const fs::path path = ScriptFilePath(run.inputFolder, settled.name);

@@ -57,4 +57,14 @@ SettledLine SettleFileName(std::string_view line, int argumentIndex, ExtensionTr
     return {std::string(line), Argument(line, argumentIndex)};
 }
 
+const SettledLine& FileNameSettler::Settle(std::string_view line) {
+    if (const auto known = settled_.find(line); known != settled_.end())
+        return known->second;
+    if (settled_.size() >= kRemembered)
+        settled_.clear();
+    return settled_
+        .emplace(std::string(line), SettleFileName(line, argumentIndex_, trial_, inputFolder_))
+        .first->second;
+}
+
 }  // namespace talvera

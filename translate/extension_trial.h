@@ -3,10 +3,12 @@
 // stem, so the other extensions are tried in a fixed order before the name as written.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "base/input_folder_files.h"
+#include "base/string_hash.h"
 #include "translate/asset_kinds.h"
 
 namespace talvera {
@@ -21,5 +23,28 @@ struct SettledLine {
 // folder of that name.
 SettledLine SettleFileName(std::string_view line, int argumentIndex, ExtensionTrial trial,
                            InputFolderFiles& inputFolder);
+
+// SettleFileName for the lines of one command in one walk over a script, remembering what
+// each distinct line settled to: a script names the same few hundred files on thousands of
+// lines, and the input folder does not change during a walk.
+class FileNameSettler {
+  public:
+    FileNameSettler(std::string_view inputFolder, int argumentIndex, ExtensionTrial trial)
+        : inputFolder_(inputFolder), argumentIndex_(argumentIndex), trial_(trial) {}
+
+    // Valid until the next call.
+    const SettledLine& Settle(std::string_view line);
+    InputFolderFiles& InputFolder() { return inputFolder_; }
+
+    // Lines remembered at most; a script whose file lines are all different starts afresh
+    // each time so many are known, so that the memory stays small.
+    static constexpr std::size_t kRemembered = 16384;
+
+  private:
+    InputFolderFiles inputFolder_;
+    int argumentIndex_;
+    ExtensionTrial trial_;
+    StringMap<SettledLine> settled_;
+};
 
 }  // namespace talvera

@@ -87,5 +87,37 @@ TEST(SettleFileName, TriesTheOtherExtensionsOnTheWholeLine) {
     }
 }
 
+// One settler per walk: each line settles as SettleFileName settles it, the first time and
+// again from memory, also after so many distinct lines that it started afresh.
+TEST(FileNameSettler, SettlesEveryLineAsSettleFileNameDoes) {
+    testing::TempFolder temp;
+    for (std::size_t i = 0; i < kTrialCases.size(); ++i) {
+        const TrialCase& c = kTrialCases[i];
+        const std::string folder = temp.Text() + "case" + std::to_string(i) + Separator();
+        fs::create_directories(ToFsPath(folder));
+        for (const std::string& file : c.files)
+            testing::WriteFile(ScriptFilePath(folder, Sj(file)), "x");
+        FileNameSettler settler(folder, c.argumentIndex, c.trial);
+        for (int round = 0; round < 2; ++round) {
+            const SettledLine& settled = settler.Settle(Sj(c.line));
+            EXPECT_EQ(U(settled.line), c.expectedLine) << "case " << i << ", round " << round;
+            EXPECT_EQ(U(settled.name), c.expectedName) << "case " << i << ", round " << round;
+        }
+    }
+}
+
+TEST(FileNameSettler, StartsAfreshWhenItKnowsTooManyLines) {
+    testing::TempFolder temp;
+    testing::WriteFile(temp.Path() / "bg.bmp", "x");
+    FileNameSettler settler(temp.Text(), 1, ExtensionTrial::Images);
+    for (std::size_t i = 0; i <= FileNameSettler::kRemembered + 1; ++i) {
+        const std::string line = ".GraphLoad bg.png " + std::to_string(i);
+        const SettledLine& settled = settler.Settle(line);
+        ASSERT_EQ(settled.line, ".GraphLoad bg.bmp " + std::to_string(i)) << i;
+        ASSERT_EQ(settled.name, "bg.bmp") << i;
+    }
+    EXPECT_EQ(settler.Settle(".GraphLoad bg.png 0").line, ".GraphLoad bg.bmp 0");
+}
+
 }  // namespace
 }  // namespace talvera
