@@ -15,13 +15,6 @@
 
 namespace talvera::cp932 {
 
-std::size_t CharLength(std::string_view text, std::size_t pos) {
-    if (pos + 1 < text.size() && IsLeadByte(static_cast<unsigned char>(text[pos]))) {
-        return 2;
-    }
-    return 1;
-}
-
 namespace {
 
 // The first match at or after pos, which must be a character boundary. Every match is a byte

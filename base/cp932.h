@@ -19,7 +19,10 @@ constexpr bool IsLeadByte(unsigned char c) {
 
 // Length in bytes of the character that starts at pos: 2 for a lead byte followed by
 // another byte, otherwise 1. A lead byte at the very end of the text counts as one byte.
-std::size_t CharLength(std::string_view text, std::size_t pos);
+// Inline: every character-aware walk over a line calls it once a character.
+inline std::size_t CharLength(std::string_view text, std::size_t pos) {
+    return pos + 1 < text.size() && IsLeadByte(static_cast<unsigned char>(text[pos])) ? 2 : 1;
+}
 
 // Position of the first match of needle at or after from that starts on a character
 // boundary, or npos. An empty needle never matches.

@@ -7,6 +7,8 @@
 #else
 #include <spawn.h>
 #include <sys/wait.h>
+
+#include "base/argument_vector.h"
 #endif
 
 namespace talvera::cli {
@@ -32,14 +34,9 @@ int RunProgram(const fs::path& program, const std::vector<std::string>& argument
 #else
 
 int RunProgram(const fs::path& program, const std::vector<std::string>& arguments) {
-    std::string programText = program.string();
-    std::vector<std::string> copies = arguments;
-    std::vector<char*> argv{programText.data()};
-    for (std::string& argument : copies)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
+    const ArgumentVector argv(program, arguments);
     pid_t pid = 0;
-    if (posix_spawn(&pid, programText.c_str(), nullptr, nullptr, argv.data(), environ) != 0)
+    if (posix_spawn(&pid, argv.Program(), nullptr, nullptr, argv.Data(), environ) != 0)
         return -1;
     int status = 0;
     if (waitpid(pid, &status, 0) != pid)

@@ -1,19 +1,17 @@
 #include "convert/conversion_job.h"
 
 #include <array>
-#include <optional>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "base/cp932.h"
-#include "base/input_folder_files.h"
 #include "base/text_encoding.h"
 #include "base/text_file.h"
 #include "check/check_script.h"
 #include "convert/asset_collection.h"
 #include "convert/conversion_run.h"
 #include "convert/engine_files.h"
+#include "convert/picture_prefetch.h"
 #include "convert/pre_passes.h"
 #include "convert/project_preparation.h"
 #include "convert/scenario_translation.h"
@@ -22,11 +20,6 @@
 #include "convert/work_folder.h"
 #include "image/fill_colour_table.h"
 #include "image/image_cache.h"
-#include "image/image_size.h"
-#include "translate/asset_kinds.h"
-#include "translate/character_image.h"
-#include "translate/command_table.h"
-#include "translate/extension_trial.h"
 
 namespace talvera {
 
@@ -39,61 +32,6 @@ StageOutcome StartRun(ConversionRun& run) {
     run.errorLogTouched = false;
     run.host.SetConvertCommand(false, SJIS("処理中"));
     return StageOutcome::Continue;
-}
-
-using FormatOfPicture = std::optional<ImageFormat> (*)(const fs::path& path,
-                                                       const std::string& name);
-
-// The pictures of one kind of line, found as the asset stages will find them, each with the
-// decoder that the stage that looks at them will use.
-void RequestScriptPictures(ConversionRun& run, ScriptAsset asset, FormatOfPicture formatOf,
-                           std::vector<ImageRequest>& requests) {
-    const AssetKind& kind = AssetKindOf(asset);
-    const CommandRow& command = FileCommandOf(asset);
-    const std::string containment = std::string(command.keyword) + " ";
-    FileNameSettler settler(run.inputFolder, command.fileArgument, kind.trial);
-    std::unordered_set<std::string> seen;
-    for (const std::string& line : run.scriptLines) {
-        if (!cp932::Contains(line, containment))
-            continue;
-        const SettledLine& settled = settler.Settle(line);
-        if (settled.name.empty() || !seen.insert(settled.name).second)
-            continue;
-        const fs::path path = ScriptFilePath(run.inputFolder, settled.name);
-        if (const std::optional<ImageFormat> format = formatOf(path, settled.name))
-            requests.push_back({path, *format});
-    }
-}
-
-std::optional<ImageFormat> BackgroundFormat(const fs::path& path, const std::string&) {
-    return ImageFormatOfPath(path);
-}
-
-std::optional<ImageFormat> CharacterFormat(const fs::path&, const std::string& name) {
-    return CharacterImageFormat(name);
-}
-
-// Decodes every picture that the run will look at (the size of each background and of the
-// logo and title images, the size and alpha of each character image) at once, on every
-// core, as soon as the script's lines are known. The stages then find them decoded and go
-// on in their own order, so that nothing they write changes. Only a head start: whatever
-// goes wrong here is met again, in its place, by the stage that needs the picture.
-void PrefetchImages(ConversionRun& run) {
-    try {
-        std::vector<ImageRequest> requests;
-        RequestScriptPictures(run, ScriptAsset::Backgrounds, BackgroundFormat, requests);
-        RequestScriptPictures(run, ScriptAsset::CharacterImages, CharacterFormat, requests);
-        for (const std::string* screen : {&run.settings.logoImage, &run.settings.titleImage}) {
-            if (screen->empty())
-                continue;
-            const fs::path path = ToFsPath(*screen);
-            if (const std::optional<ImageFormat> format = ImageFormatOfPath(path))
-                requests.push_back({path, *format});
-        }
-        run.images.Prefetch(requests);
-    } catch (...) {
-        // The stages decode what is missing, one picture at a time.
-    }
 }
 
 // The script as the input check read it: a UTF-8 script turned into code page 932, a line

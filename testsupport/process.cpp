@@ -10,6 +10,8 @@
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "base/argument_vector.h"
 #endif
 
 namespace talvera::testing {
@@ -40,13 +42,8 @@ namespace {
     dup2(err, 2);
     if (chdir(workingFolder.c_str()) != 0)
         _exit(127);
-    std::string programText = program.string();
-    std::vector<std::string> copies = arguments;
-    std::vector<char*> argv{programText.data()};
-    for (std::string& argument : copies)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    execv(programText.c_str(), argv.data());
+    const ArgumentVector argv(program, arguments);
+    execv(argv.Program(), argv.Data());
     _exit(127);
 }
 
