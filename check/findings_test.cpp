@@ -37,10 +37,9 @@ TEST(Findings, GatheredApartTheyAreReportedAsIfFoundInTheOrderAppended) {
     all.Add(Rule::TagSyntax, 3, "last");
 
     EXPECT_EQ(Listed(std::move(all).Sorted()),
-              (std::vector<std::string>{"s.txt:1:files 1", "s.txt:3:first",
-                                        "s.txt:3:arguments 3", "s.txt:3:files 3",
-                                        "s.txt:3:nested 3", "s.txt:3:last", "s.txt:5:arguments 5",
-                                        "settings.txt:2:settings 2"}));
+              (std::vector<std::string>{"s.txt:1:files 1", "s.txt:3:first", "s.txt:3:arguments 3",
+                                        "s.txt:3:files 3", "s.txt:3:nested 3", "s.txt:3:last",
+                                        "s.txt:5:arguments 5", "settings.txt:2:settings 2"}));
 }
 
 }  // namespace
