@@ -1,8 +1,5 @@
 #include "check/check_script.h"
 
-#include <iterator>
-#include <optional>
-
 #include "base/cp932.h"
 #include "base/template_folder.h"
 #include "base/text_encoding.h"
@@ -13,8 +10,6 @@
 #include "check/settings_rules.h"
 #include "check/structure_rules.h"
 #include "check/text_rules.h"
-#include "image/image_cache.h"
-#include "image/parallel_work.h"
 #include "settings/project_name.h"
 #include "settings/settings_file.h"
 
@@ -77,48 +72,17 @@ CheckReport Report(std::vector<Diagnostic> diagnostics) {
     return report;
 }
 
-void CheckStoryStructure(const CheckContext& context, const CheckInput& input) {
+void CheckLines(const CheckContext& context, const CheckInput& input) {
+    CheckArguments(context);
+    CheckFiles(context);
     CheckStructure(
         context, BuildStoryGraph(context.script.lines, input.settings.startItem, input.inventory));
-}
-
-void CheckTextAndTags(const CheckContext& context, const CheckInput& input) {
+    CheckCounters(context);
+    CheckCharacters(context);
     KagTagNames tags;
     if (!input.programFolder.empty())
         tags.AddTemplateMacros(TemplateFolderFor(input.programFolder));
     CheckText(context, tags);
-}
-
-using RuleGroup = void (*)(const CheckContext&, const CheckInput&);
-
-// The groups of rules over the script's lines, in the order their findings are reported.
-constexpr RuleGroup kRuleGroups[] = {
-    [](const CheckContext& context, const CheckInput&) { CheckArguments(context); },
-    [](const CheckContext& context, const CheckInput&) { CheckFiles(context); },
-    CheckStoryStructure,
-    [](const CheckContext& context, const CheckInput&) { CheckCounters(context); },
-    [](const CheckContext& context, const CheckInput&) { CheckCharacters(context); },
-    CheckTextAndTags,
-};
-
-// The groups only read the script and the settings, so they run side by side on the
-// machine's cores. Each gathers its findings apart and they are joined in the groups' order:
-// the report is the same whichever group ends first. The pictures the groups look at come
-// from the run's cache, in every thread.
-void CheckLines(const CheckContext& context, const CheckInput& input) {
-    constexpr std::size_t kGroups = std::size(kRuleGroups);
-    std::vector<Findings> found(kGroups, Findings(context.findings.ScriptFile()));
-    ImageCache* const images = ActiveImageCache();
-    ForEachIndexOnAllCores(kGroups, [&](std::size_t group) {
-        std::optional<ImageCacheScope> scope;
-        if (images != nullptr)
-            scope.emplace(*images);
-        const CheckContext own{context.script,      context.settings,     context.inventory,
-                               context.inputFolder, context.settingsFile, found[group]};
-        kRuleGroups[group](own, input);
-    });
-    for (Findings& group : found)
-        context.findings.Append(std::move(group));
 }
 
 }  // namespace

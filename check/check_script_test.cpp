@@ -235,25 +235,23 @@ TEST(CheckScript, ABoundCharacterOnLayerZeroIsAnError) {
     EXPECT_EQ(report.diagnostics[0].Code(), "layer-zero");
 }
 
-// The rule groups run side by side; what they find on one line still comes in the groups'
-// fixed order (the arguments before the files), run after run.
+// What the rules find on one line comes in the rules' fixed order (the arguments before the
+// files), whatever the order of the findings' messages.
 TEST(CheckScript, FindingsOfOneLineComeInTheOrderOfTheRules) {
     TempFolder folder;
     WriteFile(folder.Path() / "story.txt",
               CrLfLines({"MORVA!NOVEL_SCR", "..Item a", ".GraphLoad nothere.png BLENDX 9 500",
                          "..LinkType Ending", "..============="}));
-    for (int run = 0; run < 20; ++run) {
-        const Checked checked(folder.Path() / "story.txt");
-        std::vector<std::string> codes;
-        for (const Diagnostic& diagnostic : checked.report.diagnostics)
-            codes.emplace_back(diagnostic.Code());
-        ASSERT_EQ(codes, (std::vector<std::string>{"unknown-effect", "missing-file"})) << run;
-    }
+    const Checked checked(folder.Path() / "story.txt");
+    std::vector<std::string> codes;
+    for (const Diagnostic& diagnostic : checked.report.diagnostics)
+        codes.emplace_back(diagnostic.Code());
+    EXPECT_EQ(codes, (std::vector<std::string>{"unknown-effect", "missing-file"}));
 }
 
-// Inside a conversion the check looks at the pictures as the conversion decoded them, from
-// whichever thread its rules run on: pictures damaged after they were decoded go unnoticed.
-TEST(CheckScript, SeesThePicturesAsTheRunDecodedThemFromEveryThread) {
+// Inside a conversion the check looks at the pictures as the conversion decoded them: pictures
+// damaged after they were decoded go unnoticed, and nothing is decoded again.
+TEST(CheckScript, SeesThePicturesAsTheRunDecodedThem) {
     TempFolder folder;
     const fs::path pictures = testing::TestDataFolder() / "images";
     WriteFile(folder.Path() / "bg.png", testing::ReadFile(pictures / "bg640.png"));
@@ -267,8 +265,7 @@ TEST(CheckScript, SeesThePicturesAsTheRunDecodedThemFromEveryThread) {
     WriteFile(folder.Path() / "bg.png", "damaged");
     WriteFile(folder.Path() / "girl.png", "damaged");
     const ImageCacheScope scope(images);
-    for (int run = 0; run < 20; ++run)
-        ASSERT_EQ(Checked(folder.Path() / "story.txt").Found(), std::vector<std::string>{}) << run;
+    EXPECT_EQ(Checked(folder.Path() / "story.txt").Found(), std::vector<std::string>{});
     EXPECT_EQ(images.DecodeCount(), 2u);
 }
 

@@ -13,31 +13,8 @@ void Findings::AddTo(const std::string& file, std::size_t line, Rule rule, std::
     found_.push_back({file, line, 0, rule, std::move(message)});
 }
 
-void Findings::Append(Findings&& other) {
-    if (!found_.empty())
-        earlier_.push_back(std::move(found_));
-    for (std::deque<Diagnostic>& part : other.earlier_)
-        earlier_.push_back(std::move(part));
-    if (!other.found_.empty())
-        earlier_.push_back(std::move(other.found_));
-    found_.clear();
-    other.found_.clear();
-    other.earlier_.clear();
-}
-
 std::vector<Diagnostic> Findings::Sorted() && {
-    std::size_t total = found_.size();
-    for (const std::deque<Diagnostic>& part : earlier_)
-        total += part.size();
-    std::vector<Diagnostic> sorted;
-    sorted.reserve(total);
-    const auto drain = [&sorted](std::deque<Diagnostic>& part) {
-        for (; !part.empty(); part.pop_front())
-            sorted.push_back(std::move(part.front()));
-    };
-    for (std::deque<Diagnostic>& part : earlier_)
-        drain(part);
-    drain(found_);
+    std::vector<Diagnostic> sorted = std::move(found_);
     const auto otherFile = [this](const Diagnostic& diagnostic) {
         return diagnostic.file != scriptFile_;
     };

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -23,21 +22,13 @@ class Findings {
     // A finding on a line of another file, the settings file.
     void AddTo(const std::string& file, std::size_t line, Rule rule, std::string message);
 
-    // Takes over the findings gathered apart for the same script, as if they had been found
-    // now. They stay apart until Sorted, which may come after the script's text is let go.
-    void Append(Findings&& other);
-
     // The diagnostics, handed over: the script's first, then those of the other files, each
     // by line and in the order in which they were found on the same line.
     std::vector<Diagnostic> Sorted() &&;
 
   private:
     std::string scriptFile_;
-    // Queues rather than vectors: Sorted moves the findings out one by one and each block is
-    // let go as soon as it is emptied, so that a script with a hundred thousand findings never
-    // holds them twice over.
-    std::deque<Diagnostic> found_;                 // since the last Append
-    std::vector<std::deque<Diagnostic>> earlier_;  // before it, in the order found
+    std::vector<Diagnostic> found_;
 };
 
 }  // namespace talvera

@@ -17,29 +17,22 @@ std::vector<std::string> Listed(const std::vector<Diagnostic>& diagnostics) {
     return listed;
 }
 
-// The findings of rules that ran apart come out as if one collector had gathered them in the
-// order they were appended: by file and line, and on one line in that order.
-TEST(Findings, GatheredApartTheyAreReportedAsIfFoundInTheOrderAppended) {
-    Findings all("s.txt");
-    all.Add(Rule::UnknownCommand, 3, "first");
-    Findings arguments("s.txt");
-    arguments.Add(Rule::UnknownEffect, 5, "arguments 5");
-    arguments.Add(Rule::UnknownEffect, 3, "arguments 3");
-    Findings files("s.txt");
-    files.Add(Rule::MissingFile, 3, "files 3");
-    files.AddTo("settings.txt", 2, Rule::UnknownKey, "settings 2");
-    files.Add(Rule::MissingFile, 1, "files 1");
-    Findings nested("s.txt");
-    nested.Add(Rule::DotText, 3, "nested 3");
-    files.Append(std::move(nested));
-    all.Append(std::move(arguments));
-    all.Append(std::move(files));
-    all.Add(Rule::TagSyntax, 3, "last");
+// Handed out by file (the script first) and line; on one line in the order they were found.
+TEST(Findings, AreHandedOutByFileAndLineInTheOrderFoundOnALine) {
+    Findings findings("s.txt");
+    findings.Add(Rule::UnknownEffect, 5, "arguments 5");
+    findings.AddTo("settings.txt", 2, Rule::UnknownKey, "settings 2");
+    findings.Add(Rule::UnknownEffect, 3, "arguments 3");
+    findings.Add(Rule::MissingFile, 3, "files 3");
+    findings.AddTo("a-settings.txt", 1, Rule::UnknownKey, "other settings 1");
+    findings.Add(Rule::MissingFile, 1, "files 1");
+    findings.Add(Rule::DotText, 3, "text 3");
 
-    EXPECT_EQ(Listed(std::move(all).Sorted()),
-              (std::vector<std::string>{"s.txt:1:files 1", "s.txt:3:first", "s.txt:3:arguments 3",
-                                        "s.txt:3:files 3", "s.txt:3:nested 3", "s.txt:3:last",
-                                        "s.txt:5:arguments 5", "settings.txt:2:settings 2"}));
+    EXPECT_EQ(Listed(std::move(findings).Sorted()),
+              (std::vector<std::string>{"s.txt:1:files 1", "s.txt:3:arguments 3", "s.txt:3:files 3",
+                                        "s.txt:3:text 3", "s.txt:5:arguments 5",
+                                        "a-settings.txt:1:other settings 1",
+                                        "settings.txt:2:settings 2"}));
 }
 
 }  // namespace

@@ -70,13 +70,19 @@ StageOutcome CleanUp(ConversionRun& run) {
 // every line that the conversion itself logged: the error log then tells the author what
 // would stop or mislead the game.
 StageOutcome AppendCheckErrors(ConversionRun& run) {
-    const CheckReport report = CheckScript({.settings = run.settings,
-                                            .inventory = run.inventory,
-                                            .programFolder = run.programFolder,
-                                            .settingsFile = std::nullopt,
-                                            .scriptShownName = {},
-                                            .settingsShownName = {}});
-    if (const std::string lines = ErrorLogLines(report); !lines.empty())
+    std::string lines;
+    {
+        // The report is let go before the log grows: a script with a hundred thousand
+        // findings would otherwise hold them and their lines at once.
+        const CheckReport report = CheckScript({.settings = run.settings,
+                                                .inventory = run.inventory,
+                                                .programFolder = run.programFolder,
+                                                .settingsFile = std::nullopt,
+                                                .scriptShownName = {},
+                                                .settingsShownName = {}});
+        lines = ErrorLogLines(report);
+    }
+    if (!lines.empty())
         run.AppendToErrorLog(lines);
     return StageOutcome::Continue;
 }

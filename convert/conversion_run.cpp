@@ -11,8 +11,8 @@ ConversionRun::ConversionRun(JobHost& host, Clock& clock, std::string programFol
       inventory(host.Inventory()),
       programFolder(std::move(programFolder)) {}
 
-void ConversionRun::AppendToErrorLog(std::string_view text) {
-    host.AppendErrorLog(std::string(text));
+void ConversionRun::AppendToErrorLog(const std::string& text) {
+    host.AppendErrorLog(text);
     errorLogTouched = true;
 }
 

@@ -35,7 +35,7 @@ struct ConversionRun {
     bool stoppedQuietly = false;
 
     // Appends a correction (ending with CR LF) to the error log.
-    void AppendToErrorLog(std::string_view text);
+    void AppendToErrorLog(const std::string& text);
     // Ends the run without a message because a file could not be opened.
     StageOutcome StopQuietly(const fs::path& unopenedFile);
     // Ends the run with a message box.
