@@ -70,16 +70,20 @@ const std::vector<TrialCase> kTrialCases = {
     {ExtensionTrial::None, 1, {"m.wav"}, ".MidiPlay m.mp3", ".MidiPlay m.mp3", "m.mp3"},
 };
 
+// An input folder of its own for case i, holding the case's files.
+std::string CaseFolder(const testing::TempFolder& temp, std::size_t i) {
+    const std::string folder = temp.Text() + "case" + std::to_string(i) + Separator();
+    fs::create_directories(ToFsPath(folder));
+    for (const std::string& file : kTrialCases[i].files)
+        testing::WriteFile(ScriptFilePath(folder, Sj(file)), "x");
+    return folder;
+}
+
 TEST(SettleFileName, TriesTheOtherExtensionsOnTheWholeLine) {
     testing::TempFolder temp;
     for (std::size_t i = 0; i < kTrialCases.size(); ++i) {
         const TrialCase& c = kTrialCases[i];
-        const std::string folder = temp.Text() + "case" + std::to_string(i) + Separator();
-        fs::create_directories(ToFsPath(folder));
-        for (const std::string& file : c.files) {
-            testing::WriteFile(ScriptFilePath(folder, Sj(file)), "x");
-        }
-        InputFolderFiles inputFolder(folder);
+        InputFolderFiles inputFolder(CaseFolder(temp, i));
         const SettledLine settled =
             SettleFileName(Sj(c.line), c.argumentIndex, c.trial, inputFolder);
         EXPECT_EQ(U(settled.line), c.expectedLine) << "case " << i << ": " << c.line;
@@ -93,11 +97,7 @@ TEST(FileNameSettler, SettlesEveryLineAsSettleFileNameDoes) {
     testing::TempFolder temp;
     for (std::size_t i = 0; i < kTrialCases.size(); ++i) {
         const TrialCase& c = kTrialCases[i];
-        const std::string folder = temp.Text() + "case" + std::to_string(i) + Separator();
-        fs::create_directories(ToFsPath(folder));
-        for (const std::string& file : c.files)
-            testing::WriteFile(ScriptFilePath(folder, Sj(file)), "x");
-        FileNameSettler settler(folder, c.argumentIndex, c.trial);
+        FileNameSettler settler(CaseFolder(temp, i), c.argumentIndex, c.trial);
         for (int round = 0; round < 2; ++round) {
             const SettledLine& settled = settler.Settle(Sj(c.line));
             EXPECT_EQ(U(settled.line), c.expectedLine) << "case " << i << ", round " << round;
