@@ -92,7 +92,7 @@ TEST(SettleFileName, TriesTheOtherExtensionsOnTheWholeLine) {
 }
 
 // One settler per walk: each line settles as SettleFileName settles it, the first time and
-// again from memory, also after so many distinct lines that it started afresh.
+// again from memory.
 TEST(FileNameSettler, SettlesEveryLineAsSettleFileNameDoes) {
     testing::TempFolder temp;
     for (std::size_t i = 0; i < kTrialCases.size(); ++i) {
