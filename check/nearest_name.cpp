@@ -27,38 +27,115 @@ std::vector<std::uint16_t> Characters(std::string_view text) {
     return characters;
 }
 
+// Row `depth` of the edit-distance table, below row depth - 1, for the node reached with
+// `character`: cell j is the distance between the node's prefix and the first j characters
+// written. Only the cells that can hold `within` or less are filled (those at most `within`
+// from the diagonal); the cells beside them are set to within + 1 for the row below. A cell
+// is exact where it is `within` or less and above `within` otherwise, so a row filled with a
+// wider `within` is read right later. Gives the row's smallest cell and its last one (the
+// whole distance), both exact where they are `within` or less.
+struct RowEnds {
+    std::size_t smallest;
+    std::size_t distance;
+};
+RowEnds FillRow(std::span<const std::uint16_t> wanted, std::uint16_t character, std::size_t depth,
+                std::size_t within, std::uint32_t* rows, std::size_t width) {
+    const std::uint32_t* above = rows + (depth - 1) * width;
+    std::uint32_t* row = rows + depth * width;
+    const std::size_t length = wanted.size();
+    const auto beyond = static_cast<std::uint32_t>(within + 1);
+    const std::size_t first = depth > within ? depth - within : 1;
+    const std::size_t last = std::min(length, depth + within);
+    row[0] = static_cast<std::uint32_t>(depth);
+    if (first > length)  // the prefix is longer than the written name by more than `within`
+        return {depth, beyond};
+    if (first > 1)
+        row[first - 1] = beyond;
+    std::size_t smallest = depth;
+    for (std::size_t j = first; j <= last; ++j) {
+        const std::uint32_t replaced = above[j - 1] + (wanted[j - 1] == character ? 0 : 1);
+        row[j] = std::min({above[j] + 1, row[j - 1] + 1, replaced});
+        smallest = std::min<std::size_t>(smallest, row[j]);
+    }
+    if (last < length)
+        row[last + 1] = beyond;
+    return {smallest, last == length ? row[length] : beyond};
+}
+
 }  // namespace
 
+// The names as a tree of their characters, while it is built.
+struct NameIndex::Tree {
+    struct Node {
+        std::vector<std::pair<std::uint16_t, std::uint32_t>> children;  // character, node
+        std::uint32_t name = kNone;  // the first name that ends here
+    };
+    std::vector<Node> nodes = std::vector<Node>(1);
+
+    void Add(std::string_view name, std::uint32_t number) {
+        std::uint32_t node = 0;
+        for (const std::uint16_t character : Characters(name))
+            node = Child(node, character);
+        if (nodes[node].name == kNone)
+            nodes[node].name = number;
+    }
+
+    std::uint32_t Child(std::uint32_t node, std::uint16_t character) {
+        for (const auto& [existing, child] : nodes[node].children) {
+            if (existing == character)
+                return child;
+        }
+        const auto child = static_cast<std::uint32_t>(nodes.size());
+        nodes[node].children.emplace_back(character, child);
+        nodes.emplace_back();
+        return child;
+    }
+};
+
 NameIndex::NameIndex(std::span<const std::string> names) {
+    Tree tree;
     for (const std::string& name : names)
-        Add(name);
+        Add(tree, name);
+    LayOut(tree);
 }
 
 NameIndex::NameIndex(std::span<const std::string_view> names) {
+    Tree tree;
     for (std::string_view name : names)
-        Add(name);
+        Add(tree, name);
+    LayOut(tree);
 }
 
-void NameIndex::Add(std::string_view name) {
-    std::uint32_t node = 0;
-    for (const std::uint16_t character : Characters(name)) {
-        auto& children = nodes_[node].children;
-        const auto found = std::find_if(children.begin(), children.end(), [&](const auto& child) {
-            return child.first == character;
-        });
-        if (found != children.end()) {
-            node = found->second;
-            continue;
-        }
-        const auto child = static_cast<std::uint32_t>(nodes_.size());
-        children.emplace_back(character, child);
-        nodes_.emplace_back();
-        node = child;
-    }
-    if (nodes_[node].name == kNone)
-        nodes_[node].name = static_cast<std::uint32_t>(names_.size());
+void NameIndex::Add(Tree& tree, std::string_view name) {
+    tree.Add(name, static_cast<std::uint32_t>(names_.size()));
     names_.emplace_back(name);
     exact_.emplace(name);
+}
+
+void NameIndex::LayOut(const Tree& tree) {
+    // Numbers in the order of a depth-first walk, then each node's edges in that order.
+    std::vector<std::uint32_t> order;
+    std::vector<std::uint32_t> number(tree.nodes.size());
+    order.reserve(tree.nodes.size());
+    std::vector<std::uint32_t> pending = {0};
+    while (!pending.empty()) {
+        const std::uint32_t node = pending.back();
+        pending.pop_back();
+        number[node] = static_cast<std::uint32_t>(order.size());
+        order.push_back(node);
+        const auto& children = tree.nodes[node].children;
+        for (auto child = children.rbegin(); child != children.rend(); ++child)
+            pending.push_back(child->second);
+    }
+    firstEdge_.assign(1, 0);
+    for (const std::uint32_t node : order) {
+        for (const auto& [character, child] : tree.nodes[node].children) {
+            edgeCharacter_.push_back(character);
+            edgeNode_.push_back(number[child]);
+            edgeName_.push_back(tree.nodes[child].name);
+        }
+        firstEdge_.push_back(static_cast<std::uint32_t>(edgeNode_.size()));
+    }
 }
 
 std::optional<std::string> NameIndex::Nearest(std::string_view written) const {
@@ -67,57 +144,52 @@ std::optional<std::string> NameIndex::Nearest(std::string_view written) const {
     if (exact_.count(std::string(written)) > 0)
         return std::nullopt;
     const std::vector<std::uint16_t> wanted = Characters(written);
-    const std::size_t limit = std::max<std::size_t>(1, wanted.size() / 4);
-    std::size_t bestDistance = std::min(limit, wanted.size() - 1);
+    const std::size_t length = wanted.size();
+    const std::size_t limit = std::max<std::size_t>(1, length / 4);
+    std::size_t bestDistance = std::min(limit, length - 1);
     std::uint32_t best = kNone;
 
-    // A walk down the tree with one row of the edit-distance table per depth: row[j] is the
-    // distance between the node's prefix and the first j characters written. A branch whose
-    // row holds nothing within the best distance so far cannot lead to a nearer name.
-    std::vector<std::vector<std::size_t>> rows(1, std::vector<std::size_t>(wanted.size() + 1));
-    for (std::size_t j = 0; j <= wanted.size(); ++j)
-        rows[0][j] = j;
+    // A walk down the tree with one row of the edit-distance table per depth (FillRow). A
+    // branch whose row holds nothing within the best distance so far cannot lead to a nearer
+    // name.
+    const std::size_t width = length + 1;
+    std::vector<std::uint32_t> rows(width);
+    for (std::size_t j = 0; j <= length; ++j)
+        rows[j] = static_cast<std::uint32_t>(j);
     struct Step {
-        std::uint32_t node;
-        std::size_t depth;
-        std::size_t child;  // the next child to visit
+        std::uint32_t edge;  // the next edge to follow
+        std::uint32_t end;
+        std::uint32_t depth;
     };
-    std::vector<Step> path = {{0, 0, 0}};
+    std::vector<Step> path = {{firstEdge_[0], firstEdge_[1], 0}};
     while (!path.empty()) {
         Step& step = path.back();
-        const Node& node = nodes_[step.node];
-        if (step.child == node.children.size()) {
+        if (step.edge == step.end) {
             path.pop_back();
             continue;
         }
         // A search cut short might miss the nearest name: it suggests none.
-        if (budget_ < wanted.size()) {
+        if (budget_ < length) {
             budget_ = 0;
             return std::nullopt;
         }
-        budget_ -= wanted.size();
-        const auto [character, childIndex] = node.children[step.child++];
-        const std::size_t depth = step.depth + 1;
-        if (rows.size() <= depth)
-            rows.emplace_back(wanted.size() + 1);
-        const std::vector<std::size_t>& above = rows[depth - 1];
-        std::vector<std::size_t>& row = rows[depth];
-        row[0] = depth;
-        std::size_t smallest = row[0];
-        for (std::size_t j = 1; j <= wanted.size(); ++j) {
-            row[j] = std::min({above[j] + 1, row[j - 1] + 1,
-                               above[j - 1] + (wanted[j - 1] == character ? 0 : 1)});
-            smallest = std::min(smallest, row[j]);
-        }
-        const Node& child = nodes_[childIndex];
-        const std::size_t distance = row[wanted.size()];
-        if (child.name != kNone && distance <= bestDistance &&
-            (distance < bestDistance || best == kNone || child.name < best)) {
+        budget_ -= length;
+        const std::uint32_t edge = step.edge++;
+        const std::uint32_t depth = step.depth + 1;
+        if (rows.size() < (depth + 1) * width)
+            rows.resize((depth + 1) * width);
+        const auto [smallest, distance] =
+            FillRow(wanted, edgeCharacter_[edge], depth, bestDistance, rows.data(), width);
+        const std::uint32_t name = edgeName_[edge];
+        if (name != kNone && distance <= bestDistance &&
+            (distance < bestDistance || best == kNone || name < best)) {
             bestDistance = distance;
-            best = child.name;
+            best = name;
         }
-        if (smallest <= bestDistance)
-            path.push_back({childIndex, depth, 0});
+        if (smallest <= bestDistance) {
+            const std::uint32_t child = edgeNode_[edge];
+            path.push_back({firstEdge_[child], firstEdge_[child + 1], depth});
+        }
     }
     if (best == kNone)
         return std::nullopt;

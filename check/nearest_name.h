@@ -33,17 +33,23 @@ class NameIndex {
     std::optional<std::string> Nearest(std::string_view written) const;
 
   private:
-    struct Node {
-        std::vector<std::pair<std::uint16_t, std::uint32_t>> children;  // character, node
-        std::uint32_t name = kNone;  // the first name that ends here
-    };
     static constexpr std::uint32_t kNone = UINT32_MAX;
+    struct Tree;
 
-    void Add(std::string_view name);
+    void Add(Tree& tree, std::string_view name);
+
+    // The tree is laid out flat in the order a search walks it (each node's children in the
+    // order their names were given): the walk reads memory front to back.
+    void LayOut(const Tree& tree);
 
     std::vector<std::string> names_;
     std::unordered_set<std::string> exact_;
-    std::vector<Node> nodes_ = std::vector<Node>(1);
+    // Node n's children are the edges firstEdge_[n] to firstEdge_[n + 1]; an edge holds its
+    // character, the node it leads to and the first name that ends there.
+    std::vector<std::uint32_t> firstEdge_ = {0, 0};
+    std::vector<std::uint16_t> edgeCharacter_;
+    std::vector<std::uint32_t> edgeNode_;
+    std::vector<std::uint32_t> edgeName_;
     // Cells of the edit-distance table that searches may still fill (a few tenths of a second).
     mutable std::size_t budget_ = 50'000'000;
 };

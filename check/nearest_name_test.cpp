@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <random>
+
 #include "testsupport/test_support.h"
 
 namespace talvera {
@@ -60,6 +64,65 @@ TEST(NearestName, AnIndexOfManyNamesFindsTheSlipAmongThem) {
     EXPECT_EQ(index.Nearest(Sj("第12345話_4")), std::nullopt);
     EXPECT_EQ(index.Nearest(Sj("最終話")), std::nullopt);
     EXPECT_EQ(NameIndex().Nearest("a"), std::nullopt);
+}
+
+// The whole edit-distance table between two ASCII names, upper and lower case alike.
+std::size_t EditDistance(std::string_view a, std::string_view b) {
+    std::vector<std::size_t> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j)
+        row[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const bool same = std::tolower(a[i - 1]) == std::tolower(b[j - 1]);
+            const std::size_t replaced = diagonal + (same ? 0 : 1);
+            diagonal = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, replaced});
+        }
+    }
+    return row[b.size()];
+}
+
+// Every pair compared, as the index promises to answer.
+std::optional<std::string> NearestByEveryPair(std::string_view written,
+                                              const std::vector<std::string>& names) {
+    if (written.empty() || std::find(names.begin(), names.end(), written) != names.end())
+        return std::nullopt;
+    std::size_t within = std::min(std::max<std::size_t>(1, written.size() / 4), written.size() - 1);
+    std::optional<std::string> best;
+    for (const std::string& name : names) {
+        const std::size_t distance = EditDistance(name, written);
+        if (distance < within + (best ? 0 : 1)) {
+            within = distance;
+            best = name;
+        }
+    }
+    return best;
+}
+
+TEST(NearestName, TheIndexAnswersAsComparingEveryPairWould) {
+    // Names of a few letters, so that many are near each other, of every length up to 14.
+    std::mt19937 random(17);
+    const auto randomName = [&] {
+        std::string name(1 + random() % 14, 'a');
+        for (char& c : name)
+            c = "abcdAB"[random() % 6];
+        return name;
+    };
+    std::vector<std::string> names;
+    for (int i = 0; i < 400; ++i)
+        names.push_back(randomName());
+    const NameIndex index(names);
+    for (int i = 0; i < 2000; ++i) {
+        std::string written = randomName();
+        if (i % 3 == 0) {  // a slip in one of the names
+            written = names[random() % names.size()];
+            written[random() % written.size()] = 'x';
+        }
+        SCOPED_TRACE(written);
+        EXPECT_EQ(index.Nearest(written), NearestByEveryPair(written, names));
+    }
 }
 
 }  // namespace
