@@ -52,8 +52,8 @@ std::string StripQuotes(std::string_view text) {
     return result;
 }
 
-std::string CommandWord(std::string_view line) {
-    return std::string(TokenView(line, 0).substr(0, kCommandWordLength));
+std::string_view CommandWord(std::string_view line) {
+    return TokenView(line, 0).substr(0, kCommandWordLength);
 }
 
 std::string Argument(std::string_view line, int k) {

@@ -20,8 +20,9 @@ std::string StripQuotes(std::string_view text);
 // Argument k (0..9) of a line without its double quotes; empty when the line has none.
 std::string Argument(std::string_view line, int k);
 
-// Argument 0 of the line cut to its first 15 bytes; lines are dispatched by this word.
-std::string CommandWord(std::string_view line);
+// Argument 0 of the line cut to its first 15 bytes, a part of the line; lines are dispatched
+// by this word.
+std::string_view CommandWord(std::string_view line);
 
 constexpr std::size_t kCommandWordLength = 15;
 

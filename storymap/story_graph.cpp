@@ -18,7 +18,7 @@ std::string MarkerWord(std::string_view line) {
     const std::size_t start = line.find_first_not_of(' ');
     if (start == std::string_view::npos || line.substr(start, 2) != "..")
         return {};
-    return CommandWord(line);
+    return std::string(CommandWord(line));
 }
 
 // The name of a KAG label line ("*name|caption"), as jumps find it.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "base/script_line.h"
 #include "translate/conventions.h"
@@ -68,11 +69,38 @@ std::span<const CommandRow> CommandTable() {
     return kRows;
 }
 
+static_assert(std::ranges::all_of(kRows,
+                                  [](const CommandRow& row) {
+                                      return row.keyword.size() <= kCommandWordLength;
+                                  }),
+              "a keyword longer than a command word is never found");
+
+// The rows by the length of their keyword, in table order: a line's first word is compared
+// only with the keywords of its length, and the first word of story text mostly with none.
+class RowsByLength {
+  public:
+    RowsByLength() {
+        for (const CommandRow& row : kRows)
+            rows_[row.keyword.size()].push_back(&row);
+    }
+
+    const CommandRow* Find(std::string_view commandWord) const {
+        if (commandWord.size() >= rows_.size())
+            return nullptr;
+        for (const CommandRow* row : rows_[commandWord.size()]) {
+            if (row->keyword == commandWord)
+                return row;
+        }
+        return nullptr;
+    }
+
+  private:
+    std::array<std::vector<const CommandRow*>, kCommandWordLength + 1> rows_;
+};
+
 const CommandRow* FindCommandRow(std::string_view commandWord) {
-    const auto row = std::find_if(kRows.begin(), kRows.end(), [&](const CommandRow& candidate) {
-        return candidate.keyword == commandWord;
-    });
-    return row == kRows.end() ? nullptr : &*row;
+    static const RowsByLength rows;
+    return rows.Find(commandWord);
 }
 
 const CommandRow& FileCommandOf(ScriptAsset asset) {

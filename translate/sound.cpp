@@ -51,7 +51,7 @@ void WriteSoundLine(const SoundCommand& row, std::string_view line, TranslationC
 }  // namespace
 
 void TranslateSound(std::string_view line, TranslationContext& context) {
-    const std::string word = CommandWord(line);
+    const std::string_view word = CommandWord(line);
     const auto row =
         std::find_if(kSoundCommands.begin(), kSoundCommands.end(),
                      [&](const SoundCommand& command) { return command.command == word; });
