@@ -87,13 +87,15 @@ std::string LastChar(std::string_view text) {
     if (text.size() <= 1) {
         return std::string(text);
     }
-    std::size_t pos = 0;
-    std::size_t last = 0;
-    while (pos < text.size()) {
-        last = pos;
-        pos += CharLength(text, pos);
+    // A byte that cannot lead ends a character (it stands alone or trails a pair), so the
+    // lead bytes right after it pair up from there on: the last byte trails a pair when an
+    // odd number of lead bytes stands before it.
+    std::size_t leads = 0;
+    for (std::size_t pos = text.size() - 1;
+         pos > 0 && IsLeadByte(static_cast<unsigned char>(text[pos - 1])); --pos) {
+        ++leads;
     }
-    return std::string(text.substr(last));
+    return std::string(text.substr(text.size() - (leads % 2 == 1 ? 2 : 1)));
 }
 
 std::int32_t DecimalValue(std::string_view text) {

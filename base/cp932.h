@@ -39,8 +39,8 @@ std::string RemoveAll(std::string_view text, std::string_view what);
 // most one byte comes back unchanged.
 std::string FirstChar(std::string_view text);
 
-// The last character, found by walking from the start; a text of at most one byte comes
-// back unchanged.
+// The last character, as a walk from the start would find it; a text of at most one byte
+// comes back unchanged.
 std::string LastChar(std::string_view text);
 
 // Decimal value of a text the way the C library reads an int: optional leading white

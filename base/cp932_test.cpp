@@ -121,6 +121,12 @@ TEST(Cp932, FirstAndLastChar) {
         {Sj("ソabc@"), Sj("ソ"), "@"},
         {std::string("\x81"), "\x81", "\x81"},
         {std::string("a\x81"), "a", "\x81"},  // a lead byte at the very end stands alone
+        // Bytes that may lead pair up from the start, whatever the pairs mean.
+        {std::string("\x81@"), "\x81@", "\x81@"},
+        {std::string("\x81\x81@"), "\x81\x81", "@"},
+        {std::string("\x81\x81\x81"), "\x81\x81", "\x81"},
+        {std::string("\x81\x81\x81\x81"), "\x81\x81", "\x81\x81"},
+        {std::string("a\x82\xa0\x81\x40"), "a", "\x81\x40"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(cp932::FirstChar(c.text), c.first) << testing::U(c.text);

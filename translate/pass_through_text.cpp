@@ -9,17 +9,24 @@ bool StartsPassThrough(std::string_view line) {
     return line.empty() || line[0] == '.' || line[0] == '[' || line[0] == ';' || line[0] == '*';
 }
 
-std::string PassThroughText(std::string_view line) {
-    std::string text(line);
-    if (!StartsPassThrough(line)) {
-        const std::string last = cp932::LastChar(text);
-        if (last == ";") {
-            text = cp932::RemoveAll(text, ";");
-        } else if (last != "]") {
-            text += "[r]";
-        }
-    }
+namespace {
+
+std::string ClickWaits(std::string_view text) {
     return cp932::ReplaceAll(text, "@", "[l]");
+}
+
+}  // namespace
+
+std::string PassThroughText(std::string_view line) {
+    if (StartsPassThrough(line))
+        return ClickWaits(line);
+    const std::string last = cp932::LastChar(line);
+    if (last == ";")
+        return ClickWaits(cp932::RemoveAll(line, ";"));
+    std::string text = ClickWaits(line);
+    if (last != "]")
+        text += "[r]";  // no "@" in it, and the line's characters stay as they were
+    return text;
 }
 
 }  // namespace talvera
