@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <vector>
 
 #include "base/script_line.h"
@@ -76,19 +77,24 @@ static_assert(std::ranges::all_of(kRows,
               "a keyword longer than a command word is never found");
 
 // The rows by the length of their keyword, in table order: a line's first word is compared
-// only with the keywords of its length, and the first word of story text mostly with none.
+// only with the keywords of its length that begin with its first byte, and the first word of
+// story text, which begins with no keyword's first byte, with none.
 class RowsByLength {
   public:
     RowsByLength() {
-        for (const CommandRow& row : kRows)
+        for (const CommandRow& row : kRows) {
             rows_[row.keyword.size()].push_back(&row);
+            firstBytes_.set(static_cast<unsigned char>(row.keyword.front()));
+        }
     }
 
     const CommandRow* Find(std::string_view commandWord) const {
-        if (commandWord.size() >= rows_.size())
+        if (commandWord.empty() || commandWord.size() >= rows_.size() ||
+            !firstBytes_.test(static_cast<unsigned char>(commandWord.front()))) {
             return nullptr;
+        }
         for (const CommandRow* row : rows_[commandWord.size()]) {
-            if (row->keyword == commandWord)
+            if (row->keyword.front() == commandWord.front() && row->keyword == commandWord)
                 return row;
         }
         return nullptr;
@@ -96,6 +102,7 @@ class RowsByLength {
 
   private:
     std::array<std::vector<const CommandRow*>, kCommandWordLength + 1> rows_;
+    std::bitset<256> firstBytes_;
 };
 
 const CommandRow* FindCommandRow(std::string_view commandWord) {

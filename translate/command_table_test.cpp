@@ -95,6 +95,9 @@ TEST(CommandTable, FindsTheHandlerOfACommandWord) {
         {".graphload", nullptr},
         {"..Items", nullptr},
         {"", nullptr},
+        {"..============-", nullptr},  // a keyword's length and first byte, not its word
+        {"MORVA!NOVEL_SC", nullptr},
+        {"\x82\xa0\x82\xa2\x82\xa4\x82\xa6\x82\xa8\x82\xa9\x82\xab@", nullptr},  // story text
     };
     for (const Case& c : cases) {
         const CommandRow* row = FindCommandRow(c.word);
