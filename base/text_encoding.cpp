@@ -276,23 +276,29 @@ TextKind ClassifyText(std::string_view bytes, TextEncoding encoding) {
     return EncodingOf(whole, encoding, StartsWithBom(bytes));
 }
 
-TextKind ClassifyLines(std::span<const std::string> lines, TextEncoding encoding) {
-    return EncodingOf(lines, encoding, !lines.empty() && StartsWithBom(lines.front()));
+TextKind ClassifyLines(const HeldLines& lines, TextEncoding encoding) {
+    return EncodingOf(lines, encoding, !lines.empty() && StartsWithBom(lines[0]));
 }
 
-bool DecodeLines(std::vector<std::string>& lines, TextEncoding encoding) {
+bool DecodeLines(HeldLines& lines, TextEncoding encoding) {
     if (!IsUtf8Kind(ClassifyLines(lines, encoding)))
         return true;
+    std::string block;
+    std::vector<std::size_t> lengths;
+    lengths.reserve(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
         std::string_view line = lines[i];
         if (i == 0 && StartsWithBom(line))
             line.remove_prefix(kByteOrderMark.size());
         try {
-            lines[i] = cp932::FromUtf8(line);
+            const std::string converted = cp932::FromUtf8(line);
+            block += converted;
+            lengths.push_back(converted.size());
         } catch (const cp932::ConversionError&) {
             return false;
         }
     }
+    lines = HeldLines::OfBlock(std::move(block), lengths);
     return true;
 }
 

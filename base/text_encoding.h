@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/held_lines.h"
+
 namespace talvera {
 
 // How the bytes of a file are to be taken: looked at (Auto), or as the user says.
@@ -36,12 +38,12 @@ TextKind ClassifyText(std::string_view bytes, TextEncoding encoding = TextEncodi
 
 // The same for a text read as lines (line ends removed), as a conversion holds a script;
 // binary content is not looked for.
-TextKind ClassifyLines(std::span<const std::string> lines, TextEncoding encoding);
+TextKind ClassifyLines(const HeldLines& lines, TextEncoding encoding);
 
 // Turns the lines of a file, read as they stand, into code page 932 when they are UTF-8
-// (ClassifyLines), a line at a time, so that a large script is never held twice. False
-// when a line holds what code page 932 cannot; the lines are then partly converted.
-bool DecodeLines(std::vector<std::string>& lines, TextEncoding encoding);
+// (ClassifyLines), a line at a time. False when a line holds what code page 932 cannot; the
+// lines are then left as they were.
+bool DecodeLines(HeldLines& lines, TextEncoding encoding);
 
 // A place in a text: line (lines end at LF) and column in characters, both from 1.
 struct TextPosition {

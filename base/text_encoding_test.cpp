@@ -8,6 +8,7 @@
 namespace talvera {
 namespace {
 
+using testing::LinesOf;
 using testing::Sj;
 using testing::U;
 
@@ -61,7 +62,7 @@ TEST(ClassifyText, TellsTheKindOfTheBytes) {
         EXPECT_EQ(ClassifyText(c.bytes, c.encoding), c.kind) << c.name;
         // The same text read as lines, as a conversion holds it, is told apart alike.
         if (c.kind != TextKind::Binary) {
-            EXPECT_EQ(ClassifyLines(SplitLines(c.bytes), c.encoding), c.kind) << c.name;
+            EXPECT_EQ(ClassifyLines(HeldLines::OfText(c.bytes), c.encoding), c.kind) << c.name;
         }
     }
 }
@@ -145,19 +146,27 @@ TEST(DecodeText, ConvertsUtf8AndKeepsEverythingElse) {
 }
 
 TEST(DecodeLines, TurnsUtf8LinesIntoShiftJisOneAtATime) {
-    std::vector<std::string> utf8 = SplitLines(kBom + "MORVA!NOVEL_SCR\r\n本文@\r\n〜終〜");
+    HeldLines utf8 = HeldLines::OfText(kBom + "MORVA!NOVEL_SCR\r\n本文@\r\n〜終〜");
     ASSERT_TRUE(DecodeLines(utf8, TextEncoding::Auto));
-    EXPECT_EQ(utf8, (std::vector<std::string>{"MORVA!NOVEL_SCR", Sj("本文@"), Sj("〜終〜")}));
+    EXPECT_EQ(LinesOf(utf8),
+              (std::vector<std::string>{"MORVA!NOVEL_SCR", Sj("本文@"), Sj("〜終〜")}));
+
+    // A line keeps a carriage return that was not the one before its line feed.
+    HeldLines returns = HeldLines::OfText("\xE6\x9C\xAC\r\r\n\r\na\rb\r");
+    ASSERT_TRUE(DecodeLines(returns, TextEncoding::Utf8));
+    EXPECT_EQ(LinesOf(returns), (std::vector<std::string>{Sj("本") + "\r", "", "a\rb"}));
 
     const std::vector<std::string> sjis = {"MORVA!NOVEL_SCR", Sj("本文@")};
-    std::vector<std::string> kept = sjis;
+    HeldLines kept = sjis;
     ASSERT_TRUE(DecodeLines(kept, TextEncoding::Auto));
-    EXPECT_EQ(kept, sjis);
+    EXPECT_EQ(LinesOf(kept), sjis);
 
-    std::vector<std::string> unholdable = {"a", "b😀"};
+    HeldLines unholdable = {"a", "b😀"};
     EXPECT_FALSE(DecodeLines(unholdable, TextEncoding::Auto));
-    std::vector<std::string> none;
+    EXPECT_EQ(LinesOf(unholdable), (std::vector<std::string>{"a", "b😀"}));
+    HeldLines none;
     EXPECT_TRUE(DecodeLines(none, TextEncoding::Utf8));
+    EXPECT_TRUE(none.empty());
 }
 
 TEST(TextEncodingNamed, KnowsTheThreeNames) {

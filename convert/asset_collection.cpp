@@ -27,14 +27,15 @@ std::vector<std::string> CollectNames(ConversionRun& run, const AssetKind& kind)
     const CommandRow& command = FileCommandOf(kind.asset);
     FileNameSettler settler(run.inputFolder, command.fileArgument, kind.trial);
     const std::string containment = std::string(command.keyword) + " ";
-    for (std::string& line : run.scriptLines) {
-        if (!cp932::Contains(line, containment))
+    HeldLines& lines = run.scriptLines;
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        if (!cp932::Contains(lines[index], containment))
             continue;
-        const SettledLine& settled = settler.Settle(line);
+        const SettledLine& settled = settler.Settle(lines[index]);
         if (!settled.name.empty() && seen.insert(settled.name).second)
             names.push_back(settled.name);
-        if (kind.rewritesLine)
-            line = settled.line;
+        if (kind.rewritesLine && settled.line != lines[index])
+            lines.Replace(index, settled.line);
     }
     return names;
 }

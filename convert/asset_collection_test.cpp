@@ -10,6 +10,7 @@
 namespace talvera {
 namespace {
 
+using testing::LinesOf;
 using testing::Sj;
 using testing::U;
 
@@ -140,7 +141,7 @@ TEST(AssetKinds, LinesWithoutANameAddNothing) {
 
     EXPECT_TRUE(scene.host.Statuses().empty());
     EXPECT_TRUE(scene.host.errorLog.empty());
-    EXPECT_EQ(scene.run.scriptLines, lines);
+    EXPECT_EQ(LinesOf(scene.run.scriptLines), lines);
 }
 
 TEST(AssetKinds, NamesAreCopiedInTheOrderOfFirstAppearanceWithoutALimit) {
@@ -148,7 +149,7 @@ TEST(AssetKinds, NamesAreCopiedInTheOrderOfFirstAppearanceWithoutALimit) {
     scene.run.scriptLines = {".MidiPlay c.mid", ".MidiPlay a.mid", ";.MidiPlay c.mid",
                              ".MidiPlay b.mid"};
     for (int i = 0; i < 1100; ++i) {
-        scene.run.scriptLines.push_back(".MidiPlay n" + std::to_string(i) + ".mid");
+        scene.run.scriptLines.Append(".MidiPlay n" + std::to_string(i) + ".mid");
     }
 
     CollectMidiMusic(scene.run);

@@ -35,13 +35,15 @@ StageOutcome StartRun(ConversionRun& run) {
 }
 
 // The script as the input check read it: a UTF-8 script turned into code page 932, a line
-// at a time, so that the script is never held twice.
+// at a time.
 StageOutcome LoadScriptLines(ConversionRun& run) {
     const fs::path script = ToFsPath(run.settings.inputPath);
-    if (!ReadAllLines(script, run.scriptLines) ||
-        !DecodeLines(run.scriptLines, run.settings.inputEncoding)) {
+    std::string text;
+    if (!ReadWholeFile(script, text))
         return run.StopQuietly(script);
-    }
+    run.scriptLines = HeldLines::OfText(std::move(text));
+    if (!DecodeLines(run.scriptLines, run.settings.inputEncoding))
+        return run.StopQuietly(script);
     run.inputFolder = InputFolderOf(run.settings.inputPath, run.settings.inputFileName);
     PrefetchImages(run);
     return StageOutcome::Continue;

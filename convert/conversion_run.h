@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/file_system.h"
+#include "base/held_lines.h"
 #include "convert/job_host.h"
 #include "image/image_cache.h"
 #include "settings/project_name.h"
@@ -26,7 +27,7 @@ struct ConversionRun {
     std::string programFolder;  // folder of the program, ending with the separator
     std::string inputFolder;    // folder of the input script, ending with the separator
     fs::path workFolder;        // private folder of this run for the working files
-    std::vector<std::string> scriptLines;
+    HeldLines scriptLines;
     int maximumLayerCount = 0;
     TranslationState translation;
     ScreenFiles screenFiles;  // settled by the screen asset stages

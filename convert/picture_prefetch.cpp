@@ -30,7 +30,7 @@ void RequestScriptPictures(ConversionRun& run, ScriptAsset asset, FormatOfPictur
     const std::string containment = std::string(command.keyword) + " ";
     FileNameSettler settler(run.inputFolder, command.fileArgument, kind.trial);
     std::unordered_set<std::string> seen;
-    for (const std::string& line : run.scriptLines) {
+    for (const std::string_view line : run.scriptLines) {
         if (!cp932::Contains(line, containment))
             continue;
         const SettledLine& settled = settler.Settle(line);

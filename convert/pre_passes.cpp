@@ -59,21 +59,21 @@ TrimmedText TrimTrailingSpaces(std::string_view line) {
 
 // Walking backwards, the first story line met after a page end is that page's last line; if
 // it closes with a click wait, the wait becomes a save point and a page clear.
-void TagLastLinesOfPages(std::vector<std::string>& lines) {
+void TagLastLinesOfPages(HeldLines& lines) {
     bool pageBoundary = true;  // the end of the script ends a page too
-    for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
-        if (EndsPage(CommandWord(*line))) {
+    for (std::size_t index = lines.size(); index-- > 0;) {
+        const std::string_view line = lines[index];
+        if (EndsPage(CommandWord(line))) {
             pageBoundary = true;
             continue;
         }
-        if (IsSilentLine(*line))
+        if (IsSilentLine(line))
             continue;
-        const TrimmedText trimmed = TrimTrailingSpaces(*line);
-        if (!trimmed.EndsWithClickWait(*line)) {
+        const TrimmedText trimmed = TrimTrailingSpaces(line);
+        if (!trimmed.EndsWithClickWait(line)) {
             pageBoundary = false;
         } else if (pageBoundary) {
-            line->resize(trimmed.end - 1);
-            *line += "[psave][hr]";
+            lines.Replace(index, std::string(line.substr(0, trimmed.end - 1)) + "[psave][hr]");
             pageBoundary = false;
         }
     }
@@ -165,9 +165,9 @@ StageOutcome TagPageBreaks(ConversionRun& run) {
     if (!tagged.Open(run.TaggedScriptPath()))
         return run.StopQuietly(run.TaggedScriptPath());
     TagLastLinesOfPages(run.scriptLines);
-    for (const std::string& line : run.scriptLines)
+    for (const std::string_view line : run.scriptLines)
         tagged.WriteLine(line);
-    std::vector<std::string>().swap(run.scriptLines);
+    run.scriptLines = HeldLines();
     tagged.Close();
     return StageOutcome::Continue;
 }

@@ -99,7 +99,7 @@ inline bool CheckTranslation(std::string_view script) {
     ConversionRun run(host, clock, FromFsPath(folders.program) + Separator());
     run.workFolder = folders.work;
     run.inputFolder = FromFsPath(folders.input) + Separator();
-    run.scriptLines = SplitLines(script);
+    run.scriptLines = HeldLines::OfText(std::string(script));
     for (auto stage : {TagPageBreaks, PlaceChoiceWaits, FindLayerMaximum, TranslateScenario}) {
         if (stage(run) != StageOutcome::Continue)
             return false;

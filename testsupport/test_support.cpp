@@ -66,6 +66,10 @@ std::string CrLfLines(const std::vector<std::string>& lines) {
     return text;
 }
 
+std::vector<std::string> LinesOf(const HeldLines& lines) {
+    return {lines.begin(), lines.end()};
+}
+
 void WriteSmallProgramFolder(const fs::path& program) {
     WriteFile(program / "template" / "startup.tjs", "// start\r\n");
     WriteFile(program / "template" / "system" / "Config.tjs", ";System.title = \"x\";\r\n");

@@ -8,6 +8,7 @@
 
 #include "base/cp932.h"
 #include "base/file_system.h"
+#include "base/held_lines.h"
 #include "convert/job_host.h"
 
 namespace talvera::testing {
@@ -84,6 +85,9 @@ void WriteFile(const fs::path& path, std::string_view bytes);
 
 // Lines joined with CR LF after each.
 std::string CrLfLines(const std::vector<std::string>& lines);
+
+// Held lines as strings, to compare with the lines expected.
+std::vector<std::string> LinesOf(const HeldLines& lines);
 
 // A program folder for a conversion job: a small template (startup.tjs, system/Config.tjs,
 // scenario/about.ks and the empty asset folders) and the header and footer files

@@ -1,0 +1,51 @@
+// The lines of a script as a conversion holds them: views of one block of text, so that a
+// script of a million lines is one allocation rather than a million. A line that is changed
+// gets storage of its own.
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <initializer_list>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace talvera {
+
+class HeldLines {
+  public:
+    HeldLines() = default;
+    // Each line held on its own, as given (for a few lines, as tests write them).
+    HeldLines(std::vector<std::string> lines);  // NOLINT(google-explicit-constructor)
+    HeldLines(std::initializer_list<std::string> lines);
+    HeldLines(HeldLines&&) noexcept = default;
+    HeldLines& operator=(HeldLines&&) noexcept = default;
+    HeldLines(const HeldLines&) = delete;
+    HeldLines& operator=(const HeldLines&) = delete;
+
+    // The lines of a text: a line ends at LF and loses one CR before it; the last line
+    // needs no LF.
+    static HeldLines OfText(std::string text);
+    // The block cut into lines of the given lengths, one after another.
+    static HeldLines OfBlock(std::string block, std::span<const std::size_t> lengths);
+
+    std::size_t size() const { return views_.size(); }
+    bool empty() const { return views_.empty(); }
+    std::string_view operator[](std::size_t index) const { return views_[index]; }
+    std::vector<std::string_view>::const_iterator begin() const { return views_.begin(); }
+    std::vector<std::string_view>::const_iterator end() const { return views_.end(); }
+
+    void Replace(std::size_t index, std::string text);
+    void Append(std::string line);
+
+  private:
+    // The block never moves once made (views point into it); nor do the lines of their own,
+    // which a deque keeps in place as it grows.
+    std::unique_ptr<const std::string> block_;
+    std::deque<std::string> own_;
+    std::vector<std::string_view> views_;
+};
+
+}  // namespace talvera
