@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "base/text_file.h"
+
 namespace talvera {
 
 HeldLines::HeldLines(std::vector<std::string> lines) {
@@ -16,17 +18,7 @@ HeldLines::HeldLines(std::initializer_list<std::string> lines)
 HeldLines HeldLines::OfText(std::string text) {
     HeldLines lines;
     lines.block_ = std::make_unique<const std::string>(std::move(text));
-    const std::string_view whole = *lines.block_;
-    for (std::size_t start = 0; start < whole.size();) {
-        std::size_t end = whole.find('\n', start);
-        if (end == std::string_view::npos)
-            end = whole.size();
-        std::string_view line = whole.substr(start, end - start);
-        if (line.ends_with('\r'))
-            line.remove_suffix(1);
-        lines.views_.push_back(line);
-        start = end + 1;
-    }
+    lines.views_ = LineViews(*lines.block_);
     return lines;
 }
 

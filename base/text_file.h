@@ -66,7 +66,10 @@ class LineWriter {
 // Every line of a file; false when it cannot be opened.
 bool ReadAllLines(const fs::path& path, std::vector<std::string>& lines);
 
-// Every line of text in memory, split the same way as LineReader splits a file.
+// Every line of text in memory, split the same way as LineReader splits a file: a line ends
+// at LF and loses one CR before it; the last line needs no LF.
 std::vector<std::string> SplitLines(std::string_view text);
+// The same lines as views of the text.
+std::vector<std::string_view> LineViews(std::string_view text);
 
 }  // namespace talvera

@@ -30,18 +30,7 @@ void ReportUtf8Problem(const Utf8Problem& problem, Findings& findings) {
 ScriptText MakeScriptText(std::string text) {
     ScriptText script;
     script.text = std::make_unique<const std::string>(std::move(text));
-    const std::string_view whole = *script.text;
-    // As SplitLines reads lines: each ends at LF, one CR before it is not part of the line.
-    for (std::size_t start = 0; start < whole.size();) {
-        std::size_t end = whole.find('\n', start);
-        if (end == std::string_view::npos)
-            end = whole.size();
-        std::string_view line = whole.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        script.lines.push_back(line);
-        start = end + 1;
-    }
+    script.lines = LineViews(*script.text);
     script.rows.reserve(script.lines.size());
     for (const std::string_view line : script.lines)
         script.rows.push_back(FindCommandRow(CommandWord(line)));
