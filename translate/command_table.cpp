@@ -72,9 +72,11 @@ std::span<const CommandRow> CommandTable() {
 
 static_assert(std::ranges::all_of(kRows,
                                   [](const CommandRow& row) {
-                                      return row.keyword.size() <= kCommandWordLength;
+                                      return !row.keyword.empty() &&
+                                             row.keyword.size() <= kCommandWordLength;
                                   }),
-              "a keyword longer than a command word is never found");
+              "a keyword is never empty (its first byte is looked at) and never longer than a "
+              "command word (it would never be found)");
 
 // The rows by the length of their keyword, in table order: a line's first word is compared
 // only with the keywords of its length that begin with its first byte, and the first word of
