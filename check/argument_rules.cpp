@@ -352,7 +352,7 @@ void CheckArguments(const CheckContext& context) {
     const ScriptText& script = context.script;
     const Suggestions suggestions;
     for (std::size_t index = 0; index < script.Size(); ++index) {
-        if (script.rows[index] == nullptr) {
+        if (script.Row(index) == nullptr) {
             CheckUnknownCommand(context, suggestions, index);
             continue;
         }

@@ -22,7 +22,7 @@ class CharacterCheck {
     void Run() {
         const ScriptText& script = context_.script;
         for (std::size_t index = 0; index < script.Size(); ++index) {
-            const CommandRow* row = script.rows[index];
+            const CommandRow* row = script.Row(index);
             const std::string_view line = script.lines[index];
             if (row == nullptr)
                 continue;

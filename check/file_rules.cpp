@@ -213,7 +213,7 @@ void CheckKind(const CheckContext& context, ScriptAsset asset, InputFolderListin
     std::map<std::string, NamedFile> files;  // by name, in name order
     std::vector<std::string> order;          // names in the order of their first line
     for (std::size_t index = 0; index < context.script.Size(); ++index) {
-        if (context.script.rows[index] != &command)
+        if (context.script.Row(index) != &command)
             continue;
         const SettledLine& settled = settler.Settle(context.script.lines[index]);
         if (settled.name.empty())

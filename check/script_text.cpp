@@ -11,6 +11,8 @@ namespace talvera {
 
 namespace {
 
+static_assert(kCommandTableSize < 256, "a script line keeps its row number in one byte");
+
 constexpr std::string_view kScriptHeader = "MORVA!NOVEL_SCR";
 
 void ReportUtf8Problem(const Utf8Problem& problem, Findings& findings) {
@@ -31,9 +33,13 @@ ScriptText MakeScriptText(std::string text) {
     ScriptText script;
     script.text = std::make_unique<const std::string>(std::move(text));
     script.lines = LineViews(*script.text);
-    script.rows.reserve(script.lines.size());
-    for (const std::string_view line : script.lines)
-        script.rows.push_back(FindCommandRow(CommandWord(line)));
+    const CommandRow* const firstRow = CommandTable().data();
+    script.rowNumbers.reserve(script.lines.size());
+    for (const std::string_view line : script.lines) {
+        const CommandRow* row = FindCommandRow(CommandWord(line));
+        script.rowNumbers.push_back(row != nullptr ? static_cast<std::uint8_t>(row - firstRow + 1)
+                                                   : std::uint8_t{0});
+    }
     return script;
 }
 

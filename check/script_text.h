@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,13 +21,20 @@ struct ScriptText {
     // line keeps the check of a large script inside the memory its conversion takes.
     std::unique_ptr<const std::string> text;
     std::vector<std::string_view> lines;  // code page 932, without line ends
-    // The row of each line's command word; nullptr for story text and pass-through lines.
-    std::vector<const CommandRow*> rows;
+    // Each line's row in the command table, counted from 1; 0 for story text and
+    // pass-through lines. A byte a line rather than a pointer keeps a large script small.
+    std::vector<std::uint8_t> rowNumbers;
 
     std::size_t Size() const { return lines.size(); }
+    // The row of the line's command word; nullptr for story text and pass-through lines.
+    const CommandRow* Row(std::size_t index) const {
+        const std::uint8_t number = rowNumbers[index];
+        return number != 0 ? &CommandTable()[number - 1] : nullptr;
+    }
     // The keyword of the line's row, empty for a line that no row takes.
     std::string_view Keyword(std::size_t index) const {
-        return rows[index] != nullptr ? rows[index]->keyword : std::string_view();
+        const CommandRow* row = Row(index);
+        return row != nullptr ? row->keyword : std::string_view();
     }
 };
 

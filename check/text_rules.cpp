@@ -22,7 +22,7 @@ namespace {
 // hold no tags; a line starting with "." that no row takes has its own rule.
 bool CarriesTags(const ScriptText& script, std::size_t index) {
     const std::string_view line = script.lines[index];
-    return script.rows[index] == nullptr && !line.empty() && line[0] != ';' && line[0] != '*' &&
+    return script.Row(index) == nullptr && !line.empty() && line[0] != ';' && line[0] != '*' &&
            line[0] != '.';
 }
 

@@ -21,7 +21,7 @@ using R = CommandRole;
 using A = ScriptAsset;
 
 // keyword, translator, announces the item, ends a page, role, file kind, file argument
-constexpr std::array<CommandRow, 40> kRows = {{
+constexpr std::array<CommandRow, kCommandTableSize> kRows = {{
     {"..=============", EndSection, false, true, R::None, A::None, 0},
     {"..-------------", ClearPage, false, false, R::None, A::None, 0},
     {"..Item", WriteItemLabel, true, false, R::None, A::None, 0},

@@ -2,6 +2,7 @@
 // before the translation need to know of its lines. Nothing else knows command words.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -32,6 +33,9 @@ struct CommandRow {
 };
 
 // The rows, first match wins.
+// How many rows the command table has.
+inline constexpr std::size_t kCommandTableSize = 40;
+
 std::span<const CommandRow> CommandTable();
 
 // The row whose keyword equals the command word, or nullptr.
