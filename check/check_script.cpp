@@ -1,5 +1,12 @@
 #include "check/check_script.h"
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <iterator>
+#include <optional>
+#include <vector>
+
 #include "base/cp932.h"
 #include "base/template_folder.h"
 #include "base/text_encoding.h"
@@ -10,6 +17,8 @@
 #include "check/settings_rules.h"
 #include "check/structure_rules.h"
 #include "check/text_rules.h"
+#include "image/image_cache.h"
+#include "image/parallel_work.h"
 #include "settings/project_name.h"
 #include "settings/settings_file.h"
 
@@ -72,43 +81,82 @@ CheckReport Report(std::vector<Diagnostic> diagnostics) {
     return report;
 }
 
-void CheckLines(const CheckContext& context, const CheckInput& input) {
-    CheckArguments(context);
-    CheckFiles(context);
+void CheckStoryStructure(const CheckContext& context, const CheckInput& input) {
     CheckStructure(
         context, BuildStoryGraph(context.script.lines, input.settings.startItem, input.inventory));
-    CheckCounters(context);
-    CheckCharacters(context);
+}
+
+void CheckStoryText(const CheckContext& context, const CheckInput& input) {
     KagTagNames tags;
     if (!input.programFolder.empty())
         tags.AddTemplateMacros(TemplateFolderFor(input.programFolder));
     CheckText(context, tags);
 }
 
+using RuleGroup = void (*)(const CheckContext&, const CheckInput&);
+
+// The groups of rules on the script's lines, in the order in which their findings on one
+// line are listed. They read the script and the settings only, so they run side by side.
+constexpr std::array<RuleGroup, 6> kRuleGroups = {{
+    [](const CheckContext& context, const CheckInput&) { CheckArguments(context); },
+    [](const CheckContext& context, const CheckInput&) { CheckFiles(context); },
+    CheckStoryStructure,
+    [](const CheckContext& context, const CheckInput&) { CheckCounters(context); },
+    [](const CheckContext& context, const CheckInput&) { CheckCharacters(context); },
+    CheckStoryText,
+}};
+
+// Each group gathers its findings apart, in a part of its own after those already in parts,
+// so that the report is the same however the groups were spread over the cores.
+void CheckLines(const CheckContext& context, const CheckInput& input,
+                std::vector<Findings>& parts) {
+    std::vector<Findings> found(kRuleGroups.size(), Findings(context.findings.ScriptFile()));
+    // The pictures that a conversion decoded are shared with the group that judges them.
+    ImageCache* const images = ActiveImageCache();
+    ForEachIndexOnAllCores(kRuleGroups.size(), [&](std::size_t index) {
+        std::optional<ImageCacheScope> scope;
+        if (images != nullptr)
+            scope.emplace(*images);
+        const CheckContext groupContext{context.script,       context.settings,
+                                        context.inventory,    context.inputFolder,
+                                        context.settingsFile, found[index]};
+        kRuleGroups[index](groupContext, input);
+    });
+    std::move(found.begin(), found.end(), std::back_inserter(parts));
+}
+
 }  // namespace
 
 CheckReport CheckScript(const CheckInput& input) {
     const ConversionSettings& settings = input.settings;
-    Findings findings(input.scriptShownName.empty() ? settings.inputPath : input.scriptShownName);
+    const std::string scriptName =
+        input.scriptShownName.empty() ? settings.inputPath : input.scriptShownName;
+    // The findings in the order in which those on one line are listed: the reading of the
+    // files, each group of rules on the lines, the settings.
+    std::vector<Findings> parts;
     {
-        // The script's text is let go before the findings are sorted: a large script with
-        // many findings would otherwise hold both at once.
-        const std::optional<SettingsFile> settingsFile = ReadSettingsFile(input, findings);
+        // The script's text is let go before the findings are joined and sorted: a large
+        // script with many findings would otherwise hold both at once.
+        Findings reading(scriptName);
+        const std::optional<SettingsFile> settingsFile = ReadSettingsFile(input, reading);
         const std::optional<ScriptText> script =
-            ReadScriptText(ToFsPath(settings.inputPath), findings);
+            ReadScriptText(ToFsPath(settings.inputPath), reading);
+        parts.push_back(std::move(reading));
+        Findings onSettings(scriptName);
         const ScriptText none;
         const CheckContext context{script ? *script : none,
                                    settings,
                                    input.inventory,
                                    InputFolderOf(settings.inputPath, settings.inputFileName),
                                    settingsFile ? &*settingsFile : nullptr,
-                                   findings};
+                                   onSettings};
         if (script)
-            CheckLines(context, input);
+            CheckLines(context, input, parts);
         if (settingsFile)
             CheckSettingsFile(context, *settingsFile);
+        parts.push_back(std::move(onSettings));
     }
-    return Report(std::move(findings).Sorted());
+    return Report(Findings::Joined(std::move(parts)).Sorted());
 }
 
 std::string ErrorLogLines(const CheckReport& report) {

@@ -249,6 +249,30 @@ TEST(CheckScript, FindingsOfOneLineComeInTheOrderOfTheRules) {
     EXPECT_EQ(codes, (std::vector<std::string>{"unknown-effect", "missing-file"}));
 }
 
+// Groups of rules run side by side; on every line their findings still come in the rules'
+// fixed order, over a script long enough to keep the cores busy. (A missing file is reported
+// on its first line, so each line names a file of its own.)
+TEST(CheckScript, FindingsOfEveryLineComeInTheOrderOfTheRulesOnALongScript) {
+    TempFolder folder;
+    std::vector<std::string> lines = {"MORVA!NOVEL_SCR", "..Item a"};
+    constexpr int kRepeats = 2000;
+    for (int repeat = 0; repeat < kRepeats; ++repeat)
+        lines.push_back(".GraphLoad nothere" + std::to_string(repeat) + ".png BLENDX 9 500");
+    lines.insert(lines.end(), {"..LinkType Ending", "..============="});
+    WriteFile(folder.Path() / "story.txt", CrLfLines(lines));
+    const Checked checked(folder.Path() / "story.txt");
+    std::vector<std::string> found;
+    for (const Diagnostic& diagnostic : checked.report.diagnostics)
+        found.push_back(std::to_string(diagnostic.line) + ":" + std::string(diagnostic.Code()));
+    std::vector<std::string> expected;
+    for (int repeat = 0; repeat < kRepeats; ++repeat) {
+        const std::string line = std::to_string(3 + repeat);
+        expected.push_back(line + ":unknown-effect");
+        expected.push_back(line + ":missing-file");
+    }
+    EXPECT_EQ(found, expected);
+}
+
 // Inside a conversion the check looks at the pictures as the conversion decoded them: pictures
 // damaged after they were decoded go unnoticed, and nothing is decoded again.
 TEST(CheckScript, SeesThePicturesAsTheRunDecodedThem) {

@@ -1,6 +1,8 @@
 #include "check/findings.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <utility>
 
 namespace talvera {
@@ -11,6 +13,19 @@ void Findings::Add(Rule rule, std::size_t line, std::string message, std::size_t
 
 void Findings::AddTo(const std::string& file, std::size_t line, Rule rule, std::string message) {
     found_.push_back({file, line, 0, rule, std::move(message)});
+}
+
+Findings Findings::Joined(std::vector<Findings> parts) {
+    std::size_t total = 0;
+    for (const Findings& part : parts)
+        total += part.found_.size();
+    Findings joined(parts.front().scriptFile_);
+    joined.found_.reserve(total);
+    for (Findings& part : parts) {
+        std::move(part.found_.begin(), part.found_.end(), std::back_inserter(joined.found_));
+        part.found_ = {};  // let each part go as soon as it is taken over
+    }
+    return joined;
 }
 
 std::vector<Diagnostic> Findings::Sorted() && {

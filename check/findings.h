@@ -22,6 +22,10 @@ class Findings {
     // A finding on a line of another file, the settings file.
     void AddTo(const std::string& file, std::size_t line, Rule rule, std::string message);
 
+    // The findings of several searches of the same script, one after the other. parts must
+    // not be empty.
+    static Findings Joined(std::vector<Findings> parts);
+
     // The diagnostics, handed over: the script's first, then those of the other files, each
     // by line and in the order in which they were found on the same line.
     std::vector<Diagnostic> Sorted() &&;

@@ -35,5 +35,22 @@ TEST(Findings, AreHandedOutByFileAndLineInTheOrderFoundOnALine) {
                                         "settings.txt:2:settings 2"}));
 }
 
+// Parts found apart are joined in the order given; on one line the first part's findings
+// come first, whatever lines each part found them on.
+TEST(Findings, JoinedPartsKeepTheirOrderOnALine) {
+    std::vector<Findings> parts(3, Findings("s.txt"));
+    parts[0].Add(Rule::UnknownEffect, 4, "first 4");
+    parts[0].Add(Rule::UnknownEffect, 2, "first 2");
+    parts[1].AddTo("settings.txt", 1, Rule::UnknownKey, "second settings 1");
+    parts[1].Add(Rule::MissingFile, 2, "second 2");
+    parts[2].Add(Rule::DotText, 4, "third 4");
+    parts[2].Add(Rule::DotText, 2, "third 2");
+
+    EXPECT_EQ(Listed(Findings::Joined(std::move(parts)).Sorted()),
+              (std::vector<std::string>{"s.txt:2:first 2", "s.txt:2:second 2", "s.txt:2:third 2",
+                                        "s.txt:4:first 4", "s.txt:4:third 4",
+                                        "settings.txt:1:second settings 1"}));
+}
+
 }  // namespace
 }  // namespace talvera
