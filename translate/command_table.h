@@ -32,10 +32,10 @@ struct CommandRow {
     int fileArgument;   // where that file name stands
 };
 
-// The rows, first match wins.
 // How many rows the command table has.
 inline constexpr std::size_t kCommandTableSize = 40;
 
+// The rows, first match wins.
 std::span<const CommandRow> CommandTable();
 
 // The row whose keyword equals the command word, or nullptr.
