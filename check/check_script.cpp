@@ -1,9 +1,7 @@
 #include "check/check_script.h"
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
-#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -110,7 +108,8 @@ constexpr std::array<RuleGroup, 6> kRuleGroups = {{
 // so that the report is the same however the groups were spread over the cores.
 void CheckLines(const CheckContext& context, const CheckInput& input,
                 std::vector<Findings>& parts) {
-    std::vector<Findings> found(kRuleGroups.size(), Findings(context.findings.ScriptFile()));
+    const std::size_t first = parts.size();
+    parts.insert(parts.end(), kRuleGroups.size(), Findings(context.findings.ScriptFile()));
     // The pictures that a conversion decoded are shared with the group that judges them.
     ImageCache* const images = ActiveImageCache();
     ForEachIndexOnAllCores(kRuleGroups.size(), [&](std::size_t index) {
@@ -119,10 +118,9 @@ void CheckLines(const CheckContext& context, const CheckInput& input,
             scope.emplace(*images);
         const CheckContext groupContext{context.script,       context.settings,
                                         context.inventory,    context.inputFolder,
-                                        context.settingsFile, found[index]};
+                                        context.settingsFile, parts[first + index]};
         kRuleGroups[index](groupContext, input);
     });
-    std::move(found.begin(), found.end(), std::back_inserter(parts));
 }
 
 }  // namespace
