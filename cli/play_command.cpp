@@ -5,8 +5,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "base/file_system.h"
+#include "cli/engine_console.h"
 #include "cli/run_program.h"
 #include "cli/terminal.h"
 #include "engine/engine_launch.h"
@@ -35,6 +38,42 @@ const char* Environment(const char* name) {
     return value != nullptr && *value != '\0' ? value : nullptr;
 }
 
+// The engine's console (its log and the trace of the scenario) goes into this file of the
+// project folder unless --verbose keeps it on the terminal.
+constexpr std::string_view kConsoleLogName = "talvera-play.log";
+// At most this many lines of the console are shown when the engine ends with an error.
+constexpr std::size_t kShownErrorLines = 20;
+
+// Whether the engine can open its window: on Windows always; elsewhere the game needs an X
+// or Wayland display, and an engine started without one fails or waits for one forever.
+bool HasDisplay() {
+#ifdef _WIN32
+    return true;
+#else
+    return Environment("DISPLAY") != nullptr || Environment("WAYLAND_DISPLAY") != nullptr;
+#endif
+}
+
+// After the engine ended with an error: where its console is, and the error lines of it (at
+// most kShownErrorLines).
+void ReportConsoleErrors(const fs::path& log) {
+    std::string console;
+    const std::vector<std::string> errors =
+        ReadWholeFile(log, console) ? EngineErrorLines(console) : std::vector<std::string>();
+    if (errors.empty()) {
+        PrintNote(stderr, "its console is in " + FsPathToUtf8(log));
+        return;
+    }
+    PrintNote(stderr, "the error lines of its console (" + FsPathToUtf8(log) + "):");
+    for (std::size_t i = 0; i < errors.size() && i < kShownErrorLines; ++i) {
+        WriteBytes(stderr, errors[i]);
+        WriteBytes(stderr, "\n");
+    }
+    if (errors.size() > kShownErrorLines)
+        PrintNote(stderr, "and " + std::to_string(errors.size() - kShownErrorLines) +
+                              " more error lines in that file");
+}
+
 std::string NoEngineMessage(const std::optional<std::string>& engine) {
     const std::string named = engine ? "the engine " + *engine + " is no program"
                               : Environment("TALVERA_ENGINE") != nullptr
@@ -44,7 +83,7 @@ std::string NoEngineMessage(const std::optional<std::string>& engine) {
            std::string(EngineDownloadAdvice());
 }
 
-int RunPlay(const std::string& project, const std::optional<std::string>& engine) {
+int RunPlay(const std::string& project, const std::optional<std::string>& engine, bool verbose) {
     const fs::path folder = Utf8ToFsPath(project);
     if (const std::optional<std::string> problem = ProjectProblem(folder)) {
         PrintNote(stderr, *problem);
@@ -58,12 +97,37 @@ int RunPlay(const std::string& project, const std::optional<std::string>& engine
         PrintNote(stderr, NoEngineMessage(engine));
         return kExitStoppedWithMessage;
     }
-    PrintNote(stderr, "playing " + FsPathToUtf8(folder) + " with " + FsPathToUtf8(*found));
-    const int status = RunProgram(*found, EngineArguments(folder, JapaneseFontFile()));
+    if (!HasDisplay()) {
+        PrintNote(stderr,
+                  "no display for the game's window (neither DISPLAY nor WAYLAND_DISPLAY is "
+                  "set): play it on a desktop");
+        return kExitStoppedWithMessage;
+    }
+    const fs::path log = folder / kConsoleLogName;
+    FileHandle console;
+    std::string playing = "playing " + FsPathToUtf8(folder) + " with " + FsPathToUtf8(*found);
+    if (!verbose) {
+        console = OpenFile(log, FileAccess::Write);
+        if (console)
+            playing += "; the engine's console goes to " + FsPathToUtf8(log);
+        else
+            PrintNote(stderr, "cannot write " + FsPathToUtf8(log) +
+                                  ": the engine's console stays on the terminal");
+    }
+    PrintNote(stderr, playing);
+    const int status =
+        RunProgram(*found, EngineArguments(folder, JapaneseFontFile()), console.get());
+    const bool logged = console != nullptr;
+    console.reset();
     if (status == 0)
         return kExitCompleted;
-    PrintNote(stderr, status < 0 ? "the engine " + FsPathToUtf8(*found) + " could not be started"
-                                 : "the engine ended with status " + std::to_string(status));
+    if (status < 0) {
+        PrintNote(stderr, "the engine " + FsPathToUtf8(*found) + " could not be started");
+        return kExitStoppedWithMessage;
+    }
+    PrintNote(stderr, "the engine ended with status " + std::to_string(status));
+    if (logged)
+        ReportConsoleErrors(log);
     return kExitStoppedWithMessage;
 }
 
@@ -72,13 +136,19 @@ int RunPlay(const std::string& project, const std::optional<std::string>& engine
 Runner DefinePlay(CLI::App& app) {
     auto project = std::make_shared<std::string>();
     auto engine = std::make_shared<std::optional<std::string>>();
+    auto verbose = std::make_shared<bool>(false);
     app.description(
         "Play PROJECT (a converted *_kr folder) in your Kirikiri engine and wait for the game to "
         "end. The engine is --engine, else TALVERA_ENGINE, else krkrz64, krkrz, krkr or "
-        "krkrsdl2 on the PATH; it is told to read the project in Shift_JIS.");
+        "krkrsdl2 on the PATH; it is told to read the project in Shift_JIS. The engine's "
+        "console goes into PROJECT/talvera-play.log; when the engine ends with an error, its "
+        "error lines are shown. On Linux the game needs a display (DISPLAY or "
+        "WAYLAND_DISPLAY).");
     app.add_option("PROJECT", *project, "the project folder")->required();
     app.add_option("--engine,-e", *engine, "the engine program");
-    return [project, engine] { return RunPlay(*project, *engine); };
+    app.add_flag("--verbose,-v", *verbose,
+                 "the engine's console on the terminal instead of in talvera-play.log");
+    return [project, engine, verbose] { return RunPlay(*project, *engine, *verbose); };
 }
 
 }  // namespace talvera::cli

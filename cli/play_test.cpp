@@ -24,6 +24,10 @@ class PlayTest : public ::testing::Test {
     // No engine to be found but the one a test names.
     testing::ScopedEnvironment noEnginesOnPath{"PATH", emptyPath};
     testing::ScopedEnvironment noEngineVariable{"TALVERA_ENGINE", {}};
+    // A display for the game's window, as on a desktop (the stand-in engine opens none);
+    // tests without one say so.
+    testing::ScopedEnvironment display{"DISPLAY", ":0"};
+    testing::ScopedEnvironment noWayland{"WAYLAND_DISPLAY", {}};
 
     static fs::path MadeFolder(const fs::path& folder) {
         fs::create_directories(folder);
@@ -38,11 +42,12 @@ class PlayTest : public ::testing::Test {
             WriteFile(project / "system" / script, "// system\r\n");
     }
 
-    // An engine that writes its arguments, one a line, beside itself and ends with status.
-    fs::path MakeEngine(const std::string& name, int status = 0) {
+    // An engine that writes its arguments, one a line, beside itself, runs the shell
+    // commands of its console (what it prints) and ends with status.
+    fs::path MakeEngine(const std::string& name, int status = 0, const std::string& console = {}) {
         const fs::path engine = folder.Path() / name;
-        WriteFile(engine, "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.arguments\"\nexit " +
-                              std::to_string(status) + "\n");
+        WriteFile(engine, "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.arguments\"\n" + console +
+                              "exit " + std::to_string(status) + "\n");
         fs::permissions(engine, fs::perms::owner_all);
         return engine;
     }
@@ -110,6 +115,121 @@ TEST_F(PlayTest, FindsTheEngineInTheEnvironmentAndOnThePath) {
     EXPECT_EQ(result.exitStatus, 1);
     EXPECT_NE(result.err.find("the engine ended with status 3"), std::string::npos) << result.err;
     EXPECT_TRUE(fs::exists(fromEnvironment.string() + ".arguments"));
+}
+
+// Without a display an engine fails or waits for one forever; play says so at once.
+TEST_F(PlayTest, WithoutADisplaySaysSoAndStartsNoEngine) {
+    MakeProject();
+    const fs::path engine = MakeEngine("krkrsdl2");
+    struct Case {
+        const char* display;
+        const char* wayland;
+        bool plays;
+    };
+    for (const Case& c : {Case{"", "", false}, Case{":0", "", true}, Case{"", "wayland-0", true}}) {
+        const testing::ScopedEnvironment display("DISPLAY", c.display);
+        const testing::ScopedEnvironment wayland("WAYLAND_DISPLAY", c.wayland);
+        fs::remove(engine.string() + ".arguments");
+        const auto result = Play({"story_kr", "--engine", engine.string()});
+        const std::string shown = std::string("DISPLAY=") + c.display +
+                                  " WAYLAND_DISPLAY=" + c.wayland + "\n" + result.err;
+        EXPECT_EQ(fs::exists(engine.string() + ".arguments"), c.plays) << shown;
+        if (c.plays) {
+            EXPECT_EQ(result.exitStatus, 0) << shown;
+            continue;
+        }
+        EXPECT_EQ(result.exitStatus, 1) << shown;
+        EXPECT_EQ(result.err,
+                  "talvera-cli: no display for the game's window (neither DISPLAY nor "
+                  "WAYLAND_DISPLAY is set): play it on a desktop\n")
+            << shown;
+    }
+}
+
+// What the engine prints: its log, KAG's trace of the scenario, and what went wrong.
+constexpr const char* kEngineConsole =
+    "echo '(info) Loading startup script : startup.tjs'\n"
+    "echo 'first.ks : エラーの場面です[p]'\n"
+    "echo 'Script exception raised' >&2\n"
+    "echo 'script exception : 画像 gone.png が見つかりません' >&2\n"
+    "echo 'trace : startup.tjs(2)[(top level script) global] <-- startup' >&2\n";
+
+TEST_F(PlayTest, WritesTheEnginesConsoleIntoALogInTheProject) {
+    MakeProject();
+    const fs::path log = project / "talvera-play.log";
+    const auto result =
+        Play({"story_kr", "--engine", MakeEngine("krkrsdl2", 0, kEngineConsole).string()});
+    EXPECT_EQ(result.exitStatus, 0) << result.err;
+    EXPECT_EQ(result.out, "");
+    EXPECT_NE(result.err.find("the engine's console goes to " +
+                              (fs::path("story_kr") / "talvera-play.log").string()),
+              std::string::npos)
+        << result.err;
+    EXPECT_EQ(result.err.find("first.ks"), std::string::npos) << result.err;
+    EXPECT_EQ(result.err.find("Script exception"), std::string::npos) << result.err;
+    const std::string console = ReadFile(log);
+    for (const char* line : {"(info) Loading startup script", "first.ks : エラーの場面です[p]",
+                             "Script exception raised", "trace : startup.tjs(2)"})
+        EXPECT_NE(console.find(line), std::string::npos) << line << "\n" << console;
+
+    // The next run starts a new log.
+    EXPECT_EQ(Play({"story_kr", "--engine", MakeEngine("quiet").string()}).exitStatus, 0);
+    EXPECT_EQ(ReadFile(log), "");
+}
+
+TEST_F(PlayTest, WhenTheEngineEndsWithAnErrorShowsTheErrorLinesOfItsConsole) {
+    MakeProject();
+    const auto result =
+        Play({"story_kr", "--engine", MakeEngine("krkrsdl2", 1, kEngineConsole).string()});
+    EXPECT_EQ(result.exitStatus, 1);
+    const std::string log = (fs::path("story_kr") / "talvera-play.log").string();
+    EXPECT_NE(result.err.find("talvera-cli: the engine ended with status 1\n"
+                              "talvera-cli: the error lines of its console (" +
+                              log +
+                              "):\n"
+                              "Script exception raised\n"
+                              "script exception : 画像 gone.png が見つかりません\n"
+                              "trace : startup.tjs(2)[(top level script) global] <-- startup\n"),
+              std::string::npos)
+        << result.err;
+    EXPECT_EQ(result.err.find("(info)"), std::string::npos) << result.err;
+    EXPECT_EQ(result.err.find("first.ks"), std::string::npos) << result.err;
+
+    // An engine that says nothing of its error: the log is named.
+    const auto silent = Play({"story_kr", "--engine", MakeEngine("silent", 2).string()});
+    EXPECT_EQ(silent.exitStatus, 1);
+    EXPECT_NE(silent.err.find("the engine ended with status 2\n"
+                              "talvera-cli: its console is in " +
+                              log + "\n"),
+              std::string::npos)
+        << silent.err;
+}
+
+TEST_F(PlayTest, VerboseLeavesTheEnginesConsoleOnTheTerminal) {
+    MakeProject();
+    const auto result = Play(
+        {"story_kr", "--verbose", "--engine", MakeEngine("krkrsdl2", 1, kEngineConsole).string()});
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_NE(result.out.find("first.ks : エラーの場面です[p]"), std::string::npos) << result.out;
+    EXPECT_NE(result.err.find("Script exception raised"), std::string::npos) << result.err;
+    EXPECT_EQ(result.err.find("talvera-play.log"), std::string::npos) << result.err;
+    EXPECT_FALSE(fs::exists(project / "talvera-play.log"));
+}
+
+// A project that cannot be written to (read from a disc, say) is still played; its console
+// stays on the terminal.
+TEST_F(PlayTest, WhenTheLogCannotBeWrittenTheConsoleStaysOnTheTerminal) {
+    MakeProject();
+    fs::create_directories(project / "talvera-play.log");  // a folder where the file goes
+    const auto result =
+        Play({"story_kr", "--engine", MakeEngine("krkrsdl2", 0, kEngineConsole).string()});
+    EXPECT_EQ(result.exitStatus, 0) << result.err;
+    EXPECT_NE(result.err.find("talvera-cli: cannot write " +
+                              (fs::path("story_kr") / "talvera-play.log").string() +
+                              ": the engine's console stays on the terminal\n"),
+              std::string::npos)
+        << result.err;
+    EXPECT_NE(result.out.find("first.ks : エラーの場面です[p]"), std::string::npos) << result.out;
 }
 #endif
 

@@ -6,7 +6,11 @@
 // The driver still runs the game (its display, clicks and the state dump): it starts a
 // small script in place of the engine, which puts the project's own startup.tjs back in the
 // run's copy, keeps only the shim's key hooks (for the state dump) and hands the copy to
-// talvera-cli play.
+// talvera-cli play. The driver reads the game's state from the engine's console, so the
+// games played with it keep the console on the terminal (--verbose).
+#include <chrono>
+#include <thread>
+
 #include "playtest/play_test.h"
 
 namespace talvera::playtest {
@@ -28,8 +32,8 @@ std::string ShellWord(const std::string& text) {
 
 class PlayCommandPlay : public PlayTest {
   protected:
-    // The script that the driver starts in place of the engine.
-    fs::path WritePlayScript(const fs::path& engine) {
+    // The script that the driver starts in place of the engine; options: of talvera-cli play.
+    fs::path WritePlayScript(const fs::path& engine, const std::string& options) {
         const fs::path script = temp_.Path() / "play-with-talvera";
         testing::WriteFile(
             script,
@@ -42,7 +46,7 @@ class PlayCommandPlay : public PlayTest {
             "printf '\\r\\nScripts.execStorage(\"krkr_hooks.tjs\");\\r\\n' >> startup.tjs\n"
             "exec " +
                 ShellWord(program_->Cli().string()) + " play \"$game\" --engine " +
-                ShellWord(engine.string()) + "\n");
+                ShellWord(engine.string()) + " " + options + "\n");
         fs::permissions(script, fs::perms::owner_all);
         return script;
     }
@@ -51,7 +55,7 @@ class PlayCommandPlay : public PlayTest {
 TEST_P(PlayCommandPlay, StartsTheGameInTheGivenEngineWithoutTheDriversShim) {
     const fs::path project = ConvertDemo();
     const fs::path engine = TheEngine().folder / "bin" / "krkrsdl2";
-    Session().StartInPlaceOfTheEngine(WritePlayScript(engine));
+    Session().StartInPlaceOfTheEngine(WritePlayScript(engine, "--verbose"));
     Start(project);
 
     player_->WaitFor(player_->AtTitle());
@@ -70,6 +74,37 @@ TEST_P(PlayCommandPlay, StartsTheGameInTheGivenEngineWithoutTheDriversShim) {
     EXPECT_EQ(console.find("krkr-harness: shim start"), std::string::npos)
         << "the driver's shim ran, so the project's own start was not tried";
     ExpectNoErrorsBut(kAllowed);
+}
+
+// Without --verbose the engine's console goes into talvera-play.log in the project (here the
+// driver's copy of it), which talvera-cli names; its own console keeps only talvera-cli's lines.
+TEST_P(PlayCommandPlay, WritesTheEnginesConsoleIntoTheProjectsLog) {
+    const fs::path project = ConvertDemo();
+    const fs::path engine = TheEngine().folder / "bin" / "krkrsdl2";
+    Session().StartInPlaceOfTheEngine(WritePlayScript(engine, ""));
+    Start(project);
+
+    const std::string console = session_->Console();
+    const std::string named = "the engine's console goes to ";
+    const std::size_t at = console.find(named);
+    ASSERT_NE(at, std::string::npos) << session_->ConsoleTail();
+    const std::size_t end = console.find('\n', at);
+    const fs::path log = console.substr(at + named.size(), end - at - named.size());
+    EXPECT_EQ(log.filename(), "talvera-play.log");
+    EXPECT_EQ(console.find("(info) "), std::string::npos) << session_->ConsoleTail();
+
+    // The engine writes as it plays: wait until its trace has reached the scenario.
+    std::string written;
+    for (int i = 0; i < 100 && written.find("first.ks : ") == std::string::npos; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        written = testing::ReadFile(log);
+    }
+    for (const std::string expected :
+         {"(info) Selected project directory", "-readencoding=Shift_JIS -talvera_font=file://",
+          "first.ks : "})
+        EXPECT_NE(written.find(expected), std::string::npos)
+            << "no \"" << expected << "\" in " << log << ":\n"
+            << written;
 }
 
 INSTANTIATE_TEST_SUITE_P(Kag, PlayCommandPlay, ::testing::ValuesIn(kKagSystems), KagSystemName);
