@@ -96,16 +96,40 @@ int UnknownCommand(const std::string& word) {
     return UsageError(message);
 }
 
+bool IsOptionWord(const std::string& argument) {
+    return argument.size() > 1 && argument.starts_with('-');
+}
+
+// "unknown option ARGUMENT", with the command's long option nearest to what was written
+// (up to an "=") where one is near: "--yse" for "--yes", "--encodng=utf-8" for "--encoding".
+std::string UnknownOption(const CLI::App& app, const std::string& argument) {
+    std::vector<std::string> names;
+    for (const CLI::Option* option : app.get_options()) {
+        for (const std::string& name : option->get_lnames())
+            names.push_back("--" + name);
+    }
+    const std::vector<std::string_view> candidates(names.begin(), names.end());
+    std::string message = "unknown option " + argument;
+    if (const auto closest = ClosestName(argument.substr(0, argument.find('=')), candidates))
+        message += " (did you mean '" + std::string(*closest) + "'?)";
+    return message;
+}
+
 // What CLI11 reports, in the words of this program; arguments it did not expect are named.
+// A mistyped option is named even when CLI11 reports something else first: "--outptu out"
+// leaves --output missing, but the mistyped name is what the user has to correct.
 int ParseFailure(const CLI::App& app, const CLI::ParseError& error, const std::string& command) {
     const std::vector<std::string> extras = app.remaining();
     if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr && !extras.empty()) {
         const std::string& argument = extras.front();
-        const bool option = argument.size() > 1 && argument.starts_with('-');
-        return UsageError(
-            command + ": " + (option ? "unknown option " : "unexpected argument ") + argument,
-            command);
+        return UsageError(command + ": " +
+                              (IsOptionWord(argument) ? UnknownOption(app, argument)
+                                                      : "unexpected argument " + argument),
+                          command);
     }
+    if (const auto unknown = std::find_if(extras.begin(), extras.end(), IsOptionWord);
+        unknown != extras.end())
+        return UsageError(command + ": " + UnknownOption(app, *unknown), command);
     return UsageError(command + ": " + error.what(), command);
 }
 

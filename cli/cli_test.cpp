@@ -462,5 +462,39 @@ TEST_F(TalveraCliTest, ATerminalGetsOneProgressLine) {
 }
 #endif
 
+// A mistyped option of a command is named with the option meant, where one is near, even
+// when the mistake leaves a required option missing; nothing is written.
+TEST_F(TalveraCliTest, UnknownOptionsOfACommandSuggestTheOneMeant) {
+    WriteScript("story.txt", {"MORVA!NOVEL_SCR", "..Item 序", "本文@"});
+    fs::create_directory(Out());
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string said;
+    };
+    const Case cases[] = {
+        {{"convert", "story.txt", "-o", "out", "--yse"},
+         "talvera-cli: convert: unknown option --yse (did you mean '--yes'?)\n"
+         "Run 'talvera-cli convert --help' for help.\n"},
+        {{"convert", "story.txt", "--outptu", "out"},
+         "talvera-cli: convert: unknown option --outptu (did you mean '--output'?)\n"},
+        {{"convert", "story.txt", "-o", "out", "--encodng=utf-8"},
+         "talvera-cli: convert: unknown option --encodng=utf-8 (did you mean '--encoding'?)\n"},
+        {{"convert", "story.txt", "-o", "out", "--verb"},
+         "talvera-cli: convert: unknown option --verb (did you mean '--verbose'?)\n"},
+        {{"play", "out/story_kr", "--engnie", "krkrz"},
+         "talvera-cli: play: unknown option --engnie (did you mean '--engine'?)\n"},
+        {{"check", "story.txt", "--frobnicate"},
+         "talvera-cli: check: unknown option --frobnicate\n"},
+    };
+    for (const Case& c : cases) {
+        const auto result = Run(c.arguments);
+        const std::string shown = ::testing::PrintToString(c.arguments);
+        EXPECT_EQ(result.exitStatus, 64) << shown;
+        EXPECT_TRUE(result.err.starts_with(c.said)) << shown << "\n" << result.err;
+        EXPECT_EQ(result.out, "") << shown;
+    }
+    EXPECT_TRUE(fs::is_empty(Out()));
+}
+
 }  // namespace
 }  // namespace talvera

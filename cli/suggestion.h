@@ -1,4 +1,4 @@
-// "Did you mean ...?" for a mistyped command.
+// "Did you mean ...?" for a mistyped command or option.
 #pragma once
 
 #include <optional>

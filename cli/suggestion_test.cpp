@@ -17,5 +17,14 @@ TEST(ClosestName, SuggestsWhatWasMeant) {
     EXPECT_EQ(ClosestName("", names), std::nullopt);
 }
 
+TEST(ClosestName, SuggestsTheOptionMeant) {
+    const std::string_view options[] = {"--output", "--yes", "--no", "--verbose", "--help"};
+    EXPECT_EQ(ClosestName("--yse", options), "--yes");
+    EXPECT_EQ(ClosestName("-output", options), "--output");
+    EXPECT_EQ(ClosestName("--verb", options), "--verbose");  // the start of one option
+    EXPECT_EQ(ClosestName("-x", options), std::nullopt);
+    EXPECT_EQ(ClosestName("--bogus", options), std::nullopt);
+}
+
 }  // namespace
 }  // namespace talvera::cli
