@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace talvera {
 
@@ -14,8 +15,19 @@ struct StartOptions {
     QString screenshotsFolder;  // where --screenshots saves its pictures, or empty
 };
 
-// Parses the arguments (the program's name first). --help and --version print their text
-// and end the process, as an unknown option does with its message.
+// The usage error's exit status, the same as talvera-cli's.
+constexpr int kExitUsage = 64;
+
+// Answers what the command line asks for without a window, before the window's application
+// is made (which needs a display): --help and --version print their text and end the process
+// with status 0, as Qt does; an unknown option, or an option without its value, is named on
+// one line of stderr and the answer is kExitUsage. Nothing when the form is to start. Qt's
+// own options (-platform NAME, -style NAME, -reverse ...) are left for the application to
+// take. Needs a QCoreApplication (which needs no display).
+std::optional<int> AnswerWithoutWindow(const QStringList& arguments);
+
+// Parses the arguments (the program's name first) once AnswerWithoutWindow has let the form
+// start.
 StartOptions ParseStartOptions(const QStringList& arguments);
 
 // Opens the script of the command line as the input picker does: chosen and scanned.

@@ -42,8 +42,16 @@ TEST_F(FormTest, WithoutAScriptTheFormStartsEmpty) {
     EXPECT_TRUE(dialogs_.requests.isEmpty());
 }
 
-TEST(FormProgram, AnswersVersionAndHelpWithoutAWindow) {
+// The program where there is no display: no X, no Wayland, no platform chosen.
+class FormProgramWithoutDisplay : public ::testing::Test {
+  protected:
+    ScopedEnvironment noPlatform{"QT_QPA_PLATFORM", {}};
+    ScopedEnvironment noDisplay{"DISPLAY", {}};
+    ScopedEnvironment noWayland{"WAYLAND_DISPLAY", {}};
     TempFolder folder;
+};
+
+TEST_F(FormProgramWithoutDisplay, AnswersVersionAndHelpWithoutAWindow) {
     const ProcessResult version = RunProcess(FormProgram(), {"--version"}, folder.Path());
     EXPECT_EQ(version.exitStatus, 0);
     EXPECT_EQ(version.out, "talvera 1.08\n");
@@ -54,6 +62,66 @@ TEST(FormProgram, AnswersVersionAndHelpWithoutAWindow) {
                                  "吉里吉里/KAG3 のゲームプロジェクトに変換します。"}) {
         EXPECT_NE(help.out.find(expected), std::string::npos) << expected << "\n" << help.out;
     }
+}
+
+// A mistyped option is a usage error, named on one line, as talvera-cli names one; Qt's own
+// options and their values are left to the application and are not taken for mistakes.
+TEST_F(FormProgramWithoutDisplay, AMistypedOptionIsAUsageError) {
+    const ProcessResult mistyped = RunProcess(FormProgram(), {"--frobnicate"}, folder.Path());
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string named;
+    };
+    const Case cases[] = {
+        {{"--frobnicate"}, "frobnicate"},
+        {{"--screenshots"}, "screenshots"},
+    };
+    for (const Case& c : cases) {
+        const ProcessResult run = RunProcess(FormProgram(), c.arguments, folder.Path());
+        const std::string shown = ::testing::PrintToString(c.arguments) + "\n" + run.err;
+        EXPECT_EQ(run.exitStatus, 64) << shown;
+        EXPECT_EQ(run.out, "") << shown;
+        EXPECT_TRUE(run.err.starts_with("talvera: ")) << shown;
+        EXPECT_NE(run.err.find(c.named), std::string::npos) << shown;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << shown;
+    }
+    // Among Qt's own options the same mistake is named alone.
+    const ProcessResult amongQts =
+        RunProcess(FormProgram(), {"-style", "fusion", "-reverse", "story.txt", "--frobnicate"},
+                   folder.Path());
+    EXPECT_EQ(amongQts.exitStatus, 64);
+    EXPECT_EQ(amongQts.err, mistyped.err);
+}
+
+// -platform, named on the command line, still reaches the application: the pictures are saved
+// without a display.
+TEST_F(FormProgramWithoutDisplay, QtsOwnOptionsReachTheApplication) {
+    const ProcessResult run = RunProcess(
+        FormProgram(),
+        {"-platform", "offscreen", "-reverse", "--screenshots", (folder.Path() / "shots").string()},
+        folder.Path());
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_TRUE(fs::exists(folder.Path() / "shots" / "tab-0-general.png"));
+}
+
+TEST(AnswerWithoutWindow, LeavesTheFormAndQtsOptionsToTheApplication) {
+    struct Case {
+        QStringList arguments;
+        std::optional<int> answer;
+    };
+    const Case cases[] = {
+        {{"talvera"}, std::nullopt},
+        {{"talvera", "story.txt"}, std::nullopt},
+        {{"talvera", "--screenshots", "shots", "story.txt"}, std::nullopt},
+        {{"talvera", "-platform", "offscreen", "story.txt"}, std::nullopt},
+        {{"talvera", "--style=fusion", "-reverse", "-qwindowtitle", "a title"}, std::nullopt},
+        {{"talvera", "-x"}, kExitUsage},
+        {{"talvera", "story.txt", "--frobnicate"}, kExitUsage},
+        {{"talvera", "-style", "fusion", "--screenshots"}, kExitUsage},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AnswerWithoutWindow(c.arguments), c.answer)
+            << c.arguments.join(' ').toStdString();
 }
 
 TEST(FormProgram, SavesPicturesOfItsTabsAndJapaneseDialogs) {

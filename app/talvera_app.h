@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QApplication>
+#include <optional>
 
 namespace talvera {
 
@@ -11,6 +12,11 @@ class CTalveraApp : public QApplication {
     Q_OBJECT
   public:
     CTalveraApp(int& argc, char** argv);
+
+    // Answers --help, --version and a mistyped option before the application is made, so
+    // that they need no display (AnswerWithoutWindow): the exit status, or nothing when the
+    // application is to start.
+    static std::optional<int> AnswerBeforeTheWindow(int argc, char** argv);
 
     int Run();
 };
