@@ -1,17 +1,17 @@
 #include "form/check_page.h"
 
-#include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QSplitter>
 #include <QVBoxLayout>
 #include <array>
 
 #include "base/cp932.h"
 #include "check/script_text.h"
+#include "form/map_view.h"
 #include "form/qt_text.h"
 #include "form/report_list.h"
 #include "storymap/map_format.h"
@@ -33,6 +33,7 @@ const std::array<ReportColumn, 4> kDiagnosticColumns = {{
     {"内容", kLeft, 520},
     {"ｺｰﾄﾞ", kLeft, 150},
 }};
+constexpr int kMessageColumn = 2;
 
 constexpr FileFilter kMapFilter = {"ｽﾄｰﾘｰﾏｯﾌﾟ", "*.svg;*.png;*.pdf;*.dot", "svg"};
 
@@ -75,27 +76,28 @@ CheckPage::CheckPage(const ConversionSettings& settings, const ScriptInventory& 
     findingsLayout->addWidget(diagnostics_, 1);
     findingsLayout->addWidget(line_);
 
-    auto* mapPart = new QWidget;
-    auto* mapLayout = new QVBoxLayout(mapPart);
-    mapLayout->setContentsMargins(0, 0, 0, 0);
-    map_ = new QLabel;
+    // The message takes the width the window gives; the other columns fit their contents.
+    QHeaderView* header = diagnostics_->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(kMessageColumn, QHeaderView::Stretch);
+
+    map_ = new MapView;
     map_->setObjectName(QStringLiteral("storyMap"));
-    map_->setAlignment(Qt::AlignCenter);
-    mapArea_ = new QScrollArea;
-    mapArea_->setWidget(map_);
-    mapArea_->setWidgetResizable(true);
     export_ = new QPushButton(Qs("ﾏｯﾌﾟを保存..."));
     export_->setObjectName(QStringLiteral("exportMap"));
     connect(export_, &QPushButton::clicked, this, &CheckPage::ExportMap);
-    auto* exportRow = new QHBoxLayout;
-    exportRow->addStretch(1);
-    exportRow->addWidget(export_);
-    mapLayout->addWidget(mapArea_, 1);
-    mapLayout->addLayout(exportRow);
+    map_->AddButton(export_);
 
+    // One above the other: the findings keep the window's width for their messages.
     auto* splitter = new QSplitter(Qt::Vertical);
+    splitter->setObjectName(QStringLiteral("checkSplitter"));
+    splitter->setChildrenCollapsible(false);
     splitter->addWidget(findings);
-    splitter->addWidget(mapPart);
+    splitter->addWidget(map_);
+    // Half each at first, whatever the panes would like: the window's first size is small.
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({1000, 1000});
     layout->addWidget(splitter);
     Refresh();
 }
@@ -118,6 +120,11 @@ void CheckPage::Refresh() {
     }
     ShowDiagnostics();
     ShowMap();
+    emit CaptionChanged(Caption());
+}
+
+QString CheckPage::Caption() const {
+    return report_.errors == 0 ? Qs("ﾁｪｯｸ") : Qs("ﾁｪｯｸ (%1)").arg(report_.errors);
 }
 
 void CheckPage::showEvent(QShowEvent* event) {
@@ -137,6 +144,11 @@ void CheckPage::ShowDiagnostics() {
                         QString::fromLatin1(diagnostic.Code())});
     }
     diagnostics_->SetRows(rows);
+    // A message wider than its column is cut short; the whole of it is at hand.
+    for (int row = 0; row < diagnostics_->rowCount(); ++row) {
+        QTableWidgetItem* message = diagnostics_->item(row, kMessageColumn);
+        message->setToolTip(message->text());
+    }
     line_->clear();
     if (settings_.inputPath.empty()) {
         summary_->clear();
@@ -162,24 +174,24 @@ void CheckPage::ShowLineOf(int row) {
 }
 
 void CheckPage::ShowMap() {
-    map_->clear();
 #ifdef TALVERA_HAVE_STORY_MAP
     export_->setEnabled(!scriptLines_.empty());
     if (scriptLines_.empty())
-        return;
+        return map_->Clear();
     const StoryGraph story = BuildStoryGraph(scriptLines_, settings_.startItem, inventory_);
     std::string png;
     QPixmap picture;
     if (RenderStoryMap(story, settings_.inputFileName, MapFormat::Png, png) &&
         picture.loadFromData(reinterpret_cast<const uchar*>(png.data()),
                              static_cast<uint>(png.size()), "PNG")) {
-        map_->setPixmap(picture);
+        map_->SetPicture(picture);
     } else {
-        map_->setText(Qs("ｽﾄｰﾘｰﾏｯﾌﾟを描けませんでした"));
+        map_->SetMessage(Qs("ｽﾄｰﾘｰﾏｯﾌﾟを描けませんでした"));
     }
 #else
     export_->setEnabled(false);
-    map_->setText(Qs("この版の talvera はｽﾄｰﾘｰﾏｯﾌﾟを描けません（Graphviz なしで作られています）"));
+    map_->SetMessage(
+        Qs("この版の talvera はｽﾄｰﾘｰﾏｯﾌﾟを描けません（Graphviz なしで作られています）"));
 #endif
 }
 

@@ -1,6 +1,7 @@
 // The tab "ﾁｪｯｸ": what talvera-cli check finds in the script with the form's settings and
-// inventory, and the story map. The form refreshes it when a script is taken, a settings
-// file is loaded and an inventory editor changes something.
+// inventory above, and the story map below, split by a bar the user can move. The form
+// refreshes it when a script is taken, a settings file is loaded and an inventory editor
+// changes something; the tab's caption counts the errors.
 #pragma once
 
 #include <QWidget>
@@ -13,10 +14,10 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QScrollArea;
 
 namespace talvera {
 
+class MapView;
 class ReportList;
 
 class CheckPage : public QWidget {
@@ -30,6 +31,12 @@ class CheckPage : public QWidget {
     // Checks the script again and draws its map; without a script, shows nothing.
     void Refresh();
     const CheckReport& Report() const { return report_; }
+    // "ﾁｪｯｸ", with the number of errors when there are any: "ﾁｪｯｸ (3)".
+    QString Caption() const;
+
+  signals:
+    // After every check, with the caption for the tab.
+    void CaptionChanged(const QString& caption);
 
   public slots:
     // Asks for a file (.svg, .png, .pdf or .dot) and writes the map into it.
@@ -54,8 +61,7 @@ class CheckPage : public QWidget {
     ReportList* diagnostics_ = nullptr;
     QLabel* summary_ = nullptr;
     QLineEdit* line_ = nullptr;
-    QScrollArea* mapArea_ = nullptr;
-    QLabel* map_ = nullptr;
+    MapView* map_ = nullptr;
     QPushButton* export_ = nullptr;
 };
 

@@ -88,7 +88,10 @@ QWidget* CTalveraView::BuildTabs() {
         tabs_->addTab(page.build(binder_, parts_), Qs(page.captionUtf8));
     }
     checkPage_ = new CheckPage(settings_, inventory_, dialogs_, programFolder_);
-    tabs_->addTab(checkPage_, Qs("ﾁｪｯｸ"));
+    tabs_->addTab(checkPage_, checkPage_->Caption());
+    connect(checkPage_, &CheckPage::CaptionChanged, this, [this](const QString& caption) {
+        tabs_->setTabText(tabs_->indexOf(checkPage_), caption);
+    });
     return tabs_;
 }
 
