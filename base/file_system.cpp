@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <system_error>
 
 #include "base/cp932.h"
@@ -231,6 +232,26 @@ bool WriteWholeFile(const fs::path& path, std::string_view contents) {
     const bool written = contents.empty() || std::fwrite(contents.data(), 1, contents.size(),
                                                          file.get()) == contents.size();
     return written && std::fflush(file.get()) == 0;
+}
+
+fs::path EnvironmentPath(const char* name) {
+#ifdef _WIN32
+    // The narrow environment holds the ANSI code page, which may not hold the user's name
+    // that %APPDATA% contains; the wide one holds every path.
+    const wchar_t* value = _wgetenv(fs::path(name).c_str());
+    return value != nullptr && *value != L'\0' ? fs::path(value) : fs::path();
+#else
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0' ? fs::path(value) : fs::path();
+#endif
+}
+
+fs::path HomeFolder() {
+#ifdef _WIN32
+    return EnvironmentPath("USERPROFILE");
+#else
+    return EnvironmentPath("HOME");
+#endif
 }
 
 std::string ProgramFolder() {

@@ -83,6 +83,12 @@ bool ReadWholeFile(const fs::path& path, std::string& contents);
 // Creates (empties) the file and writes the bytes; false when it cannot be written.
 bool WriteWholeFile(const fs::path& path, std::string_view contents);
 
+// The path that an environment variable holds, empty when it is unset or empty.
+fs::path EnvironmentPath(const char* name);
+
+// The user's home folder ($HOME, on Windows %USERPROFILE%); empty when unknown.
+fs::path HomeFolder();
+
 // The folder holding the program's "template" and "system" folders, ending with the
 // separator, as code page 932: ResourceFolderFor the running program's own folder.
 std::string ProgramFolder();

@@ -1,9 +1,11 @@
 #include "convert/project_preparation.h"
 
+#include <optional>
 #include <string>
 
 #include "base/cp932.h"
 #include "base/input_text.h"
+#include "convert/project_folder_guard.h"
 
 namespace talvera {
 
@@ -73,6 +75,9 @@ StageOutcome RemoveOldProjectFolder(ConversionRun& run) {
     const std::string& projectFolder = run.settings.projectFolder;
     if (!ExistsAt(projectFolder))
         return StageOutcome::Continue;
+    // Refused before the question: no answer may delete what the author made.
+    if (const std::optional<std::string> refusal = WhyProjectFolderMustStay(run))
+        return run.StopWithMessage(*refusal);
     if (!run.host.AskYesNo(SJIS("既存のフォルダ「") + projectFolder + SJIS("」を削除します。"))) {
         return run.StopWithMessage(SJIS("変換処理を中止しました。"));
     }

@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QThread>
 #include <QVBoxLayout>
+#include <system_error>
 
 #include "base/cp932.h"
 #include "convert/conversion_job.h"
@@ -248,8 +249,13 @@ void CTalveraView::LoadSettingsFile() {
 
 void CTalveraView::SaveSettingsFile() {
     const QString path = dialogs_.SaveFile(this, kSettingsFilter);
-    if (!path.isEmpty())
-        SaveSettings(FsPathOf(path), settings_, inventory_);
+    if (path.isEmpty())
+        return;
+    // A file the author keeps: a conversion must not delete the folder that holds it.
+    if (SaveSettings(FsPathOf(path), settings_, inventory_)) {
+        std::error_code error;
+        settings_.settingsFile = fs::absolute(FsPathOf(path), error);
+    }
 }
 
 void CTalveraView::ImportKagSystem() {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/file_system.h"
 #include "base/text_encoding.h"
 
 namespace talvera {
@@ -72,6 +73,10 @@ struct ConversionSettings {
         std::string folder;
     };
     std::map<std::string, PathAsWritten> pathsAsWritten;
+
+    // The settings file these settings were last loaded from, empty for none. A conversion
+    // reads it no more, but it is the author's: a run never deletes the folder that holds it.
+    fs::path settingsFile;
 
     // The face the command line offers when it cannot enumerate faces.
     static std::string DefaultFontFace();

@@ -2,6 +2,7 @@
 // file helpers.
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,9 @@ class RecordingHost : public JobHost {
     void ReportUnopenedFile(const std::string& path) override {
         events.push_back("unopened:" + path);
     }
+    void ReportMissingFile(const std::string& shownPath) override {
+        events.push_back("missing:" + shownPath);
+    }
 
     // The events that start with the prefix, with the prefix removed.
     std::vector<std::string> EventsOf(std::string_view prefix) const;
@@ -82,6 +86,14 @@ class TempFolder {
 // Whole files as bytes.
 std::string ReadFile(const fs::path& path);
 void WriteFile(const fs::path& path, std::string_view bytes);
+
+// Every file, folder and symbolic link under the folder by its path relative to it ("/"
+// between folders): a file's bytes, a link's target; links are not followed. Two snapshots
+// compare equal when nothing under the folder changed.
+std::map<std::string, std::string> FolderSnapshot(const fs::path& folder);
+
+// A UTF-8 text as UTF-16 with its byte-order mark, little- or big-endian.
+std::string Utf16WithBom(std::string_view utf8, bool littleEndian);
 
 // Lines joined with CR LF after each.
 std::string CrLfLines(const std::vector<std::string>& lines);
