@@ -160,7 +160,7 @@ CheckReport CheckScript(const CheckInput& input) {
 std::string ErrorLogLines(const CheckReport& report) {
     std::string lines;
     for (const Diagnostic& diagnostic : report.diagnostics) {
-        if (diagnostic.GetSeverity() == Severity::Error)
+        if (diagnostic.GetSeverity() != Severity::Note)
             lines += FormatDiagnostic(diagnostic) + "\r\n";
     }
     return lines;

@@ -43,8 +43,8 @@ struct CheckReport {
 
 CheckReport CheckScript(const CheckInput& input);
 
-// What the conversion adds to its error log: one line for each error of the report, in the
-// compiler form, each ending with CR LF.
+// What the conversion adds to its error log: one line for each error and each warning of
+// the report, in the compiler form, each ending with CR LF.
 std::string ErrorLogLines(const CheckReport& report);
 
 }  // namespace talvera

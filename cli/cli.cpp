@@ -42,9 +42,10 @@ constexpr ExitStatusRow kExitStatuses[] = {
      "command line could not be read or written"},
     {kExitStoppedQuietly,
      "the conversion stopped because a file could not be opened (named on stderr)"},
-    {kExitErrorLogNotEmpty,
-     "convert --strict: the conversion completed, but its error log is "
-     "not empty"},
+    {kExitCompletedWithErrors,
+     "convert: the conversion completed (the project is written), but found errors that "
+     "stop or break the game in the engine; with --strict also warnings or any other line "
+     "of its error log"},
     {kExitUsage, "usage error"},
 };
 

@@ -155,8 +155,10 @@ TEST_F(TalveraCliTest, AnEmptyScriptConverts) {
     fs::create_directory(folder.Path() / "out");
     const auto result = Run({"convert", "empty.txt", "--output", "out"});
     EXPECT_EQ(result.exitStatus, 0) << result.err;
+    // The check warns that it is no script (no first line).
     EXPECT_EQ(result.out, "変換処理が終了しました。\nフォルダ「" +
-                              testing::NativePath("out/empty_kr") + "」に出力しました。\n");
+                              testing::NativePath("out/empty_kr") + "」に出力しました。\n" +
+                              "1件の警告があります。ｴﾗｰﾛｸﾞを確認してください。\n");
     EXPECT_TRUE(fs::is_directory(folder.Path() / "out" / "empty_kr"));
 }
 
@@ -385,18 +387,27 @@ namespace {
 using testing::TalveraCliTest;
 
 // What a conversion prints at each verbosity, and its exit status with and without --strict:
-// a script with one renamed counter and one missing background (which the check at the end
-// of the run names with its line).
+// a script with one renamed counter and one missing background, which the check at the end
+// of the run names with its line as an error that would stop the game (exit status 3, also
+// without --strict), and the same script without the background, whose renamed counter
+// alone is no error (exit status 3 only with --strict).
 TEST_F(TalveraCliTest, TheOutputIsWhatAPersonNeeds) {
-    const std::string logLines =
-        "グラフィック読込(.GraphLoad)にサイズ640×480以外の画像(gone.png)が使用されました。\n"
-        "修正：変数名(x-1)を(x_dec_1)に変換しました\n"
+    const std::string correction = "修正：変数名(x-1)を(x_dec_1)に変換しました\n";
+    const std::string error =
         "story.txt:2: error: .GraphLoad の gone.png が入力フォルダにありません（.bmp と .png "
         "も探しました） [missing-file]\n";
     const std::string done = "変換処理が終了しました。\nフォルダ「" +
                              testing::NativePath("out/story_kr") + "」に出力しました。\n";
-    const std::string summary = "talvera-cli: 3 corrections, 1 file not found\n";
+    const std::string withErrors = done + "1件のエラーがあります。ｴﾗｰﾛｸﾞを確認してください。\n";
+    const std::string errorSummary =
+        "talvera-cli: 1 error, 0 warnings, 1 correction, 1 file not found\n";
+    const std::string correctionSummary =
+        "talvera-cli: 0 errors, 0 warnings, 1 correction, 0 files not found\n";
+    const std::vector<std::string> broken = {"MORVA!NOVEL_SCR", ".GraphLoad gone.png",
+                                             ".CounterSet x-1 3"};
+    const std::vector<std::string> corrected = {"MORVA!NOVEL_SCR", ".CounterSet x-1 3"};
     struct Case {
+        const std::vector<std::string>* script;
         std::vector<std::string> flags;
         int exitStatus;
         std::string out;
@@ -404,19 +415,34 @@ TEST_F(TalveraCliTest, TheOutputIsWhatAPersonNeeds) {
         std::string errEnd;  // the end of stderr
     };
     const Case cases[] = {
-        {{}, 0, done, false, "Error log:\n" + logLines + summary},
-        {{"--verbose"}, 0, done, true, "Error log:\n" + logLines + summary},
-        {{"--quiet"}, 0, "", false, ""},
-        {{"--strict"}, 3, done, false, "Error log:\n" + logLines + summary},
-        {{"--quiet", "--strict"}, 3, "", false, "Error log:\n" + logLines},
+        {&broken, {}, 3, withErrors, false, "Error log:\n" + correction + error + errorSummary},
+        {&broken,
+         {"--verbose"},
+         3,
+         withErrors,
+         true,
+         "Error log:\n" + correction + error + errorSummary},
+        // Errors are shown even when asked to be quiet.
+        {&broken, {"--quiet"}, 3, "", false, "Error log:\n" + correction + error},
+        {&broken,
+         {"--strict"},
+         3,
+         withErrors,
+         false,
+         "Error log:\n" + correction + error + errorSummary},
+        {&broken, {"--quiet", "--strict"}, 3, "", false, "Error log:\n" + correction + error},
+        {&corrected, {}, 0, done, false, "Error log:\n" + correction + correctionSummary},
+        {&corrected, {"--quiet"}, 0, "", false, ""},
+        {&corrected, {"--strict"}, 3, done, false, "Error log:\n" + correction + correctionSummary},
     };
-    WriteScript("story.txt", {"MORVA!NOVEL_SCR", ".GraphLoad gone.png", ".CounterSet x-1 3"});
     fs::create_directory(Out());
     for (const Case& c : cases) {
+        WriteScript("story.txt", *c.script);
         std::vector<std::string> arguments = {"convert", "story.txt", "-o", "out", "--yes"};
         arguments.insert(arguments.end(), c.flags.begin(), c.flags.end());
         const auto result = Run(arguments);
-        const std::string shown = ::testing::PrintToString(c.flags);
+        const std::string shown =
+            ::testing::PrintToString(c.flags) + (c.script == &broken ? " broken" : " corrected");
         EXPECT_EQ(result.exitStatus, c.exitStatus) << shown << result.err;
         EXPECT_EQ(result.out, c.out) << shown;
         EXPECT_EQ(result.err.find("入力ファイルのチェック中です") != std::string::npos,
@@ -431,13 +457,32 @@ TEST_F(TalveraCliTest, TheOutputIsWhatAPersonNeeds) {
     }
 }
 
+// Warnings reach the convert output too: a counter that a condition tests but nothing sets.
+TEST_F(TalveraCliTest, WarningsAreCountedApartFromErrors) {
+    WriteScript("story.txt", {"MORVA!NOVEL_SCR", "..Item はじまり", ".CounterSet score 1", "本文@",
+                              "..LinkType Auto", "..Link \"\" ひとり", "..Link \"\" 告白 scor >= 1",
+                              "..=============", "..Item 告白", "おわり@", "..LinkType Ending",
+                              "..=============", "..Item ひとり", "さよなら@", "..LinkType Ending",
+                              "..============="});
+    fs::create_directory(Out());
+    const auto plain = Run({"convert", "story.txt", "-o", "out", "--yes"});
+    EXPECT_EQ(plain.exitStatus, 0) << plain.err;
+    EXPECT_NE(plain.out.find("件の警告があります。ｴﾗｰﾛｸﾞを確認してください。"), std::string::npos)
+        << plain.out;
+    EXPECT_NE(plain.err.find(": warning: カウンター scor "), std::string::npos) << plain.err;
+    EXPECT_NE(plain.err.find("talvera-cli: 0 errors, "), std::string::npos) << plain.err;
+    EXPECT_EQ(plain.err.find("talvera-cli: 0 errors, 0 warnings"), std::string::npos) << plain.err;
+    EXPECT_EQ(Run({"convert", "story.txt", "-o", "out", "--yes", "--strict"}).exitStatus, 3);
+}
+
 TEST_F(TalveraCliTest, StrictPassesAConversionWithoutCorrections) {
     WriteScript("story.txt", {"MORVA!NOVEL_SCR", "本文@"});
     fs::create_directory(Out());
     const auto result = Run({"convert", "story.txt", "-o", "out", "--strict"});
     EXPECT_EQ(result.exitStatus, 0) << result.err;
     EXPECT_EQ(result.err.find("Error log:"), std::string::npos);
-    EXPECT_TRUE(result.err.ends_with("talvera-cli: 0 corrections, 0 files not found\n"))
+    EXPECT_TRUE(result.err.ends_with(
+        "talvera-cli: 0 errors, 0 warnings, 0 corrections, 0 files not found\n"))
         << result.err;
 }
 

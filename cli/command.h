@@ -13,7 +13,7 @@ namespace talvera::cli {
 constexpr int kExitCompleted = 0;
 constexpr int kExitStoppedWithMessage = 1;
 constexpr int kExitStoppedQuietly = 2;
-constexpr int kExitErrorLogNotEmpty = 3;
+constexpr int kExitCompletedWithErrors = 3;
 constexpr int kExitUsage = 64;
 
 // Runs a command once its arguments are parsed; returns the exit status.

@@ -78,14 +78,6 @@ std::string Counted(std::size_t count, const char* singular, const char* plural)
     return std::to_string(count) + " " + (count == 1 ? singular : plural);
 }
 
-// Every correction is one line of the error log.
-std::size_t CorrectionsIn(const std::string& errorLog) {
-    std::size_t lines = 0;
-    for (std::size_t pos = 0; (pos = errorLog.find('\n', pos)) != std::string::npos; ++pos)
-        ++lines;
-    return lines + (!errorLog.empty() && !errorLog.ends_with('\n') ? 1 : 0);
-}
-
 void PrintErrorLog(const CliHost& host) {
     std::string log = host.ErrorLog();
     while (!log.empty() && (log.back() == '\n' || log.back() == '\r'))
@@ -96,19 +88,20 @@ void PrintErrorLog(const CliHost& host) {
 
 // After the run: the message that ended it (on stdout when it completed, on stderr when it
 // stopped), the error log under its heading and a summary line.
-void ReportEnd(const CliHost& host, JobOutcome outcome, bool strict) {
+void ReportEnd(const CliHost& host, JobOutcome outcome, const RunFindings& findings, bool strict) {
     const bool completed = outcome == JobOutcome::Completed;
     const bool quiet = host.GetVerbosity() == Verbosity::Quiet;
     for (const std::string& message : host.Messages()) {
         if (!completed || !quiet)
             PrintLine(completed ? stdout : stderr, message);
     }
-    const bool logIsError = strict && completed;
+    const bool logIsError = completed && (strict || findings.errors > 0);
     if (!host.ErrorLog().empty() && (!quiet || logIsError))
         PrintErrorLog(host);
     if (completed && !quiet) {
-        PrintNote(stderr, Counted(CorrectionsIn(host.ErrorLog()), "correction", "corrections") +
-                              ", " +
+        PrintNote(stderr, Counted(findings.errors, "error", "errors") + ", " +
+                              Counted(findings.warnings, "warning", "warnings") + ", " +
+                              Counted(findings.corrections, "correction", "corrections") + ", " +
                               Counted(static_cast<std::size_t>(host.MissingFiles()),
                                       "file not found", "files not found"));
     }
@@ -128,12 +121,16 @@ int RunConvert(const ConvertOptions& options) {
     const std::string programFolder = ProgramFolder();
     WarnWithoutEngineScripts(host, programFolder);
     SystemClock clock;
-    const JobOutcome outcome = ConversionJob(host, programFolder, clock).Run();
+    ConversionJob job(host, programFolder, clock);
+    const JobOutcome outcome = job.Run();
     host.EndProgress();
-    ReportEnd(host, outcome, options.strict);
-    if (outcome == JobOutcome::Completed && options.strict && !host.ErrorLog().empty())
-        return kExitErrorLogNotEmpty;
-    return ExitStatusOf(outcome);
+    ReportEnd(host, outcome, job.Findings(), options.strict);
+    if (outcome != JobOutcome::Completed)
+        return ExitStatusOf(outcome);
+    // The project is written, but the game would stop or break in the engine.
+    if (job.Findings().errors > 0 || (options.strict && !host.ErrorLog().empty()))
+        return kExitCompletedWithErrors;
+    return kExitCompleted;
 }
 
 }  // namespace
@@ -146,7 +143,8 @@ Runner DefineConvert(CLI::App& app) {
         "items first, as the form's input picker does; --settings then applies a settings "
         "file. On a terminal a progress line shows the stage; the final message goes to "
         "stdout; the error log (the corrections the conversion made) and a summary line go to "
-        "stderr.");
+        "stderr. Exit status 3 when the project is written but the check found errors "
+        "that would stop or break the game in the engine.");
     app.add_option("SCRIPT", options->script, "the script (.txt, Shift_JIS or UTF-8)")->required();
     app.add_option("--output,-o", options->output,
                    "the folder in which the project folder is created")
@@ -170,7 +168,8 @@ Runner DefineConvert(CLI::App& app) {
                                       "print only errors (and the error log with --strict)");
     verbose->excludes(quiet);
     app.add_flag("--strict", options->strict,
-                 "exit with status 3 when the conversion completed but its error log is not empty");
+                 "exit with status 3 also when the conversion found only warnings or made "
+                 "corrections (without it, status 3 means errors that stop or break the game)");
     return [options] { return RunConvert(*options); };
 }
 

@@ -53,7 +53,8 @@ TEST_F(DemoConversion, WritesTheScenarioByteForByte) {
 // conversion or its check would report is left.
 TEST_F(DemoConversion, LogsNothing) {
     EXPECT_EQ(result_->err.find("Error log:"), std::string::npos) << result_->err;
-    EXPECT_TRUE(result_->err.ends_with("talvera-cli: 0 corrections, 0 files not found\n"))
+    EXPECT_TRUE(result_->err.ends_with(
+        "talvera-cli: 0 errors, 0 warnings, 0 corrections, 0 files not found\n"))
         << result_->err;
 }
 

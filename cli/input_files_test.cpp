@@ -70,8 +70,8 @@ TEST_F(TalveraCliTest, ScriptsThatCannotBeReadAreRefusedBeforeAnythingIsDeleted)
          bytes(ReadFile(testing::TestDataFolder() / "assets" / "screen_640x480.png")),
          {},
          "入力ファイル「story.txt」はスクリプトではありません（バイナリデータを含んでいます）。"},
-        {"UTF-16",
-         bytes(std::string("\xFF\xFEM\0O\0R\0", 8)),
+        {"UTF-16 cut in the middle of a character",
+         bytes(std::string("\xFF\xFEM\0O\0R", 7)),
          {},
          "入力ファイル「story.txt」はスクリプトではありません（バイナリデータを含んでいます）。"},
         {"an emoji",
@@ -177,7 +177,9 @@ TEST_F(TalveraCliTest, SettingsTravelWithTheirPictures) {
     WriteFile(game / "settings.txt", CrLfLines({";TL_EDIT_S2_LOGO_FILE \"logo.png\"",
                                                 ";TL_EDIT_S2_LOGO_WAV \"sounds/op.wav\"",
                                                 ";TL_EDIT_S2_TITLE_FILE \"art/title.png\""}));
-    WriteScript("game/story.txt", kStory);
+    std::vector<std::string> story = kStory;  // ended, so that the check finds nothing
+    story.insert(story.end(), {"..LinkType Ending", "..============="});
+    WriteScript("game/story.txt", story);
     fs::create_directory(Out());
     const auto result =
         Run({"convert", "game/story.txt", "-o", "out", "-s", "game/settings.txt", "--strict"});
@@ -188,7 +190,8 @@ TEST_F(TalveraCliTest, SettingsTravelWithTheirPictures) {
     const std::string scenario = ProjectFile("scenario/first.ks");
     EXPECT_NE(scenario.find("[gl_crossfade filename=\"logo.png\" time=500]"), std::string::npos);
     EXPECT_NE(scenario.find("storage=\"sounds_op.wav\""), std::string::npos);
-    EXPECT_TRUE(result.err.ends_with("talvera-cli: 0 corrections, 0 files not found\n"))
+    EXPECT_TRUE(result.err.ends_with(
+        "talvera-cli: 0 errors, 0 warnings, 0 corrections, 0 files not found\n"))
         << result.err;
 }
 

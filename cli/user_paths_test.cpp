@@ -35,8 +35,9 @@ class UserPathsTest : public ::testing::Test {
 
     // A script that shows a background, with the picture beside it.
     void WriteStory(const fs::path& script) {
-        WriteFile(script, CrLfLines({"MORVA!NOVEL_SCR", Sj("..Item 始まり"),
-                                     Sj(".GraphLoad 教室.png"), Sj("こんにちは@")}));
+        WriteFile(script,
+                  CrLfLines({"MORVA!NOVEL_SCR", Sj("..Item 始まり"), Sj(".GraphLoad 教室.png"),
+                             Sj("こんにちは@"), "..LinkType Ending", "..============="}));
         fs::copy_file(Demo() / "classroom.png", script.parent_path() / u8"教室.png");
     }
 

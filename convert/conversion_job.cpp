@@ -41,8 +41,16 @@ StageOutcome LoadScriptLines(ConversionRun& run) {
     std::string text;
     if (!ReadWholeFile(script, text))
         return run.StopQuietly(script);
-    run.scriptLines = HeldLines::OfText(std::move(text));
-    if (!DecodeLines(run.scriptLines, run.settings.inputEncoding))
+    // UTF-16 cannot be cut into lines at its bytes: it is turned into code page 932 whole.
+    const bool utf16 = run.settings.inputEncoding == TextEncoding::Auto && StartsWithUtf16Bom(text);
+    if (utf16) {
+        DecodedText decoded = DecodeText(std::move(text), run.settings.inputEncoding);
+        if (decoded.problem || decoded.kind != TextKind::Utf16)
+            return run.StopQuietly(script);
+        text = std::move(decoded.text);
+    }
+    run.scriptLines = HeldLines::OfText(WithLineFeeds(std::move(text)));
+    if (!utf16 && !DecodeLines(run.scriptLines, run.settings.inputEncoding))
         return run.StopQuietly(script);
     run.inputFolder = InputFolderOf(run.settings.inputPath, run.settings.inputFileName);
     PrefetchImages(run);
@@ -68,11 +76,13 @@ StageOutcome CleanUp(ConversionRun& run) {
     return StageOutcome::Continue;
 }
 
-// What talvera-cli check finds wrong with the script and the settings, its errors only, after
-// every line that the conversion itself logged: the error log then tells the author what
-// would stop or mislead the game.
+// What talvera-cli check finds wrong with the script and the settings, its errors and
+// warnings, after every line that the conversion itself logged: the error log then tells the
+// author what would stop or mislead the game.
 StageOutcome AppendCheckErrors(ConversionRun& run) {
     std::string lines;
+    std::size_t errors = 0;
+    std::size_t warnings = 0;
     {
         // The report is let go before the log grows: a script with a hundred thousand
         // findings would otherwise hold them and their lines at once.
@@ -83,16 +93,36 @@ StageOutcome AppendCheckErrors(ConversionRun& run) {
                                                 .scriptShownName = {},
                                                 .settingsShownName = {}});
         lines = ErrorLogLines(report);
+        errors = report.errors;
+        warnings = report.warnings;
     }
     if (!lines.empty())
-        run.AppendToErrorLog(lines);
+        run.AppendFindingsToErrorLog(lines, errors, warnings);
     return StageOutcome::Continue;
+}
+
+// One more line of the completion message when the check found what the author must see
+// before a player does; empty when it found nothing.
+std::string FindingsLine(const RunFindings& findings) {
+    const std::string errors = std::to_string(findings.errors) + SJIS("件のエラー");
+    const std::string warnings = std::to_string(findings.warnings) + SJIS("件の警告");
+    std::string found;
+    if (findings.errors > 0 && findings.warnings > 0)
+        found = errors + SJIS("と") + warnings;
+    else if (findings.errors > 0)
+        found = errors;
+    else if (findings.warnings > 0)
+        found = warnings;
+    else
+        return {};
+    return "\n" + found + SJIS("があります。ｴﾗｰﾛｸﾞを確認してください。");
 }
 
 StageOutcome Complete(ConversionRun& run) {
     run.host.SetStatus({});
     run.host.ShowMessage(SJIS("変換処理が終了しました。") + "\n" + SJIS("フォルダ「") +
-                         run.settings.projectFolder + SJIS("」に出力しました。"));
+                         run.settings.projectFolder + SJIS("」に出力しました。") +
+                         FindingsLine(run.findings));
     run.host.SetConvertCommand(true, SJIS("処理開始"));
     if (run.errorLogTouched)
         run.host.ShowTab(kErrorLogTab);
@@ -150,8 +180,11 @@ JobOutcome ConversionJob::Run() {
     const ImageCacheScope images(run.images);
     const WorkFolder workFolder;
     run.workFolder = workFolder.Path();
+    findings_ = {};
     for (const Stage& stage : kStages) {
-        if (stage.step(run) == StageOutcome::Stopped) {
+        const StageOutcome outcome = stage.step(run);
+        findings_ = run.findings;
+        if (outcome == StageOutcome::Stopped) {
             return run.stoppedQuietly ? JobOutcome::StoppedQuietly : JobOutcome::StoppedWithMessage;
         }
         if (stage.pauseAfter)

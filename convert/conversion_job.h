@@ -1,6 +1,7 @@
 // One run of the conversion, from the convert command to the final message.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "convert/job_host.h"
@@ -8,6 +9,13 @@
 namespace talvera {
 
 enum class JobOutcome { Completed, StoppedWithMessage, StoppedQuietly };
+
+// What the error log of a run holds, by kind, for a front end's summary.
+struct RunFindings {
+    std::size_t corrections = 0;  // lines the conversion logged of its own corrections
+    std::size_t errors = 0;       // what stops the game in the engine or breaks it
+    std::size_t warnings = 0;     // what makes it behave otherwise than the script means
+};
 
 class ConversionJob {
   public:
@@ -17,11 +25,14 @@ class ConversionJob {
 
     // Runs every stage in order; all outcomes are reported through the host.
     JobOutcome Run();
+    // What the last Run logged, by kind.
+    const RunFindings& Findings() const { return findings_; }
 
   private:
     JobHost& host_;
     std::string programFolder_;
     Clock& clock_;
+    RunFindings findings_;
 };
 
 }  // namespace talvera

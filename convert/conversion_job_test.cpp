@@ -46,8 +46,18 @@ class ConversionJobTest : public ::testing::Test {
     }
 
     JobOutcome RunJob() {
-        return ConversionJob(host, FromFsPath(Program()) + Separator(), clock).Run();
+        ConversionJob job(host, FromFsPath(Program()) + Separator(), clock);
+        const JobOutcome outcome = job.Run();
+        findings = job.Findings();
+        return outcome;
     }
+
+    void ScanScript() {
+        ASSERT_TRUE(Scan(host.settings.inputPath, host.inventory, host.settings.startItem,
+                         [](const std::string&) {}));
+    }
+
+    RunFindings findings;  // of the last RunJob
 
     fs::path Project() const { return root.Path() / "out" / "story_kr"; }
 };
@@ -69,13 +79,15 @@ TEST_F(ConversionJobTest, AMissingInputStopsWithItsMessageAndCreatesNothing) {
 
 // A script saved as UTF-8 (with or without a byte-order mark) gives the same project as the
 // script saved as Shift_JIS.
-TEST_F(ConversionJobTest, AUtf8ScriptConvertsLikeItsShiftJisTwin) {
+TEST_F(ConversionJobTest, AUtf8OrUtf16ScriptConvertsLikeItsShiftJisTwin) {
     UseScript({"MORVA!NOVEL_SCR", "..Item はじめ", "本文です@"});
     ASSERT_EQ(RunJob(), JobOutcome::Completed);
     const std::string expected = testing::ReadFile(Project() / "scenario" / "first.ks");
     ASSERT_NE(expected.find(Sj("本文です")), std::string::npos);
     const std::string utf8 = "MORVA!NOVEL_SCR\r\n..Item はじめ\r\n本文です@\r\n";
-    for (const std::string& bytes : {utf8, "\xEF\xBB\xBF" + utf8}) {
+    // Also UTF-16 as Windows Notepad saves it, and lines ended by CR alone.
+    for (const std::string& bytes : {utf8, "\xEF\xBB\xBF" + utf8, testing::Utf16WithBom(utf8, true),
+                                     Sj("MORVA!NOVEL_SCR\r..Item はじめ\r本文です@\r")}) {
         WriteFile(root.Path() / "input" / "story.txt", bytes);
         ASSERT_EQ(RunJob(), JobOutcome::Completed);
         EXPECT_EQ(testing::ReadFile(Project() / "scenario" / "first.ks"), expected);
@@ -116,7 +128,10 @@ TEST_F(ConversionJobTest, AScriptThatCannotBeReadAsTextStopsBeforeAnythingIsDele
 }
 
 TEST_F(ConversionJobTest, ACompletedRunPausesAfterEachStageAndReports) {
-    UseScript({"MORVA!NOVEL_SCR", "..Item はじめ", "本文@"});
+    // A script that the check finds nothing wrong with.
+    UseScript(
+        {"MORVA!NOVEL_SCR", "..Item はじめ", "本文@", "..LinkType Ending", "..============="});
+    ScanScript();
     host.errorLog = "left from the last run";
     EXPECT_EQ(RunJob(), JobOutcome::Completed);
     EXPECT_EQ(host.errorLog, "");
@@ -130,6 +145,7 @@ TEST_F(ConversionJobTest, ACompletedRunPausesAfterEachStageAndReports) {
     EXPECT_EQ(host.events.back(), "command:1:" + Sj("処理開始"));
     EXPECT_TRUE(host.EventsOf("tab:").empty());
     EXPECT_TRUE(fs::exists(Project() / "scenario" / "first.ks"));
+    EXPECT_EQ(findings.corrections + findings.errors + findings.warnings, 0u);
 }
 
 TEST_F(ConversionJobTest, RenamedCountersAreReportedAndTheErrorLogShown) {
@@ -142,26 +158,34 @@ TEST_F(ConversionJobTest, RenamedCountersAreReportedAndTheErrorLogShown) {
     EXPECT_EQ(host.events.back(), "tab:7");  // after the completion message
 }
 
-TEST_F(ConversionJobTest, TheChecksErrorsFollowTheLinesOfTheConversionItself) {
+// The check's errors and warnings follow the conversion's own corrections, and the completion
+// message says how many there are. A missing picture gets its line from the check alone: it
+// is no picture of another size.
+TEST_F(ConversionJobTest, TheChecksFindingsFollowTheLinesOfTheConversionItself) {
     UseScript({"MORVA!NOVEL_SCR", "..Item はじめ", ".CounterSet x-1 3",
                ".GraphLoad 森.png SHUTTR 1", "..LinkType Auto", "..Link \"\" どこか",
                "..============="});
-    ASSERT_TRUE(Scan(host.settings.inputPath, host.inventory, host.settings.startItem,
-                     [](const std::string&) {}));
+    ScanScript();
     EXPECT_EQ(RunJob(), JobOutcome::Completed);
-    // The unknown effect is a warning only, which the error log leaves to talvera-cli check.
     const std::string script = host.settings.inputPath;
-    EXPECT_EQ(
-        host.errorLog,
-        Sj("グラフィック読込(.GraphLoad)にサイズ640×480以外の画像(") +
-            FromFsPath(root.Path() / "input") + Separator() +
-            Sj("森.png)が使用されました。\r\n修正：変数名(x-1)を(x_dec_1)に変換しました\r\n") +
-            script +
-            Sj(":4: error: .GraphLoad の 森.png が入力フォルダにありません（.bmp と .png "
-               "も探しました） [missing-file]\r\n") +
-            script +
-            Sj(":6: error: リンク先 *どこか のアイテムがありません（吉里吉里はここで停止しま"
-               "す） [unknown-link-target]\r\n"));
+    EXPECT_EQ(host.errorLog,
+              Sj("修正：変数名(x-1)を(x_dec_1)に変換しました\r\n") + script +
+                  Sj(":4: warning: 効果 SHUTTR 1 はありません（効果なしになります）。SHUTTER 1 "
+                     "のことですか [unknown-effect]\r\n") +
+                  script +
+                  Sj(":4: error: .GraphLoad の 森.png が入力フォルダにありません（.bmp と .png "
+                     "も探しました） [missing-file]\r\n") +
+                  script +
+                  Sj(":6: error: リンク先 *どこか のアイテムがありません（吉里吉里はここで停止しま"
+                     "す） [unknown-link-target]\r\n"));
+    EXPECT_EQ(findings.corrections, 1u);
+    EXPECT_EQ(findings.errors, 2u);
+    EXPECT_EQ(findings.warnings, 1u);
+    EXPECT_EQ(host.EventsOf("message:"),
+              std::vector<std::string>{Sj("変換処理が終了しました。") + "\n" + Sj("フォルダ「") +
+                                       FromFsPath(Project()) + Sj("」に出力しました。") + "\n" +
+                                       Sj("2件のエラーと1件の警告があります。ｴﾗｰﾛｸﾞを確認して"
+                                          "ください。")});
     ASSERT_FALSE(host.events.empty());
     EXPECT_EQ(host.events.back(), "tab:7");
 }

@@ -1,5 +1,7 @@
 #include "convert/conversion_run.h"
 
+#include <algorithm>
+
 #include "base/cp932.h"
 
 namespace talvera {
@@ -14,6 +16,15 @@ ConversionRun::ConversionRun(JobHost& host, Clock& clock, std::string programFol
 void ConversionRun::AppendToErrorLog(const std::string& text) {
     host.AppendErrorLog(text);
     errorLogTouched = true;
+    findings.corrections += static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
+void ConversionRun::AppendFindingsToErrorLog(const std::string& text, std::size_t errors,
+                                             std::size_t warnings) {
+    host.AppendErrorLog(text);
+    errorLogTouched = true;
+    findings.errors += errors;
+    findings.warnings += warnings;
 }
 
 StageOutcome ConversionRun::StopQuietly(const fs::path& unopenedFile) {

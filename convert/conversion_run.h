@@ -7,6 +7,7 @@
 
 #include "base/file_system.h"
 #include "base/held_lines.h"
+#include "convert/conversion_job.h"
 #include "convert/job_host.h"
 #include "image/image_cache.h"
 #include "settings/project_name.h"
@@ -33,10 +34,14 @@ struct ConversionRun {
     ScreenFiles screenFiles;  // settled by the screen asset stages
     ImageCache images;        // the pictures of the run, each decoded once
     bool errorLogTouched = false;
+    RunFindings findings;
     bool stoppedQuietly = false;
 
-    // Appends a correction (ending with CR LF) to the error log.
+    // Appends corrections (lines ending with CR LF) to the error log.
     void AppendToErrorLog(const std::string& text);
+    // Appends the check's findings (lines ending with CR LF) to the error log.
+    void AppendFindingsToErrorLog(const std::string& text, std::size_t errors,
+                                  std::size_t warnings);
     // Ends the run without a message because a file could not be opened.
     StageOutcome StopQuietly(const fs::path& unopenedFile);
     // Ends the run with a message box.

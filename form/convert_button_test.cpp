@@ -16,9 +16,12 @@ class ConvertButtonTest : public FormTest {
         FormTest::SetUp();
         fs::create_directory(folder_.Path() / "out");
         PickScript(WriteScript("story.txt", {
+                                                "MORVA!NOVEL_SCR",
                                                 "..Item start",
                                                 "こんにちは。",
                                                 ".CounterSet x-1 1",
+                                                "..LinkType Ending",
+                                                "..=============",
                                             }));
         dialogs_.folders.push_back(QString::fromStdString((folder_.Path() / "out").string()));
         QTest::mouseClick(Find<QPushButton>("outputFolderPicker"), Qt::LeftButton);
@@ -65,6 +68,25 @@ TEST_F(ConvertButtonTest, ARunWithCorrectionsEndsOnTheErrorLog) {
     EXPECT_EQ(View().ReadErrorLog(), Sj("修正：変数名(x-1)を(x_dec_1)に変換しました\r\n"));
 }
 
+// A game that would stop in the engine: the completion message says so in one more line,
+// and the error log shows the check's error after the conversion's own correction.
+TEST_F(ConvertButtonTest, ARunThatFoundErrorsSaysSoInItsMessage) {
+    PickScript(WriteScript("broken.txt", {"MORVA!NOVEL_SCR", "..Item start", ".GraphLoad gone.png",
+                                          "こんにちは。", "..LinkType Ending", "..============="}));
+    dialogs_.requests.clear();
+    ClickConvert();
+
+    const QStringList messages = dialogs_.RequestsOf(QStringLiteral("message:"));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.front().endsWith(
+        Q("」に出力しました。\n1件のエラーがあります。ｴﾗｰﾛｸﾞを確認してください。")))
+        << messages.front().toStdString();
+    EXPECT_EQ(Find<QTabWidget>("tabs")->currentIndex(), 7);
+    EXPECT_TRUE(Find<QPlainTextEdit>("errorLog")
+                    ->toPlainText()
+                    .contains(Q(":3: error: .GraphLoad の gone.png が入力フォルダにありません")));
+}
+
 TEST_F(ConvertButtonTest, ASecondRunAsksBeforeDeletingAndStopsOnNo) {
     fs::create_directory(ProjectFolder());
     View().ShowTab(1);
@@ -87,7 +109,8 @@ TEST_F(ConvertButtonTest, ATypedPathConvertsLikeAPickedOne) {
     WriteFile(folder_.Path() / "typed" / "bg.png",
               ReadFile(TestDataFolder() / "images" / "bg640.png"));
     const QString script = QString::fromStdString((folder_.Path() / "typed" / "tale.txt").string());
-    WriteFile(script.toStdString(), Sj("..Item start\r\n.GraphLoad bg.png\r\nこんにちは。\r\n"));
+    WriteFile(script.toStdString(), Sj("MORVA!NOVEL_SCR\r\n..Item start\r\n.GraphLoad bg.png\r\n"
+                                       "こんにちは。\r\n..LinkType Ending\r\n..=============\r\n"));
     auto* input = Find<QLineEdit>("inputPath");
     input->setFocus();
     input->selectAll();

@@ -11,6 +11,7 @@
 #include <array>
 
 #include "form/colour_swatch.h"
+#include "form/error_log_highlighter.h"
 #include "form/fade_effect_picker.h"
 #include "form/inventory_rows.h"
 #include "form/number_spin_box.h"
@@ -188,6 +189,7 @@ QWidget* BuildErrorLog(SettingsBinder&, FormParts& parts) {
     parts.errorLog->setLineWrapMode(QPlainTextEdit::NoWrap);
     parts.errorLog->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     parts.errorLog->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    new ErrorLogHighlighter(parts.errorLog->document());
     return Page().AddWide(parts.errorLog, 1).Done(false);
 }
 
