@@ -88,10 +88,11 @@ std::vector<std::string> ReadingNotes(const InputText& input, InputRole role,
     std::vector<std::string> notes;
     if (!input.Read())
         return notes;
-    if (IsUtf8Kind(input.kind)) {
+    if (IsUtf8Kind(input.kind) || input.kind == TextKind::Utf16) {
         notes.push_back(Named(role, shownPath) +
-                        (input.kind == TextKind::Utf8WithBom ? SJIS("をUTF-8(BOM付き)として")
-                                                             : SJIS("をUTF-8として")) +
+                        (input.kind == TextKind::Utf16         ? SJIS("をUTF-16として")
+                         : input.kind == TextKind::Utf8WithBom ? SJIS("をUTF-8(BOM付き)として")
+                                                               : SJIS("をUTF-8として")) +
                         SJIS("読み込み、Shift_JISに変換しました。"));
     }
     if (role != InputRole::Script)

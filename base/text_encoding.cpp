@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
 
 #include "base/cp932.h"
 
@@ -249,6 +250,56 @@ Utf8Problem ProblemAt(std::string_view utf8, std::size_t offset) {
     return problem;
 }
 
+void AppendUtf8(std::string& text, char32_t c) {
+    if (c < 0x80) {
+        text += static_cast<char>(c);
+    } else if (c < 0x800) {
+        text += static_cast<char>(0xC0 | (c >> 6));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        text += static_cast<char>(0xE0 | (c >> 12));
+        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        text += static_cast<char>(0xF0 | (c >> 18));
+        text += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// UTF-16 after its byte-order mark, as UTF-8; nothing when it is no UTF-16 (an odd number
+// of bytes, a surrogate without its pair).
+std::optional<std::string> Utf16ToUtf8(std::string_view bytes) {
+    const bool littleEndian = bytes.starts_with("\xFF\xFE");
+    bytes.remove_prefix(2);
+    if (bytes.size() % 2 != 0)
+        return std::nullopt;
+    const auto unitAt = [&](std::size_t i) -> char32_t {
+        const auto low = static_cast<unsigned char>(bytes[i + (littleEndian ? 0 : 1)]);
+        const auto high = static_cast<unsigned char>(bytes[i + (littleEndian ? 1 : 0)]);
+        return static_cast<char32_t>(high << 8 | low);
+    };
+    std::string utf8;
+    utf8.reserve(bytes.size() * 3 / 2);
+    for (std::size_t i = 0; i < bytes.size(); i += 2) {
+        char32_t c = unitAt(i);
+        if (c >= 0xDC00 && c <= 0xDFFF)
+            return std::nullopt;
+        if (c >= 0xD800 && c <= 0xDBFF) {
+            if (i + 2 >= bytes.size())
+                return std::nullopt;
+            const char32_t low = unitAt(i + 2);
+            if (low < 0xDC00 || low > 0xDFFF)
+                return std::nullopt;
+            c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
+            i += 2;
+        }
+        AppendUtf8(utf8, c);
+    }
+    return utf8;
+}
+
 }  // namespace
 
 std::span<const std::string_view> TextEncodingNames() {
@@ -270,6 +321,8 @@ std::optional<TextEncoding> TextEncodingNamed(std::string_view name) {
 }
 
 TextKind ClassifyText(std::string_view bytes, TextEncoding encoding) {
+    if (encoding == TextEncoding::Auto && StartsWithUtf16Bom(bytes))
+        return Utf16ToUtf8(bytes) ? TextKind::Utf16 : TextKind::Binary;
     if (IsBinary(bytes))
         return TextKind::Binary;
     const std::string_view whole[] = {bytes};
@@ -317,14 +370,27 @@ Utf8Conversion ConvertUtf8ToCp932(std::string_view utf8) {
 DecodedText DecodeText(std::string bytes, TextEncoding encoding) {
     DecodedText decoded;
     decoded.kind = ClassifyText(bytes, encoding);
-    if (!IsUtf8Kind(decoded.kind)) {
-        decoded.text = std::move(bytes);
+    if (decoded.kind == TextKind::Utf16)
+        bytes = *Utf16ToUtf8(bytes);
+    else if (!IsUtf8Kind(decoded.kind)) {
+        decoded.text = WithLineFeeds(std::move(bytes));
         return decoded;
     }
     Utf8Conversion converted = ConvertUtf8ToCp932(bytes);
-    decoded.text = std::move(converted.text);
+    decoded.text = WithLineFeeds(std::move(converted.text));
     decoded.problem = converted.problem;
     return decoded;
+}
+
+std::string WithLineFeeds(std::string text) {
+    if (text.find('\r') == std::string::npos || text.find('\n') != std::string::npos)
+        return text;
+    std::replace(text.begin(), text.end(), '\r', '\n');
+    return text;
+}
+
+bool StartsWithUtf16Bom(std::string_view bytes) {
+    return bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
 }
 
 bool IsUtf8Kind(TextKind kind) {

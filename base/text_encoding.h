@@ -28,6 +28,8 @@ enum class TextKind {
     Cp932,        // Shift_JIS as code page 932 (plain ASCII counts here too)
     Utf8,         // UTF-8 without a byte-order mark
     Utf8WithBom,  // UTF-8 that starts with the byte-order mark EF BB BF
+    Utf16,        // UTF-16 with its byte-order mark (FF FE or FE FF), as Windows Notepad saves
+                  // "Unicode"; taken as such only when the encoding is looked at (Auto)
     Binary,       // NUL bytes or control bytes that no text holds: not a text at all
 };
 
@@ -67,8 +69,9 @@ struct Utf8Conversion {
 // UTF-8 to code page 932; a leading byte-order mark is dropped and is no column of line 1.
 Utf8Conversion ConvertUtf8ToCp932(std::string_view utf8);
 
-// The bytes as code-page-932 text by their kind: UTF-8 converted, anything else unchanged
-// (binary content too: whether to refuse it is the reader's decision).
+// The bytes as code-page-932 text by their kind: UTF-8 and UTF-16 converted, anything else
+// unchanged (binary content too: whether to refuse it is the reader's decision). Lines
+// ended by CR alone get LF line ends.
 struct DecodedText {
     TextKind kind = TextKind::Cp932;
     std::string text;
@@ -77,6 +80,13 @@ struct DecodedText {
 DecodedText DecodeText(std::string bytes, TextEncoding encoding = TextEncoding::Auto);
 
 bool IsUtf8Kind(TextKind kind);
+
+// A text whose lines end with CR alone (as classic Mac OS saved them) with LF line ends
+// instead; any other text unchanged.
+std::string WithLineFeeds(std::string text);
+
+// True when the bytes start with a UTF-16 byte-order mark.
+bool StartsWithUtf16Bom(std::string_view bytes);
 
 // True when the first line of a code-page-932 text is "MORVA!NOVEL_SCR", the first line of
 // every script (a CR before its LF does not count).

@@ -50,7 +50,16 @@ TEST(ClassifyText, TellsTheKindOfTheBytes) {
         {"a NUL byte", std::string("MORVA!NOVEL_SCR\r\n\0x", 19), TextEncoding::Auto,
          TextKind::Binary},
         {"a NUL byte when told", std::string("ab\0", 3), TextEncoding::Cp932, TextKind::Binary},
-        {"UTF-16", std::string("\xFF\xFEM\0O\0", 6), TextEncoding::Auto, TextKind::Binary},
+        // UTF-16 with its byte-order mark, as Notepad saves "Unicode"; told to be something
+        // else, or cut in the middle of a character, it is no text.
+        {"UTF-16", std::string("\xFF\xFEM\0O\0", 6), TextEncoding::Auto, TextKind::Utf16},
+        {"UTF-16 big-endian", std::string("\xFE\xFF\0M\0O", 6), TextEncoding::Auto,
+         TextKind::Utf16},
+        {"UTF-16 told to be code page 932", std::string("\xFF\xFEM\0O\0", 6), TextEncoding::Cp932,
+         TextKind::Binary},
+        {"UTF-16 cut short", std::string("\xFF\xFEM\0O", 5), TextEncoding::Auto, TextKind::Binary},
+        {"UTF-16 with a lone surrogate", std::string("\xFF\xFE\x00\xD8M\0", 6), TextEncoding::Auto,
+         TextKind::Binary},
         {"many control bytes", std::string(40, 'a') + "\x01\x02\x03\x04\x05", TextEncoding::Auto,
          TextKind::Binary},
         {"one stray control byte in a longer text", std::string(100, 'a') + "\x01",
@@ -60,8 +69,9 @@ TEST(ClassifyText, TellsTheKindOfTheBytes) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ClassifyText(c.bytes, c.encoding), c.kind) << c.name;
-        // The same text read as lines, as a conversion holds it, is told apart alike.
-        if (c.kind != TextKind::Binary) {
+        // The same text read as lines, as a conversion holds it, is told apart alike (UTF-16
+        // is turned into code page 932 whole, before it is cut into lines).
+        if (c.kind != TextKind::Binary && c.kind != TextKind::Utf16) {
             EXPECT_EQ(ClassifyLines(HeldLines::OfText(c.bytes), c.encoding), c.kind) << c.name;
         }
     }

@@ -26,6 +26,7 @@ enum class Arg : std::uint8_t {
     Needed,        // anything but nothing
     Time,          // milliseconds
     OptionalTime,  // milliseconds, or nothing for the default
+    FadeOutTime,   // milliseconds; nothing takes the standard fade time, which is seldom meant
     Integer,       // a whole number, with its sign
     Colour,        // 0 to 255
     Percent,       // 0 to 100
@@ -73,12 +74,12 @@ const std::vector<CommandShape>& Shapes() {
         {".SoundStop", {}},
         {".MidiPlay", {{Arg::Needed, "MIDI ファイル"}, {Arg::OptionalTime, "フェードイン時間"}}},
         {".MidiStop", {}},
-        {".MidiFadeout", {{Arg::Time, "フェードアウト時間"}}},
+        {".MidiFadeout", {{Arg::FadeOutTime, "フェードアウト時間"}}},
         {".CDPlay", {{Arg::Needed, "曲"}}},
         {".CDStop", {}},
         {".BGMPlay", {{Arg::Needed, "音楽ファイル"}, {Arg::OptionalTime, "フェードイン時間"}}},
         {".BGMStop", {}},
-        {".BGMFadeout", {{Arg::Time, "フェードアウト時間"}}},
+        {".BGMFadeout", {{Arg::FadeOutTime, "フェードアウト時間"}}},
         {".CounterSet", {{Arg::Needed, "カウンター名"}, {Arg::Integer, "値"}}},
         {".CounterPlus", {{Arg::Needed, "カウンター名"}, {Arg::Integer, "増やす値"}}},
         {".CounterRndSet",
@@ -123,6 +124,7 @@ std::optional<NumberRange> RangeOf(Arg kind) {
     switch (kind) {
         case Arg::Time:
         case Arg::OptionalTime:
+        case Arg::FadeOutTime:
             return NumberRange{0, kNoLimit};
         case Arg::Integer:
             return NumberRange{-kNoLimit, kNoLimit};
@@ -208,7 +210,10 @@ class ArgumentCheck {
                 break;
         }
         if (value.empty()) {
-            if (slot.kind != Arg::OptionalTime) {
+            if (slot.kind == Arg::FadeOutTime) {
+                Add(Rule::MissingFadeTime,
+                    Named(slot) + SJIS("がありません（標準のフェード時間で消えます）"));
+            } else if (slot.kind != Arg::OptionalTime) {
                 Add(Rule::EmptyArgument,
                     Named(slot) + (ReadsAsZero(slot.kind)
                                        ? SJIS("がありません（0 として扱われます）")

@@ -112,7 +112,9 @@ const std::vector<FixtureCase>& FixtureCases() {
         {"tag-syntax", nullptr, {"3:tag-syntax"}},
         {"unknown-command", nullptr, {"3:unknown-command"}},
         {"dot-text", nullptr, {"3:dot-text"}},
-        {"empty-argument", nullptr, {"3:empty-argument", "4:empty-argument", "5:empty-argument"}},
+        {"empty-argument",
+         nullptr,
+         {"3:empty-argument", "4:missing-fade-time", "5:empty-argument"}},
         {"not-a-number", nullptr, {"3:not-a-number", "4:not-a-number", "5:not-a-number"}},
         {"out-of-range", nullptr, {"3:out-of-range", "4:out-of-range", "5:out-of-range"}},
         {"extra-argument", nullptr, {"3:extra-argument"}},
@@ -122,6 +124,7 @@ const std::vector<FixtureCase>& FixtureCases() {
          {"3:unknown-position", "4:unknown-position", "4:unknown-position"}},
         {"font-type", nullptr, {"3:font-type", "4:font-type"}},
         {"missing-header", nullptr, {"1:missing-header"}},
+        {"line-not-shift-jis", nullptr, {"4:line-not-shift-jis"}},
         {"settings-script",
          "settings-problems",
          {"settings-problems.txt:10:out-of-range", "settings-problems.txt:11:start-item-fallback",
@@ -154,7 +157,10 @@ TEST(CheckScript, FindsWhatEachFixtureShowsOnItsLines) {
 // set it): it has its own test below.
 TEST(CheckScript, EveryRuleIsShownByAFixture) {
     std::set<std::string> shown = {"unreadable-file", "binary-file", "not-shift-jis",
-                                   "unconvertible-character", "layer-zero"};
+                                   "unconvertible-character", "layer-zero",
+                                   // Files that differ only in case cannot be fixtures of
+                                   // a checkout on Windows: their own test below.
+                                   "file-name-case", "ambiguous-file-name"};
     for (const FixtureCase& fixture : FixtureCases()) {
         for (const std::string& found : fixture.expected)
             shown.insert(found.substr(found.rfind(':') + 1));
@@ -338,12 +344,39 @@ TEST_F(CheckEncoding, ACharacterThatShiftJisLacksIsNamedWithItsLineAndColumn) {
     EXPECT_NE(U(character.message).find("U+1F600"), std::string::npos);
 }
 
-TEST(CheckErrorLog, HoldsOneCompilerFormLineForEachErrorOnly) {
+#ifndef _WIN32
+// The check finds files as the conversion does: a name with other capitals than its file is
+// a note (the conversion copies the file under the script's name), two files that differ
+// only in case are an error naming both.
+TEST(CheckScript, FindsFilesWhoseNamesDifferOnlyInCaseAsTheConversionDoes) {
+    TempFolder folder;
+    const std::string png =
+        testing::ReadFile(testing::TestDataFolder() / "assets" / "screen_640x480.png");
+    WriteFile(folder.Path() / "Room.png", png);
+    WriteFile(folder.Path() / "twin.wav", "RIFF");
+    WriteFile(folder.Path() / "Twin.wav", "RIFF");
+    WriteFile(
+        folder.Path() / "story.txt",
+        CrLfLines({"MORVA!NOVEL_SCR", Sj("..Item 始まり"), ".GraphLoad ROOM.PNG",
+                   ".SoundPlay TWIN.WAV", Sj("本文@"), "..LinkType Ending", "..============="}));
+    const Checked checked(folder.Path() / "story.txt");
+    EXPECT_EQ(checked.Found(),
+              (std::vector<std::string>{"3:file-name-case", "4:ambiguous-file-name"}));
+    EXPECT_NE(U(checked.report.diagnostics[1].message).find("Twin.wav、twin.wav"),
+              std::string::npos)
+        << U(checked.report.diagnostics[1].message);
+}
+#endif
+
+TEST(CheckErrorLog, HoldsOneCompilerFormLineForEachErrorAndWarning) {
     const Checked checked(Fixtures() / "missing-file.txt");
     const std::string lines = ErrorLogLines(checked.report);
     const std::string script = FromFsPath(Fixtures() / "missing-file.txt");
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 5);
-    EXPECT_EQ(lines.find("midi-music"), std::string::npos);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 6);  // 5 errors, 1 warning
+    EXPECT_NE(lines.find(": warning: "), std::string::npos);
+    EXPECT_NE(lines.find("[midi-music]\r\n"), std::string::npos);
+    // Notes tell what the conversion does on its own, which its own lines already say.
+    EXPECT_EQ(ErrorLogLines(Checked(Fixtures() / "bracket-repair.txt").report), "");
     EXPECT_EQ(
         lines.substr(0, lines.find("\r\n")),
         script + Sj(":3: error: .GraphLoad の nothere.png が入力フォルダにありません（.bmp と "

@@ -8,13 +8,16 @@ namespace {
 
 using enum Severity;
 
-constexpr std::array<RuleInfo, 50> kRules = {{
+constexpr std::array<RuleInfo, 54> kRules = {{
     {Rule::UnreadableFile, "unreadable-file", Error},
     {Rule::BinaryFile, "binary-file", Error},
     {Rule::NotShiftJis, "not-shift-jis", Note},
     {Rule::UnconvertibleCharacter, "unconvertible-character", Error},
     {Rule::MissingHeader, "missing-header", Warning},
+    {Rule::LineNotShiftJis, "line-not-shift-jis", Warning},
     {Rule::MissingFile, "missing-file", Error},
+    {Rule::FileNameCase, "file-name-case", Note},
+    {Rule::AmbiguousFileName, "ambiguous-file-name", Error},
     {Rule::NotAnImage, "not-an-image", Error},
     {Rule::BackgroundSize, "background-size", Warning},
     {Rule::BmpRewritten, "bmp-rewritten", Note},
@@ -51,6 +54,7 @@ constexpr std::array<RuleInfo, 50> kRules = {{
     {Rule::UnknownCommand, "unknown-command", Error},
     {Rule::DotText, "dot-text", Warning},
     {Rule::EmptyArgument, "empty-argument", Error},
+    {Rule::MissingFadeTime, "missing-fade-time", Warning},
     {Rule::NotANumber, "not-a-number", Error},
     {Rule::OutOfRange, "out-of-range", Warning},
     {Rule::ExtraArgument, "extra-argument", Warning},

@@ -43,6 +43,35 @@ ScriptText MakeScriptText(std::string text) {
     return script;
 }
 
+namespace {
+
+// The bytes of a UTF-8 character of three bytes, as Japanese text takes in UTF-8: the lines
+// worth a closer look.
+bool HoldsUtf8Triple(std::string_view line) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(line[i]); };
+    for (std::size_t i = 0; i + 2 < line.size(); ++i) {
+        if (byte(i) >= 0xE0 && byte(i) <= 0xEF && (byte(i + 1) & 0xC0) == 0x80 &&
+            (byte(i + 2) & 0xC0) == 0x80)
+            return true;
+    }
+    return false;
+}
+
+// Lines of a Shift_JIS script that are UTF-8, as a line pasted from another editor is: the
+// engine would show them garbled.
+void FindUtf8Lines(const ScriptText& script, Findings& findings) {
+    for (std::size_t index = 0; index < script.Size(); ++index) {
+        const std::string_view line = script.lines[index];
+        if (HoldsUtf8Triple(line) && ClassifyText(line) == TextKind::Utf8) {
+            findings.Add(Rule::LineNotShiftJis, index + 1,
+                         SJIS("この行は UTF-8 で書かれています（ほかの行は Shift_JIS です）。"
+                              "このままでは文字化けします。Shift_JIS で書き直してください"));
+        }
+    }
+}
+
+}  // namespace
+
 std::optional<ScriptText> ReadScriptText(const fs::path& path, Findings& findings) {
     std::string bytes;
     if (!ReadWholeFile(path, bytes)) {
@@ -55,12 +84,13 @@ std::optional<ScriptText> ReadScriptText(const fs::path& path, Findings& finding
                      SJIS("テキストファイルではありません（文字以外のバイトを含みます）"));
         return std::nullopt;
     }
-    if (IsUtf8Kind(decoded.kind)) {
-        findings.Add(
-            Rule::NotShiftJis, 1,
-            (decoded.kind == TextKind::Utf8WithBom ? SJIS("UTF-8（BOM 付き）") : SJIS("UTF-8")) +
-                SJIS(" で保存されています。変換はコードページ 932 に直して読み込みます"
-                     "（Shift_JIS で保存すれば、ほかのツールでもそのまま読めます）"));
+    if (IsUtf8Kind(decoded.kind) || decoded.kind == TextKind::Utf16) {
+        findings.Add(Rule::NotShiftJis, 1,
+                     (decoded.kind == TextKind::Utf16         ? SJIS("UTF-16")
+                      : decoded.kind == TextKind::Utf8WithBom ? SJIS("UTF-8（BOM 付き）")
+                                                              : SJIS("UTF-8")) +
+                         SJIS(" で保存されています。変換はコードページ 932 に直して読み込みます"
+                              "（Shift_JIS で保存すれば、ほかのツールでもそのまま読めます）"));
         if (decoded.problem) {
             ReportUtf8Problem(*decoded.problem, findings);
             return std::nullopt;
@@ -72,6 +102,8 @@ std::optional<ScriptText> ReadScriptText(const fs::path& path, Findings& finding
                      SJIS("1 行目が「MORVA!NOVEL_SCR」ではありません。スクリプトのファイルか"
                           "確かめてください"));
     }
+    if (decoded.kind == TextKind::Cp932)
+        FindUtf8Lines(script, findings);
     return script;
 }
 

@@ -75,7 +75,9 @@ class SettingsCheck {
                            problem.key + SJIS(" の値 ") + value + SJIS(" は ") +
                                std::to_string(problem.minimum) + SJIS(" から ") +
                                std::to_string(problem.maximum) +
-                               SJIS(" の範囲にありません（この行は読み込まれません）"));
+                               (problem.applied
+                                    ? SJIS(" の範囲にありません（そのまま使われます）")
+                                    : SJIS(" の範囲にありません（この行は読み込まれません）")));
         }
     }
 

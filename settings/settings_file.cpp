@@ -30,6 +30,9 @@ struct Problem {
     std::string text;
     SettingsLineProblem::Kind kind = SettingsLineProblem::Kind::UnknownKey;
     Range range{0, 0};
+    // The value was applied all the same: a number box of the form holds any digits typed,
+    // so a file may too; the check tells the range.
+    bool applied = false;
 
     bool empty() const { return text.empty(); }
 };
@@ -103,6 +106,24 @@ Problem LoadNumber(std::string_view line, Settings& settings, ScriptInventory&) 
     Problem problem = CheckNumber(value, {minimum, maximum});
     if (problem.empty())
         settings.*field = value;
+    return problem;
+}
+
+bool IsDigits(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The number of a number box: the box takes any digits typed (only its arrows keep to the
+// range), so digits outside the range are applied too, and the check names the range.
+template <std::string Settings::*field, std::int32_t minimum, std::int32_t maximum>
+Problem LoadBoxNumber(std::string_view line, Settings& settings, ScriptInventory& inventory) {
+    Problem problem = LoadNumber<field, minimum, maximum>(line, settings, inventory);
+    const std::string value = Argument(line, 1);
+    if (problem.kind == SettingsLineProblem::Kind::OutOfRange && IsDigits(value)) {
+        settings.*field = value;
+        problem.applied = true;
+    }
     return problem;
 }
 
@@ -279,12 +300,13 @@ constexpr KeyRow kKeyRows[] = {
     {";TL_COMBO_ALL_FADE_NO2", SaveIndex<&Settings::defaultFadeOption>,
      LoadFade<kDefaultFade, false>},
     {";TL_EDIT_ALL_FADE_SPD", SaveBare<&Settings::defaultFadeTime>,
-     LoadNumber<&Settings::defaultFadeTime, 1, kMilliseconds>},
+     LoadBoxNumber<&Settings::defaultFadeTime, 1, kMilliseconds>},
     {";TL_EDIT_ALL_MOJI_SPD", SaveBare<&Settings::textSpeed>,
-     LoadNumber<&Settings::textSpeed, 1, kMilliseconds>},
+     LoadBoxNumber<&Settings::textSpeed, 1, kMilliseconds>},
     {";TL_RADIO_FONT_NAME1", SaveFontFace, LoadFontFace},
     {";TL_RADIO_FONT_STILE1", SaveFontStyle, LoadFontStyle},
-    {";TL_EDIT_FONT_SIZE", SaveBare<&Settings::fontSize>, LoadNumber<&Settings::fontSize, 8, 100>},
+    {";TL_EDIT_FONT_SIZE", SaveBare<&Settings::fontSize>,
+     LoadBoxNumber<&Settings::fontSize, 8, 100>},
     {";TL_EDIT_FONT_COL1", SaveBare<&Settings::textColor>,
      LoadNumber<&Settings::textColor, 0, kLargestColour>},
     {";TL_EDIT_FONT_COL2", SaveBare<&Settings::selectedColor>,
@@ -295,7 +317,7 @@ constexpr KeyRow kKeyRows[] = {
     {";TL_COMBO_CHR_FADE_NO", SaveIndex<&Settings::charFadeEffect>, LoadFade<kCharFade, true>},
     {";TL_COMBO_CHR_FADE_NO2", SaveIndex<&Settings::charFadeOption>, LoadFade<kCharFade, false>},
     {";TL_EDIT_CHR_FADE_SPD", SaveBare<&Settings::charFadeTime>,
-     LoadNumber<&Settings::charFadeTime, 1, kMilliseconds>},
+     LoadBoxNumber<&Settings::charFadeTime, 1, kMilliseconds>},
     {";TL_CHECK_CHR_KOTEI", SaveFlag<&Settings::bindLayers>, LoadFlag<&Settings::bindLayers>},
     {";TL_LIST_COUNT_CHR", SaveCharacters, LoadCharacter},
     {";TL_LIST_COUNT", SaveCounters, LoadCounter},
@@ -304,14 +326,14 @@ constexpr KeyRow kKeyRows[] = {
     {";TL_EDIT_S2_LOGO_WAV", SaveQuoted<&Settings::logoSound>, LoadText<&Settings::logoSound>,
      &Settings::logoSound},
     {";TL_EDIT_LOGO_SPD", SaveBare<&Settings::logoTime>,
-     LoadNumber<&Settings::logoTime, 1, kMilliseconds>},
+     LoadBoxNumber<&Settings::logoTime, 1, kMilliseconds>},
     {";TL_EDIT_S2_TITLE_FILE", SaveQuoted<&Settings::titleImage>, LoadText<&Settings::titleImage>,
      &Settings::titleImage},
     {";TL_EDIT_S2_TITLE_WAV", SaveQuoted<&Settings::titleSound>, LoadText<&Settings::titleSound>,
      &Settings::titleSound},
     {";TL_ITEM_COUNT", SaveItems, LoadItem},
     {";TL_EDIT_SIORI_MAX", SaveBare<&Settings::bookmarkCount>,
-     LoadNumber<&Settings::bookmarkCount, 1, 30>},
+     LoadBoxNumber<&Settings::bookmarkCount, 1, 30>},
     {";TL_EDIT_VER_FILE", SaveQuoted<&Settings::versionText>, LoadText<&Settings::versionText>},
 };
 
@@ -455,6 +477,8 @@ SettingsLoadReport LoadSettings(const fs::path& file, ConversionSettings& settin
         return report;
     }
     report.notes = ReadingNotes(input, InputRole::Settings, shownFile);
+    std::error_code absoluteError;
+    settings.settingsFile = fs::absolute(file, absoluteError);
     const std::optional<std::string> folder = FolderOf(file);
     const std::vector<std::string> lines = SettingsFileLines(input.text);
     for (std::size_t number = 1; number <= lines.size(); ++number) {
@@ -470,12 +494,14 @@ SettingsLoadReport LoadSettings(const fs::path& file, ConversionSettings& settin
             problem = {SJIS("不明なキーのため読み飛ばしました。"),
                        SettingsLineProblem::Kind::UnknownKey};
         }
-        if (!problem.empty()) {
+        if (!problem.empty() && !problem.applied) {
             report.notes.push_back(SJIS("設定ファイル「") + shownFile + SJIS("」の") +
                                    std::to_string(number) + SJIS("行目「") + ShownLine(line) +
                                    SJIS("」：") + problem.text);
-            report.problems.push_back(
-                {number, problem.kind, key, problem.range.minimum, problem.range.maximum});
+        }
+        if (!problem.empty()) {
+            report.problems.push_back({number, problem.kind, key, problem.range.minimum,
+                                       problem.range.maximum, problem.applied});
         }
     }
     return report;

@@ -33,6 +33,7 @@ struct SettingsLineProblem {
     std::string key;           // code page 932
     std::int32_t minimum = 0;  // OutOfRange: the range the value had to lie in
     std::int32_t maximum = 0;
+    bool applied = false;  // OutOfRange: the value was applied all the same
 };
 
 // What a load did besides applying the file.
@@ -44,7 +45,9 @@ struct SettingsLoadReport {
     // Code page 932, a line each: the file was read as UTF-8; lines that were not applied,
     // by their line numbers (not a number, out of range, unknown key).
     std::vector<std::string> notes;
-    // The lines among the notes that were not applied, each with why.
+    // The lines among the notes that were not applied, each with why, and the numbers that
+    // were applied although they lie outside the range of their number box (no note: the
+    // form's box keeps such a typed value too).
     std::vector<SettingsLineProblem> problems;
     bool Applied() const { return opened && refusal.empty(); }
     explicit operator bool() const { return opened; }

@@ -463,8 +463,9 @@ TEST(SettingsFile, TheHandwrittenFixtureReportsOnlyItsUnknownKey) {
                                                         "不明なキーのため読み飛ばしました。"});
 }
 
-// Values that the form's number boxes would not take are reported with their line, in the
-// form's words, and leave their field as it was.
+// Values that the form's boxes would not take are reported with their line, in the form's
+// words, and leave their field as it was; digits outside a number box's range are taken,
+// as the box takes them when typed.
 TEST(SettingsFile, ValuesThatAreNoNumbersOrOutOfRangeAreReported) {
     struct Case {
         std::string line;
@@ -479,12 +480,18 @@ TEST(SettingsFile, ValuesThatAreNoNumbersOrOutOfRangeAreReported) {
     const Case cases[] = {
         {";TL_EDIT_FONT_SIZE big", "「;TL_EDIT_FONT_SIZE big」：整数を入力してください。",
          unchanged},
+        // A number box takes digits only: a sign is more than it can hold.
         {";TL_EDIT_SIORI_MAX -5",
          "「;TL_EDIT_SIORI_MAX -5」：1 から 30 までの整数を入力してください。", unchanged},
-        {";TL_EDIT_FONT_SIZE 101",
-         "「;TL_EDIT_FONT_SIZE 101」：8 から 100 までの整数を入力してください。", unchanged},
-        {";TL_EDIT_ALL_MOJI_SPD 0",
-         "「;TL_EDIT_ALL_MOJI_SPD 0」：1 から 10000 までの整数を入力してください。", unchanged},
+        // Digits outside the arrows' range are what the box keeps when typed: applied.
+        {";TL_EDIT_FONT_SIZE 101", "",
+         [](const ConversionSettings& s, const ScriptInventory&) { EXPECT_EQ(s.fontSize, "101"); }},
+        {";TL_EDIT_ALL_MOJI_SPD 0", "",
+         [](const ConversionSettings& s, const ScriptInventory&) { EXPECT_EQ(s.textSpeed, "0"); }},
+        {";TL_EDIT_SIORI_MAX 40", "",
+         [](const ConversionSettings& s, const ScriptInventory&) {
+             EXPECT_EQ(s.bookmarkCount, "40");
+         }},
         {";TL_EDIT_FONT_COL1 16777216",
          "「;TL_EDIT_FONT_COL1 16777216」：0 から 16777215 までの整数を入力してください。",
          unchanged},
@@ -533,7 +540,12 @@ TEST(SettingsFile, LinesNotAppliedAreListedWithWhyForTools) {
                   settings, inventory);
     using Kind = SettingsLineProblem::Kind;
     ASSERT_EQ(report.problems.size(), 3u);
-    EXPECT_EQ(report.problems.size(), report.notes.size());
+    // The bookmark count out of its box's range is applied: listed for tools, no note.
+    EXPECT_EQ(report.notes.size(), 2u);
+    EXPECT_EQ(settings.bookmarkCount, "40");
+    EXPECT_FALSE(report.problems[0].applied);
+    EXPECT_TRUE(report.problems[1].applied);
+    EXPECT_FALSE(report.problems[2].applied);
     const struct {
         std::size_t line;
         Kind kind;
@@ -560,7 +572,7 @@ TEST(SettingsFile, AVeryLongLineIsShownCut) {
     ConversionSettings settings;
     ScriptInventory inventory;
     const SettingsLoadReport report =
-        LoadBytes(Sj(";TL_EDIT_FONT_SIZE " + std::string(100, '9') + "\r\n"), settings, inventory);
+        LoadBytes(Sj(";TL_EDIT_FONT_SIZE " + std::string(100, '9') + "x\r\n"), settings, inventory);
     ASSERT_EQ(report.notes.size(), 1u);
     EXPECT_NE(U(report.notes[0]).find("行目「;TL_EDIT_FONT_SIZE " + std::string(41, '9') + "…」："),
               std::string::npos)
