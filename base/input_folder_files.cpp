@@ -15,4 +15,10 @@ bool InputFolderFiles::Holds(std::string_view name) {
     return exists;
 }
 
+const ScriptFileMatch& InputFolderFiles::Find(std::string_view name) {
+    if (const auto known = found_.find(name); known != found_.end())
+        return known->second;
+    return found_.emplace(std::string(name), LookUpScriptFile(inputFolder_, name)).first->second;
+}
+
 }  // namespace talvera

@@ -177,6 +177,8 @@ struct NamedFile {
     std::size_t otherLines = 0;
     bool exists = false;
     bool isFolder = false;
+    std::string fileToRead;              // the file on disk the name stands for
+    std::vector<std::string> caseTwins;  // files that differ from the name only in case
 };
 
 std::string TriedText(ExtensionTrial trial) {
@@ -200,7 +202,7 @@ void PrefetchPictures(const std::string& inputFolder, const std::vector<std::str
         const NamedFile& file = files.at(name);
         const std::optional<ImageFormat> format = CheckedImageFormat(name);
         if (file.exists && !file.isFolder && format)
-            requests.push_back({ScriptFilePath(inputFolder, name), *format});
+            requests.push_back({ScriptFilePath(inputFolder, file.fileToRead), *format});
     }
     ActiveImageCache()->Prefetch(requests);
 }
@@ -224,8 +226,10 @@ void CheckKind(const CheckContext& context, ScriptAsset asset, InputFolderListin
             continue;
         }
         file->second.firstLine = index + 1;
-        file->second.exists = inputFolder.Holds(settled.name);
-        const fs::path path = ScriptFilePath(context.inputFolder, settled.name);
+        file->second.fileToRead = settled.FileToRead();
+        file->second.caseTwins = settled.caseTwins;
+        file->second.exists = inputFolder.Holds(settled.FileToRead());
+        const fs::path path = ScriptFilePath(context.inputFolder, settled.FileToRead());
         file->second.isFolder = file->second.exists && fs::is_directory(path);
         order.push_back(settled.name);
     }
@@ -240,6 +244,16 @@ void CheckKind(const CheckContext& context, ScriptAsset asset, InputFolderListin
             }
             context.findings.Add(rule, file.firstLine, std::move(message));
         };
+        if (!file.caseTwins.empty()) {
+            std::string twins;
+            for (const std::string& twin : file.caseTwins)
+                twins += (twins.empty() ? "" : SJIS("、")) + twin;
+            report(Rule::AmbiguousFileName,
+                   std::string(command.keyword) + SJIS(" の ") + name +
+                       SJIS(" には大文字と小文字だけが違うファイルが複数あります（") + twins +
+                       SJIS("）。どれのことか決められないため、プロジェクトに入りません"));
+            continue;
+        }
         if (!file.exists || file.isFolder) {
             std::string message =
                 std::string(command.keyword) + SJIS(" の ") + name +
@@ -252,7 +266,13 @@ void CheckKind(const CheckContext& context, ScriptAsset asset, InputFolderListin
             report(Rule::MissingFile, std::move(message));
             continue;
         }
-        const fs::path path = ScriptFilePath(context.inputFolder, name);
+        if (file.fileToRead != name) {
+            report(Rule::FileNameCase, std::string(command.keyword) + SJIS(" の ") + name +
+                                           SJIS(" はありませんが、大文字と小文字だけが違う ") +
+                                           file.fileToRead +
+                                           SJIS(" を、スクリプトの名前でプロジェクトに入れます"));
+        }
+        const fs::path path = ScriptFilePath(context.inputFolder, file.fileToRead);
         switch (asset) {
             case ScriptAsset::Backgrounds:
             case ScriptAsset::CharacterImages:

@@ -17,12 +17,24 @@ namespace talvera {
 
 namespace {
 
+// A name of the script and the file on disk it stands for.
+struct CollectedName {
+    std::string name;
+    std::string fileToRead;
+    bool otherCase;  // the file's name differs from the name only in case
+};
+
+// "bg\room.png" and "bg/room.png" name one file.
+std::string SameFileKey(std::string_view name) {
+    return cp932::ReplaceAll(name, "/", "\\");
+}
+
 // Settles the file of every line of the kind, rewriting the lines if the kind does, and
 // gives the distinct names in the order of their first appearance.
 // A line counts when it holds the command's keyword and a space anywhere, also behind other
 // text.
-std::vector<std::string> CollectNames(ConversionRun& run, const AssetKind& kind) {
-    std::vector<std::string> names;
+std::vector<CollectedName> CollectNames(ConversionRun& run, const AssetKind& kind) {
+    std::vector<CollectedName> names;
     std::unordered_set<std::string> seen;
     const CommandRow& command = FileCommandOf(kind.asset);
     FileNameSettler settler(run.inputFolder, command.fileArgument, kind.trial);
@@ -32,23 +44,31 @@ std::vector<std::string> CollectNames(ConversionRun& run, const AssetKind& kind)
         if (!cp932::Contains(lines[index], containment))
             continue;
         const SettledLine& settled = settler.Settle(lines[index]);
-        if (!settled.name.empty() && seen.insert(settled.name).second)
-            names.push_back(settled.name);
+        if (!settled.name.empty() && seen.insert(SameFileKey(settled.name)).second)
+            names.push_back({settled.name, settled.FileToRead(), !settled.diskName.empty()});
         if (kind.rewritesLine && settled.line != lines[index])
             lines.Replace(index, settled.line);
     }
     return names;
 }
 
-void CopyNames(ConversionRun& run, const AssetKind& kind, const std::vector<std::string>& names) {
+void CopyNames(ConversionRun& run, const AssetKind& kind, const std::vector<CollectedName>& names) {
     AssetCopier copier(run, kind.folder);
-    for (const std::string& name : names) {
-        const std::string destinationName = StorageName(name);
+    for (const CollectedName& collected : names) {
+        const std::string destinationName = StorageName(collected.name);
         run.host.SetStatus(cp932::Literal(kind.statusPrefix) + destinationName + ")");
-        const fs::path source = ScriptFilePath(run.inputFolder, name);
-        copier.Copy(source, name, destinationName);
+        const fs::path source = ScriptFilePath(run.inputFolder, collected.fileToRead);
+        // A name written with other capitals than the file's works on Windows: the file goes
+        // into the project under the name the script uses, so that the game finds it.
+        if (collected.otherCase) {
+            run.AppendToErrorLog(SJIS("修正：ファイル(") + collected.name +
+                                 SJIS(")がないため、大文字と小文字だけが違うファイル(") +
+                                 collected.fileToRead + SJIS(")をその名前でコピーしました") +
+                                 "\r\n");
+        }
+        copier.Copy(source, collected.name, destinationName);
         if (kind.reportsSize)
-            ReportUnlessScreenSize(run, source, run.inputFolder + name);
+            ReportUnlessScreenSize(run, source, run.inputFolder + collected.name);
     }
 }
 

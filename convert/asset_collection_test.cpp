@@ -112,19 +112,22 @@ TEST(AssetKinds, ABackgroundNamedThreeTimesIsCopiedAndProbedOnce) {
     EXPECT_TRUE(scene.run.errorLogTouched);
 }
 
-TEST(AssetKinds, OnlyBackgroundsOfTheScreenSizePassWithoutAReport) {
+TEST(AssetKinds, OnlyPicturesOfAnotherSizeThanTheScreenAreReported) {
     AssetScene scene;
     scene.CopyFixtureToInput("screen_640x480.png", "screen.png");
     scene.CopyFixtureToInput("wide_800x600.png", "sub\\wide.png");
-    scene.run.scriptLines = {".GraphLoad screen.png", ".GraphLoad sub\\wide.png",
-                             ".GraphLoad gone.png"};
+    scene.WriteInput("words.png", "not a picture at all");
+    scene.run.scriptLines = {".GraphLoad screen.png", ".GraphLoad words.png",
+                             ".GraphLoad sub\\wide.png", ".GraphLoad gone.png"};
 
     CollectBackgrounds(scene.run);
 
-    EXPECT_EQ(scene.ErrorLogLines(),
-              (std::vector<std::string>{scene.SizeReport(scene.run.inputFolder + "sub\\wide.png"),
-                                        scene.SizeReport(scene.run.inputFolder + "gone.png")}));
-    EXPECT_EQ(scene.run.scriptLines[2], ".GraphLoad gone.png");
+    // A file that is missing or no picture is not called a picture of another size (the
+    // check says what it is).
+    EXPECT_EQ(
+        scene.ErrorLogLines(),
+        (std::vector<std::string>{scene.SizeReport(scene.run.inputFolder + "sub\\wide.png")}));
+    EXPECT_EQ(scene.run.scriptLines[3], ".GraphLoad gone.png");
     EXPECT_FALSE(PathExists(scene.ProjectFile("bgimage/gone.png")));
     EXPECT_TRUE(PathExists(scene.ProjectFile("bgimage/sub_wide.png")));
     EXPECT_EQ(scene.host.Statuses().back(), Sj("背景データのコピー中です…。(gone.png)"));
@@ -192,10 +195,57 @@ TEST(AssetKinds, ANameWithANulByteNamesNoFile) {
     CollectBackgrounds(scene.run);
 
     EXPECT_TRUE(fs::is_empty(scene.ProjectFile("bgimage")));
-    EXPECT_EQ(scene.ErrorLogLines(),
-              (std::vector<std::string>{scene.SizeReport(scene.run.inputFolder + folderName),
-                                        scene.SizeReport(scene.run.inputFolder + fileName)}));
+    EXPECT_TRUE(scene.ErrorLogLines().empty());
 }
+
+// "bg\\room.png" and "bg/room.png" are one file, copied once, without an overwrite warning.
+TEST(AssetKinds, AFileWrittenWithEitherSeparatorIsOneFile) {
+    AssetScene scene;
+    scene.CopyFixtureToInput("screen_640x480.png", "bg\\room.png");
+    scene.run.scriptLines = {".GraphLoad bg\\room.png", ".GraphLoad bg/room.png"};
+
+    CollectBackgrounds(scene.run);
+
+    EXPECT_EQ(scene.host.Statuses(),
+              std::vector<std::string>{Sj("背景データのコピー中です…。(bg_room.png)")});
+    EXPECT_TRUE(scene.ErrorLogLines().empty());
+    EXPECT_EQ(testing::ReadFile(scene.ProjectFile("bgimage/bg_room.png")),
+              testing::ReadFile(scene.InputFile("bg\\room.png")));
+}
+
+#ifndef _WIN32
+// Scripts written on Windows name files with other capitals than they have; Windows and the
+// engine find them anyway. Where the file system tells case apart, the file of another case
+// is copied under the script's name, and the log says so. Two files that differ only in
+// case are not guessed between.
+TEST(AssetKinds, NamesThatDifferOnlyInCaseFindTheirFiles) {
+    AssetScene scene;
+    scene.CopyFixtureToInput("screen_640x480.png", "Art\\room.png");
+    scene.WriteInput("SE\\bell.wav", "a bell");
+    scene.WriteInput("twin.wav", "one");
+    scene.WriteInput("Twin.wav", "the other");
+    scene.run.scriptLines = {".GraphLoad art\\ROOM.PNG", ".SoundPlay se\\BELL.wav",
+                             ".SoundPlay TWIN.wav"};
+
+    CollectBackgrounds(scene.run);
+    CollectSoundEffects(scene.run);
+
+    // The extensions are tried as for any name: ".PNG" became ".png" on the way.
+    EXPECT_EQ(testing::ReadFile(scene.ProjectFile("bgimage/art_ROOM.png")),
+              testing::ReadFile(scene.InputFile("Art\\room.png")));
+    EXPECT_EQ(testing::ReadFile(scene.ProjectFile("sound/se_BELL.wav")), "a bell");
+    EXPECT_FALSE(PathExists(scene.ProjectFile("sound/TWIN.wav")));
+    EXPECT_EQ(scene.ErrorLogLines(),
+              (std::vector<std::string>{
+                  Sj("修正：ファイル(art\\ROOM.png)がないため、大文字と小文字だけが違うファイル"
+                     "(Art/room.png)をその名前でコピーしました"),
+                  Sj("修正：ファイル(se\\BELL.wav)がないため、大文字と小文字だけが違うファイル"
+                     "(SE/bell.wav)をその名前でコピーしました")}));
+    EXPECT_EQ(scene.host.EventsOf("missing:"), std::vector<std::string>{"TWIN.wav"});
+    // The lines keep the names as the script wrote them, but for the extension tried.
+    EXPECT_EQ(scene.run.scriptLines[0], ".GraphLoad art\\ROOM.png");
+}
+#endif
 
 }  // namespace
 }  // namespace talvera

@@ -36,7 +36,7 @@ void RequestScriptPictures(ConversionRun& run, ScriptAsset asset, FormatOfPictur
         const SettledLine& settled = settler.Settle(line);
         if (settled.name.empty() || !seen.insert(settled.name).second)
             continue;
-        const fs::path path = ScriptFilePath(run.inputFolder, settled.name);
+        const fs::path path = ScriptFilePath(run.inputFolder, settled.FileToRead());
         if (const std::optional<ImageFormat> format = formatOf(path, settled.name))
             requests.push_back({path, *format});
     }

@@ -1,5 +1,7 @@
 #include "convert/screen_size_report.h"
 
+#include <optional>
+
 #include "base/cp932.h"
 #include "image/image_size.h"
 
@@ -12,7 +14,10 @@ constexpr ImageSize kScreenSize{640, 480};
 }  // namespace
 
 void ReportUnlessScreenSize(ConversionRun& run, const fs::path& image, std::string_view shownPath) {
-    if (GetImageSize(image) == kScreenSize)
+    // A file that is missing or no picture gets its one line from the check, which says
+    // which; calling it a picture of another size would only mislead.
+    const std::optional<ImageSize> size = GetImageSize(image);
+    if (!size || *size == kScreenSize)
         return;
     run.AppendToErrorLog(SJIS("グラフィック読込(.GraphLoad)にサイズ640×480以外の画像(") +
                          std::string(shownPath) + SJIS(")が使用されました。") + "\r\n");

@@ -8,8 +8,8 @@
 
 namespace talvera {
 
-// Appends the size report naming shownPath unless the image is exactly 640x480. An image
-// that cannot be read counts as another size.
+// Appends the size report naming shownPath when the image is a picture of another size than
+// 640x480. A file that is missing or cannot be read as a picture gets no size report.
 void ReportUnlessScreenSize(ConversionRun& run, const fs::path& image, std::string_view shownPath);
 
 }  // namespace talvera

@@ -4,6 +4,7 @@
 
 #include "base/cp932.h"
 #include "base/file_system.h"
+#include "base/script_file_lookup.h"
 #include "image/image_cache.h"
 
 namespace talvera {
@@ -53,10 +54,14 @@ std::optional<ImageFormat> CharacterImageFormat(std::string_view file) {
 }
 
 CharacterImage ProbeCharacterImage(std::string_view inputFolder, std::string_view file) {
-    const fs::path path = ScriptFilePath(inputFolder, file);
     const std::optional<ImageFormat> format = CharacterImageFormat(file);
     if (!format)
         return {};
+    // The picture that the asset stage copied under this name: the file of another case
+    // when none has the name as written.
+    const ScriptFileMatch match = LookUpScriptFile(inputFolder, file);
+    const fs::path path = ScriptFilePath(
+        inputFolder, match.kind == ScriptFileMatch::Kind::OtherCase ? match.name : file);
     switch (*format) {
         case ImageFormat::Png:
             return ProbePng(path);

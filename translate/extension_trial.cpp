@@ -40,21 +40,53 @@ std::span<const Attempt> AttemptsOf(ExtensionTrial trial) {
     return {};
 }
 
-}  // namespace
-
-SettledLine SettleFileName(std::string_view line, int argumentIndex, ExtensionTrial trial,
-                           InputFolderFiles& inputFolder) {
+// The line after each attempt in turn; a kind without trials takes the line as it is.
+template <typename Visit>
+bool ForEachAttempt(std::string_view line, ExtensionTrial trial, Visit visit) {
     std::string tried(line);
+    if (AttemptsOf(trial).empty())
+        return visit(tried);
     for (const Attempt& attempt : AttemptsOf(trial)) {
         for (const Replacement& replacement : attempt) {
             if (tried.find(replacement.from) != std::string::npos)
                 tried = cp932::ReplaceAll(tried, replacement.from, replacement.to);
         }
-        std::string name = Argument(tried, argumentIndex);
-        if (inputFolder.Holds(name))
-            return {tried, std::move(name)};
+        if (visit(tried))
+            return true;
     }
-    return {std::string(line), Argument(line, argumentIndex)};
+    return false;
+}
+
+}  // namespace
+
+SettledLine SettleFileName(std::string_view line, int argumentIndex, ExtensionTrial trial,
+                           InputFolderFiles& inputFolder) {
+    SettledLine settled;
+    const auto exactly = [&](const std::string& tried) {
+        std::string name = Argument(tried, argumentIndex);
+        if (!inputFolder.Holds(name))
+            return false;
+        settled = {tried, std::move(name), {}, {}};
+        return true;
+    };
+    if (ForEachAttempt(line, trial, exactly))
+        return settled;
+    const auto ignoringCase = [&](const std::string& tried) {
+        std::string name = Argument(tried, argumentIndex);
+        const ScriptFileMatch& match = inputFolder.Find(name);
+        if (match.kind == ScriptFileMatch::Kind::OtherCase) {
+            settled = {tried, std::move(name), match.name, {}};
+            return true;
+        }
+        if (match.kind == ScriptFileMatch::Kind::Ambiguous) {
+            settled = {tried, std::move(name), {}, match.candidates};
+            return true;
+        }
+        return false;
+    };
+    if (ForEachAttempt(line, trial, ignoringCase))
+        return settled;
+    return {std::string(line), Argument(line, argumentIndex), {}, {}};
 }
 
 const SettledLine& FileNameSettler::Settle(std::string_view line) {

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/input_folder_files.h"
 #include "base/string_hash.h"
@@ -16,11 +17,21 @@ namespace talvera {
 struct SettledLine {
     std::string line;  // the line with the extensions of the file found (else unchanged)
     std::string name;  // the file name taken from that line, without quotes
+    // When no file has the name as written but one differs from it only in the case of ASCII
+    // letters: that file's name (the platform's separators between folders), which the name
+    // stands for.
+    std::string diskName;
+    // When several files differ from the name only in case: their names. None is taken.
+    std::vector<std::string> caseTwins;
+
+    // The name of the file to read: the one on disk.
+    const std::string& FileToRead() const { return diskName.empty() ? name : diskName; }
 };
 
 // Tries the extensions on the whole line (case-sensitive, character by character) and takes
 // the name at argumentIndex; a name counts as found when the input folder holds a file or
-// folder of that name.
+// folder of that name. When no attempt finds one, the attempts are made again ignoring the
+// case of ASCII letters, as the Windows the scripts are written on does.
 SettledLine SettleFileName(std::string_view line, int argumentIndex, ExtensionTrial trial,
                            InputFolderFiles& inputFolder);
 
