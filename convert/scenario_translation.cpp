@@ -26,6 +26,15 @@ std::string HeaderComment() {
            SJIS("にて生成されました。");
 }
 
+// A story line of spaces alone (half- or full-width) shows nothing.
+bool ShowsText(std::string_view line) {
+    for (std::size_t pos = 0; pos < line.size(); pos += cp932::CharLength(line, pos)) {
+        if (line[pos] != ' ' && line.substr(pos, 2) != SJIS("　"))
+            return true;
+    }
+    return false;
+}
+
 // Escapes brackets before Japanese text until none is left, one error-log line per repair.
 void RepairUndefinedTags(ConversionRun& run, std::string& line) {
     std::string repaired;
@@ -40,7 +49,10 @@ void TranslateLine(ConversionRun& run, std::string& line, TranslationContext& co
     RepairUndefinedTags(run, line);
     const CommandRow* row = FindCommandRow(CommandWord(line));
     if (row == nullptr) {
-        context.output.WriteLine(PassThroughText(line));
+        const std::string text = PassThroughText(line);
+        if (!StartsPassThrough(line) && ShowsText(line))
+            context.state.textOnScreen = !text.ends_with("[psave][hr]");
+        context.output.WriteLine(text);
         return;
     }
     if (row->announcesItem) {

@@ -78,8 +78,11 @@ TEST(ScenarioTranslation, WritesStoryTextAndPassThroughLines) {
         {Sj("ソ"), {Sj("ソ[r]")}},
         {Sj("‐"), {Sj("‐[r]")}},
         {Sj("あ　"), {Sj("あ　[r]")}},
-        // A bracket before Japanese text is escaped first, then the line starts with "[".
-        {Sj("[あ]の話"), {Sj("[[あ]の話")}},
+        // A bracket before Japanese text is escaped first; the line is still story text, and
+        // ends its line like any other.
+        {Sj("[あ]の話"), {Sj("[[あ]の話[r]")}},
+        {Sj("[ 修行の日々 ]@"), {Sj("[[ 修行の日々 ][l][r]")}},
+        {Sj("[[注]は本文"), {Sj("[[注]は本文[r]")}},
         // Also after a real tag on the line: the engine would stop on the undefined tag "あ".
         {Sj("[r]の後[あ]"), {Sj("[r]の後[[あ]")}},
         {Sj("前[注]後@"), {Sj("前[[注]後[l][r]")}},
@@ -89,6 +92,45 @@ TEST(ScenarioTranslation, WritesStoryTextAndPassThroughLines) {
     for (const LineCase& c : cases) {
         TranslationRun r;
         EXPECT_EQ(r.Translate(c.line + "\r\n"), CrLfLines(c.written)) << U(c.line);
+    }
+}
+
+// Every item begins with empty message layers. An item whose last line has no "@" before
+// automatic jumps (or no links at all) gets a click wait and clear first, so that its text
+// does not run on into the next item's; items that end with "@" are written as before.
+TEST(ScenarioTranslation, TextLeftAtAnItemsEndIsClearedBeforeItsJumps) {
+    struct Case {
+        const char* name;
+        Lines prepared;
+        Lines written;
+    };
+    const Case cases[] = {
+        {"text left before automatic links",
+         {Sj("瓶は空だった。"), "..LinkType Auto", "..Link \"\" B", "..============="},
+         {Sj("瓶は空だった。[r]"), "[psave]", "[jump target= *B]", ""}},
+        {"text left before the section end alone",
+         {Sj("瓶は空だった。"), "..============="},
+         {Sj("瓶は空だった。[r]"), "[psave]", ""}},
+        {"an escaped bracket starts the text left",
+         {Sj("[ メモ ] 瓶は空だった。"), "..LinkType Auto", "..Link \"\" B", "..============="},
+         {Sj("[[ メモ ] 瓶は空だった。[r]"), "[psave]", "[jump target= *B]", ""}},
+        {"the last line ended with a click wait",
+         {Sj("瓶は空だった。[psave][hr]"), " ", "..LinkType Auto", "..Link \"\" B",
+          "..============="},
+         {Sj("瓶は空だった。[psave][hr]"), " [r]", "[jump target= *B]", ""}},
+        {"a page clear after the text",
+         {Sj("瓶は空だった。"), "..-------------", "..LinkType Auto", "..Link \"\" B",
+          "..============="},
+         {Sj("瓶は空だった。[r]"), "[cm2]", "[jump target= *B]", ""}},
+        {"a menu clears the layers itself",
+         {Sj("どうする？"), "..LinkType Menu", Sj("..Link \"行く\" B"),
+          "..Link \"\" \"\" \"\" \"\" \"\"", "..============="},
+         {Sj("どうする？[r]"), "[cm2][select][eval exp=\"tf.select_idx = 0\"]",
+          Sj("[link2 target= *B][selectidx]行く[endlink2][r]"), "[endselect][s]", ""}},
+    };
+    for (const Case& c : cases) {
+        TranslationRun r;
+        EXPECT_EQ(r.Translate(CrLfLines(c.prepared)), CrLfLines(c.written)) << c.name;
     }
 }
 
@@ -165,11 +207,12 @@ TEST(ScenarioTranslation, CopesWithHostileLines) {
     };
     const Case cases[] = {
         {longText, longText + "[r]\r\n", 0},
-        {std::string(1 << 20, '['), std::string(1 << 20, '[') + "\r\n", 0},
-        {std::string((1 << 20) + 1, '[') + Sj("あ"), std::string((1 << 20) + 2, '[') + Sj("あ\r\n"),
-         1},
-        {manyBrackets + "\r\n", escapedBrackets + "\r\n", 1},
-        {"[[[[\r\n]]]]\r\n", "[[[[\r\n]]]]\r\n", 0},
+        // Escaped brackets are story text.
+        {std::string(1 << 20, '['), std::string(1 << 20, '[') + "[r]\r\n", 0},
+        {std::string((1 << 20) + 1, '[') + Sj("あ"),
+         std::string((1 << 20) + 2, '[') + Sj("あ[r]\r\n"), 1},
+        {manyBrackets + "\r\n", escapedBrackets + "[r]\r\n", 1},
+        {"[[[[\r\n]]]]\r\n", "[[[[[r]\r\n]]]]\r\n", 0},
         {Sj("..Item \"閉じない 引用\r\n"),
          CrLfLines({";" + std::string(78, '*'), Sj("*閉じない 引用|閉じない 引用"),
                     ";" + std::string(78, '*')}),

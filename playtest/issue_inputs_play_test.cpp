@@ -2,6 +2,7 @@
 // played in the engine to the end and back to the title without an error: pictures in
 // forms the engine handles differently from the converter, settings from another machine,
 // numbers and names typed in other ways, and brackets of Japanese text in the story.
+#include <algorithm>
 #include <array>
 
 #include "playtest/play_test.h"
@@ -138,6 +139,32 @@ TEST_P(IssueInputPlay, JapaneseBracketsAfterATagAreShownAsText) {
     player_->ReachText("この行も");
     player_->ReachText("本文の");
     player_->ReachText("【括弧】");
+    ExpectBackAtTitleWithoutErrors();
+}
+
+// .BGMFadeout without a time fades over the standard fade time of the settings (300 ms):
+// an empty time would make the engine refuse the tag, and the music would never fade.
+TEST_P(IssueInputPlay, AFadeOutWithoutATimeTakesTheStandardFadeTime) {
+    StartAtTitle("fade_without_time");
+    player_->ReachText("【音1】");
+    player_->ReachText("【音2】");
+    ExpectRan({"[fadeoutse", "buf=0", "time=300"});
+    ExpectBackAtTitleWithoutErrors();
+}
+
+// A text line that starts with a bracket the conversion escapes ends its line like any
+// text; an item whose last line has no "@" waits for a click and clears the message layer
+// before its automatic link, so that the next item begins on an empty page.
+TEST_P(IssueInputPlay, TextLinesEndTheirLinesAndItemsBeginOnAnEmptyPage) {
+    StartAtTitle("item_end_text");
+    player_->ReachText("修行の日々");
+    ExpectRan({"[[ 修行の日々 ][l][r]"});
+    player_->ReachText("【端1】");
+    const GameState next = player_->ReachText("【端2】");
+    EXPECT_EQ(next.Label(), "*次");
+    const std::vector<std::string>& trace = session_->Trace();
+    EXPECT_NE(std::find(trace.begin(), trace.end(), "first.ks : [psave]"), trace.end())
+        << "no click wait and clear ran before the automatic link";
     ExpectBackAtTitleWithoutErrors();
 }
 

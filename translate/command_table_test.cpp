@@ -130,6 +130,12 @@ TEST(CommandRows, TakeTheirLinesAndTheRestGoThroughOrAreStoryText) {
         {".graphload bg.png", Kind::PassThrough},
         {".Unknown", Kind::PassThrough},
         {"[r]", Kind::PassThrough},
+        {"[ font size=20]", Kind::PassThrough},
+        {"[", Kind::PassThrough},
+        // An escaped bracket, or one before Japanese text, starts story text.
+        {Sj("[[ 修行の日々 ]@"), Kind::StoryText},
+        {Sj("[ 修行の日々 ]@"), Kind::StoryText},
+        {Sj("[[注]は本文です"), Kind::StoryText},
         {"; comment", Kind::PassThrough},
         {"*label", Kind::PassThrough},
         {" .GraphLoadX", Kind::StoryText},

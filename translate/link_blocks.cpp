@@ -31,6 +31,15 @@ std::string EndingSequence(const ConversionSettings& settings) {
 }  // namespace
 
 void EndSection(std::string_view, TranslationContext& context) {
+    // Every item begins with empty message layers, as a bookmark restores it. A last line
+    // without "@" before jumps that clear nothing would run on into the next item's text:
+    // it gets the click wait and clear of a page end instead.
+    TranslationState& state = context.state;
+    const bool linksClear =
+        !state.linkBuffer.empty() && state.linkBuffer.front().starts_with("[cm2]");
+    if (state.textOnScreen && !linksClear)
+        context.output.WriteLine("[psave]");
+    state.textOnScreen = false;
     for (const std::string& link : context.state.linkBuffer) {
         if (link.empty())
             break;
@@ -41,6 +50,7 @@ void EndSection(std::string_view, TranslationContext& context) {
 
 void ClearPage(std::string_view, TranslationContext& context) {
     context.output.WriteLine("[cm2]");
+    context.state.textOnScreen = false;
 }
 
 void WriteItemLabel(std::string_view line, TranslationContext& context) {

@@ -4,9 +4,29 @@
 
 namespace talvera {
 
+namespace {
+
+// Whether a line that starts with "[" starts with a tag as KAG reads it: one bracket, then
+// (after spaces) a one-byte character, the start of a tag name. "[[" is an escaped bracket,
+// shown as text; a bracket before Japanese text is text too, which the translation escapes.
+bool StartsWithTag(std::string_view line) {
+    if (line.size() > 1 && line[1] == '[')
+        return false;
+    std::size_t decider = 1;
+    while (decider < line.size() && line[decider] == ' ')
+        ++decider;
+    return decider == line.size() || cp932::CharLength(line, decider) == 1;
+}
+
+}  // namespace
+
 bool StartsPassThrough(std::string_view line) {
     // None of these bytes is a lead byte, so the first byte is the first character.
-    return line.empty() || line[0] == '.' || line[0] == '[' || line[0] == ';' || line[0] == '*';
+    if (line.empty())
+        return true;
+    if (line[0] == '[')
+        return StartsWithTag(line);
+    return line[0] == '.' || line[0] == ';' || line[0] == '*';
 }
 
 namespace {

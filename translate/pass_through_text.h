@@ -8,7 +8,9 @@
 namespace talvera {
 
 // True for a line that goes through without story-text tags: an empty line, or one that
-// starts with ".", "[", ";" or "*" (an unknown dot-command, a KAG tag, comment or label).
+// starts with ".", ";", "*" or a KAG tag (an unknown dot-command, a comment, a label or a
+// tag line). A line that starts with an escaped bracket "[[", or with a bracket before
+// Japanese text (which the translation escapes), is story text.
 bool StartsPassThrough(std::string_view line);
 
 // A line that no command row takes, as it goes into the scenario: story text gets its line

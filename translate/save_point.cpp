@@ -20,6 +20,7 @@ const std::string& TransparentImage() {
 
 void TranslateNextPage(std::string_view, TranslationContext& context) {
     context.output.WriteLine("[cmsave]");
+    context.state.textOnScreen = false;
     ReemitFontState(context);
 }
 

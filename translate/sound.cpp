@@ -38,9 +38,19 @@ constexpr std::array<SoundCommand, 10> kSoundCommands{{
     {".BGMFadeout", 1, "[fadeoutse buf=0 time={time}]", {}},
 }};
 
+// The time argument for the engine. A fade-out without a time would write an empty "time=",
+// which the engine refuses (the music would never fade): it takes the standard fade time.
+std::string TimeOf(const SoundCommand& row, std::string_view line, TranslationContext& context) {
+    if (row.timeArgument == 0)
+        return {};
+    std::string time = NumberArgument(line, row.timeArgument);
+    if (time.empty() && row.fadeForm.empty())
+        time = StandardFade(context.settings).time;
+    return time;
+}
+
 void WriteSoundLine(const SoundCommand& row, std::string_view line, TranslationContext& context) {
-    const std::string time =
-        row.timeArgument > 0 ? NumberArgument(line, row.timeArgument) : std::string();
+    const std::string time = TimeOf(row, line, context);
     const std::string_view form =
         (!row.fadeForm.empty() && !time.empty()) ? row.fadeForm : row.form;
     context.output.WriteLine(fmt::format(fmt::runtime(form),

@@ -48,6 +48,8 @@ struct TranslationState {
     // What each character image file told about itself; the files do not change during a
     // run, and a script shows the same few images again and again.
     std::unordered_map<std::string, CharacterImage> characterImages;
+    // Story text stands on the message layer that no click wait has cleared yet.
+    bool textOnScreen = false;
 
     void Reset() {
         linkBuffer.clear();
@@ -56,6 +58,7 @@ struct TranslationState {
         fontState.Reset();
         fillColours.Clear();
         characterImages.clear();
+        textOnScreen = false;
     }
 };
 
