@@ -159,7 +159,7 @@ TEST_P(IssueInputPlay, TextLinesEndTheirLinesAndItemsBeginOnAnEmptyPage) {
     StartAtTitle("item_end_text");
     player_->ReachText("修行の日々");
     ExpectRan({"[[ 修行の日々 ][l][r]"});
-    player_->ReachText("【端1】");
+    // 【端1】 has no click wait of its own: the game waits at the clear after it.
     const GameState next = player_->ReachText("【端2】");
     EXPECT_EQ(next.Label(), "*次");
     const std::vector<std::string>& trace = session_->Trace();
