@@ -53,19 +53,6 @@ bool AsScriptName(const fs::path& relative, std::string& name) {
 
 }  // namespace
 
-bool SameIgnoringAsciiCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t pos = 0; pos < a.size();) {
-        const std::size_t length = cp932::CharLength(a, pos);
-        if (length == 1 ? FoldAscii(a[pos]) != FoldAscii(b[pos])
-                        : a.substr(pos, length) != b.substr(pos, length))
-            return false;
-        pos += length;
-    }
-    return true;
-}
-
 ScriptFileMatch LookUpScriptFile(std::string_view folder, std::string_view name) {
     ScriptFileMatch match;
     if (name.empty())

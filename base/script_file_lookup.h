@@ -28,8 +28,4 @@ struct ScriptFileMatch {
 // Names that code page 932 cannot hold are passed over.
 ScriptFileMatch LookUpScriptFile(std::string_view folder, std::string_view name);
 
-// True when the two names differ at most in the case of ASCII letters (code page 932: a
-// trail byte is never taken for a letter).
-bool SameIgnoringAsciiCase(std::string_view a, std::string_view b);
-
 }  // namespace talvera

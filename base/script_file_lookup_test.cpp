@@ -11,26 +11,6 @@ using testing::Sj;
 using testing::TempFolder;
 using testing::WriteFile;
 
-TEST(SameIgnoringAsciiCase, FoldsAsciiLettersOnly) {
-    struct Case {
-        std::string a;
-        std::string b;
-        bool same;
-    };
-    const Case cases[] = {
-        {"ROOM.PNG", "room.png", true},
-        {"Bg\\Room.png", "bG\\rOOM.PNG", true},
-        {"room.png", "room.bmp", false},
-        {"room.png", "room.png ", false},
-        // "ａ" (0x82 0x81) and "Ａ" (0x82 0x60) are different characters; a trail byte in
-        // 0x41 to 0x5A ("ア" is 0x83 0x41) is no letter.
-        {Sj("ａ.png"), Sj("Ａ.png"), false},
-        {Sj("ア.png"), "\x83\x61.png", false},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(SameIgnoringAsciiCase(c.a, c.b), c.same) << c.a << " / " << c.b;
-}
-
 TEST(LookUpScriptFile, TakesTheNameAsWrittenFirst) {
     TempFolder folder;
     WriteFile(folder.Path() / "room.png", "x");

@@ -136,14 +136,7 @@ TEST_F(CheckTabTest, TheFindingsAndTheMapShareTheTabAtAMovableBar) {
     QSplitterHandle* handle = splitter->handle(1);
     const QPointF from = handle->rect().center();
     const QPointF to = from + QPointF(0, 40);
-    const auto send = [handle](QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
-        QMouseEvent event(type, at, handle->mapToGlobal(at), Qt::LeftButton, buttons,
-                          Qt::NoModifier);
-        QApplication::sendEvent(handle, &event);
-    };
-    send(QEvent::MouseButtonPress, from, Qt::LeftButton);
-    send(QEvent::MouseMove, to, Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+    DragWithLeftButton(handle, from, to);
     EXPECT_EQ(splitter->sizes()[0], before[0] + 40);
     EXPECT_EQ(splitter->sizes()[1], before[1] - 40);
 }

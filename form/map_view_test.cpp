@@ -166,14 +166,7 @@ TEST_F(MapViewTest, TheMouseDragsTheMapAlong) {
     QWidget* viewport = Canvas()->viewport();
     const QPointF from(200, 150);
     const QPointF to(150, 110);
-    const auto send = [viewport](QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
-        QMouseEvent event(type, at, viewport->mapToGlobal(at), Qt::LeftButton, buttons,
-                          Qt::NoModifier);
-        QApplication::sendEvent(viewport, &event);
-    };
-    send(QEvent::MouseButtonPress, from, Qt::LeftButton);
-    send(QEvent::MouseMove, to, Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+    DragWithLeftButton(viewport, from, to);
     // Dragged up and to the left: the map shows more of its right and lower part.
     EXPECT_EQ(across->value(), x + 50);
     EXPECT_EQ(down->value(), y + 40);

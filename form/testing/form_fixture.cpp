@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QList>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -65,6 +66,17 @@ void FormTest::DoubleClickRow(const char* listName, int row) {
     auto* list = Find<ReportList>(listName);
     const QRect cell = list->visualRect(list->model()->index(row, 1));
     DoubleClickAt(list->viewport(), cell.center());
+}
+
+void DragWithLeftButton(QWidget* widget, QPointF from, QPointF to) {
+    const auto send = [widget](QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton, buttons,
+                          Qt::NoModifier);
+        QApplication::sendEvent(widget, &event);
+    };
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+    send(QEvent::MouseMove, to, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, to, Qt::NoButton);
 }
 
 void TypeText(QWidget* widget, const QString& text) {

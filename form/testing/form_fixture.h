@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPointF>
 #include <QStringList>
 #include <memory>
 #include <string>
@@ -68,5 +69,9 @@ inline QString Q(const char* utf8) {
 // Types the text into the widget one character at a time, as key presses that carry the
 // character (any script, not only the keys of a keyboard).
 void TypeText(QWidget* widget, const QString& text);
+
+// Drags with the left mouse button from one point of the widget to another: a press, one
+// move and the release, as a hand does it.
+void DragWithLeftButton(QWidget* widget, QPointF from, QPointF to);
 
 }  // namespace talvera::testing
