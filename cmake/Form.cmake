@@ -27,7 +27,22 @@ qt_add_resources(talvera talvera_icon PREFIX /talvera BASE ${CMAKE_SOURCE_DIR}/p
                  FILES ${CMAKE_SOURCE_DIR}/packaging/talvera.png)
 add_dependencies(talvera talvera_resources)
 if(WIN32)
+  # A Windows application: no console window, its icon and version in the file itself.
   set_target_properties(talvera PROPERTIES WIN32_EXECUTABLE ON)
+  set(TALVERA_WINDOWS_ICON ${CMAKE_SOURCE_DIR}/packaging/windows/talvera.ico)
+  configure_file(${CMAKE_SOURCE_DIR}/packaging/windows/talvera.rc.in
+                 ${CMAKE_BINARY_DIR}/generated/talvera.rc @ONLY)
+  enable_language(RC)
+  target_sources(talvera PRIVATE ${CMAKE_BINARY_DIR}/generated/talvera.rc)
+  # Qt's own Japanese texts (the standard dialogs' buttons) beside the program, where the
+  # program looks for them on Windows: from Debian's qt6-translations-l10n.
+  find_file(TALVERA_QT_JA_TRANSLATION qtbase_ja.qm PATHS /usr/share/qt6/translations
+            NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+  if(TALVERA_QT_JA_TRANSLATION)
+    file(COPY ${TALVERA_QT_JA_TRANSLATION} DESTINATION ${TALVERA_PROGRAM_DIR}/translations)
+  else()
+    message(STATUS "qtbase_ja.qm not found (qt6-translations-l10n): Qt's dialogs speak English")
+  endif()
 endif()
 install(TARGETS talvera RUNTIME DESTINATION bin)
 
@@ -47,6 +62,15 @@ if(TALVERA_BUILD_TESTS)
   # One ctest per form test. The program starts Qt's offscreen platform unless
   # QT_QPA_PLATFORM names another (form/testing/form_test_main.cpp), also when it only lists
   # its tests; the runs say so explicitly, so a developer's display is never used.
-  gtest_discover_tests(talvera_form_tests DISCOVERY_TIMEOUT 120
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+  if(CMAKE_CROSSCOMPILING)
+    # Under Wine every start costs seconds: the whole suite is one test, run in the
+    # environment of tools/windows/windows.sh (use_wine, use_qt_mingw), which finds the Qt
+    # DLLs and plugins where they lie.
+    add_test(NAME FormTestsUnderWine COMMAND talvera_form_tests --gtest_brief=1)
+    set_tests_properties(FormTestsUnderWine PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 900)
+  else()
+    gtest_discover_tests(talvera_form_tests DISCOVERY_TIMEOUT 120
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+  endif()
 endif()

@@ -18,9 +18,10 @@ TALVERA_PACKAGES=(
 )
 
 # The Windows cross build and its tests under Wine (tools/windows/test-wine.sh): MinGW-w64,
-# zlib for it, GoogleTest's sources, dpkg-dev for apt-get source (libpng), Wine.
+# zlib for it, GoogleTest's sources, dpkg-dev for apt-get source (libpng), Wine, NSIS for
+# the installer talvera-setup.exe.
 TALVERA_WINDOWS_PACKAGES=(
-  g++-mingw-w64-x86-64-posix libz-mingw-w64-dev googletest dpkg-dev wine64
+  g++-mingw-w64-x86-64-posix libz-mingw-w64-dev googletest dpkg-dev wine64 nsis
 )
 
 missing_packages() {

@@ -5,7 +5,11 @@
 #     -DTALVERA_WINDOWS_DEPS=build-windows/deps/prefix -DTALVERA_BUILD_FORM=OFF
 #
 # TALVERA_WINDOWS_DEPS is the prefix that holds what Debian does not package for MinGW
-# (libpng, GoogleTest, the header-only fmt and CLI11); tools/windows/build-deps.sh fills it.
+# (libpng, GoogleTest, the header-only fmt and CLI11); tools/windows/windows.sh fills it.
+# TALVERA_QT_MINGW, when given, is Qt 6 built for MinGW-w64 (the form talvera.exe; add
+# -DCMAKE_PREFIX_PATH=<it> -DQT_HOST_PATH=/usr
+# -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake so that the host's moc, uic and
+# rcc of the same Qt version serve the build).
 # When Wine is installed, programs of the build (the template generators, the tests) run
 # under it.
 set(CMAKE_SYSTEM_NAME Windows)
@@ -19,7 +23,9 @@ set(CMAKE_RC_COMPILER ${TALVERA_MINGW_TRIPLE}-windres)
 
 # Libraries and headers come from the MinGW tree and the dependency prefix, never from the
 # build machine's own /usr.
-set(CMAKE_FIND_ROOT_PATH /usr/${TALVERA_MINGW_TRIPLE} ${TALVERA_WINDOWS_DEPS})
+set(CMAKE_FIND_ROOT_PATH /usr/${TALVERA_MINGW_TRIPLE} ${TALVERA_WINDOWS_DEPS} ${TALVERA_QT_MINGW})
+# The compiler checks' own projects see the same folders.
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES TALVERA_WINDOWS_DEPS TALVERA_QT_MINGW)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

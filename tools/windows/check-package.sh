@@ -18,41 +18,26 @@ mkdir -p "$installed"
 (cd "$installed" && cmake -E tar xf "$zip")
 program="$installed/talvera-windows/talvera-cli.exe"
 
-# The example as a user keeps it, in a folder of its own; the example's settings name its
-# pictures relative to the folder the conversion runs in.
-game="$work/作業フォルダ"
-mkdir -p "$game/examples" "$game/出力"
-cp -r "$TALVERA_ROOT/examples/demo" "$game/examples/"
 use_wine
-if ! (cd "$game" && wine64 "$program" convert examples/demo/story.txt --output 出力 \
-  --settings examples/demo/settings.txt --yes >"$work/out" 2>"$work/err"); then
-  cat "$work/out" "$work/err" >&2
+project=$(convert_example_under_wine "$program" "$work/作業フォルダ") || {
   echo "Windows package: the conversion under Wine failed" >&2
   exit 1
-fi
-project="$game/出力/story_kr"
-
-failed=0
-same() {
-  if ! cmp -s "$1" "$2"; then
-    echo "Windows package: $3 differs from $(basename "$2")" >&2
-    failed=1
-  fi
 }
-same "$project/scenario/first.ks" "$TALVERA_ROOT/testdata/end-to-end/demo_first.ks" first.ks
-
-linux_cli=$TALVERA_BUILD/bin/talvera-cli
-if [ -x "$linux_cli" ]; then
-  mkdir -p "$work/linux"
-  (cd "$TALVERA_ROOT" && TALVERA_USER_TEMPLATE="$work/none" "$linux_cli" convert \
-    examples/demo/story.txt --output "$work/linux" --settings examples/demo/settings.txt \
-    --yes >/dev/null 2>&1)
-  for file in scenario/first.ks system/Config.tjs scenario/about.ks; do
-    same "$project/$file" "$work/linux/story_kr/$file" "$file"
+check_example_project "$project" "$work/linux" "Windows package" || exit 1
+# The form, when the package has it: the programs, plugins, translations and licences it
+# needs are there, and it starts with nothing but them.
+form="$installed/talvera-windows/talvera.exe"
+if [ -f "$form" ]; then
+  for file in Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll \
+    styles/qwindowsvistastyle.dll translations/qtbase_ja.qm licenses/Qt-LGPL-3.0.txt \
+    licenses/Qt-source.txt licenses/libpng.txt licenses/zlib.txt LICENSE.txt README.txt; do
+    [ -f "$installed/talvera-windows/$file" ] || {
+      echo "Windows package: $file is missing" >&2
+      exit 1
+    }
   done
-else
-  echo "Windows package: no Linux build at $TALVERA_BUILD to compare Config.tjs and about.ks with" >&2
+  start_form_under_wine "$form" "$work/pictures" || exit 1
+  echo "Windows package: talvera.exe starts under Wine with what the package holds"
 fi
-[ "$failed" -eq 0 ] || exit 1
 echo "Windows package: the example converts under Wine from \"$installed\"," \
   "byte for byte as on Linux"

@@ -26,10 +26,15 @@ libpng=$(libpng_source 2>/tmp/talvera-libpng.$$) || {
 rm -f /tmp/talvera-libpng.$$
 use_wine
 trap stop_wine EXIT
+# The form's programs find the Qt DLLs and plugins where Qt for MinGW lies.
+if qt=$(talvera_qt_mingw); then
+  use_qt_mingw "$qt"
+fi
 # A new prefix takes a few seconds to set up; later runs find it ready.
 wine64 wineboot --init >/dev/null 2>&1 || skip "Wine does not start here"
 
 build_windows_dependencies "$libpng"
+prepared=$SECONDS
 build_talvera_windows -DTALVERA_WARNINGS_AS_ERRORS=ON
 built=$SECONDS
 
@@ -38,6 +43,15 @@ tested=$SECONDS
 
 package=$("$(dirname "$0")/make-package.sh")
 "$(dirname "$0")/check-package.sh" "$package"
+packaged=$SECONDS
 
-echo "Windows: built in $((built - started)) s, tests under Wine $((tested - built)) s," \
-  "package and its check $((SECONDS - tested)) s"
+if [ -f "$TALVERA_WINDOWS_BUILD/bin/talvera.exe" ]; then
+  setup=$("$(dirname "$0")/make-installer.sh")
+  "$(dirname "$0")/check-installer.sh" "$setup"
+else
+  echo "Windows: skipped the installer: the build has no form"
+fi
+
+echo "Windows: dependencies and Wine $((prepared - started)) s, built in $((built - prepared)) s," \
+  "tests under Wine $((tested - built)) s, package and its check $((packaged - tested)) s," \
+  "installer and its check $((SECONDS - packaged)) s"

@@ -114,10 +114,11 @@ libpng_source() {
 }
 
 # Fills the dependency prefix once: libpng from Debian's source package in $1 (zlib comes
-# from libz-mingw-w64-dev), GoogleTest from Debian's googletest sources, the header-only fmt
-# and CLI11 from their Debian packages.
+# from libz-mingw-w64-dev), GoogleTest from Debian's googletest sources, the header-only fmt,
+# CLI11 and nlohmann-json from their Debian packages. The stamp's name changes when the list
+# does, so that an older prefix is filled again.
 build_windows_dependencies() {
-  local libpng=$1 stamp=$TALVERA_WINDOWS_PREFIX/.complete
+  local libpng=$1 stamp=$TALVERA_WINDOWS_PREFIX/.complete-json
   [ -f "$stamp" ] && return 0
   rm -rf "$TALVERA_WINDOWS_PREFIX"
   mkdir -p "$TALVERA_WINDOWS_PREFIX/include"
@@ -127,7 +128,7 @@ build_windows_dependencies() {
     -DZLIB_INCLUDE_DIR="$zlib/include" -DZLIB_LIBRARY="$zlib/lib/libz.a"
   install_windows_dependency /usr/src/googletest "$TALVERA_WINDOWS_DEPS/build/googletest" \
     -DBUILD_GMOCK=OFF -DINSTALL_GTEST=ON
-  cp -r /usr/include/fmt /usr/include/CLI "$TALVERA_WINDOWS_PREFIX/include/"
+  cp -r /usr/include/fmt /usr/include/CLI /usr/include/nlohmann "$TALVERA_WINDOWS_PREFIX/include/"
   touch "$stamp"
 }
 
@@ -150,20 +151,133 @@ stop_wine() {
 # Runs each test program of the Windows build under Wine, all its tests in one Wine process:
 # a process per test, as ctest starts them, costs Wine's start-up every time.
 run_windows_tests() {
-  local program status=0
+  local program status=0 start
   for program in "$TALVERA_WINDOWS_BUILD"/bin/talvera_*tests.exe; do
     echo "Windows: $(basename "$program") under Wine"
+    start=$SECONDS
     wine64 "$program" --gtest_brief=1 || status=1
+    echo "Windows: $(basename "$program") took $((SECONDS - start)) s"
   done
   return "$status"
 }
 
-# Configures (once) and builds talvera-cli.exe and the tests into the Windows build folder.
+# Qt 6 built for MinGW-w64, a build tool like the engine: TALVERA_QT_MINGW, else
+# ../shared/qt-mingw beside the checkout. Prints its folder; returns 1 when there is none.
+talvera_qt_mingw() {
+  local qt=${TALVERA_QT_MINGW:-$TALVERA_ROOT/../shared/qt-mingw}
+  [ -f "$qt/lib/cmake/Qt6/Qt6Config.cmake" ] || return 1
+  (cd "$qt" && pwd)
+}
+
+# The MinGW-w64 runtime DLLs that the Qt DLLs need (the programs of the build link it
+# statically): libstdc++, libgcc's unwinder and the POSIX threads.
+mingw_runtime_dlls() {
+  local name
+  for name in libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
+    realpath "$("$TALVERA_MINGW_TRIPLE-g++-posix" -print-file-name="$name")"
+  done
+}
+
+# A Unix path as Wine's Windows programs see it (drive Z: is the root).
+wine_path() {
+  local path="Z:$1"
+  echo "${path//\//\\}"
+}
+
+# A Windows path list for WINEPATH: the folders of the Qt DLLs and of the MinGW runtime.
+windows_dll_path() {
+  local qt=$1 folder list
+  list=$(wine_path "$qt/bin")
+  for folder in $(mingw_runtime_dlls | xargs -n1 dirname | sort -u); do
+    list="$list;$(wine_path "$folder")"
+  done
+  echo "$list"
+}
+
+# Lets the form's programs of the build start under Wine: the Qt DLLs, the MinGW runtime and
+# Qt's plugins are found where they lie, nothing is copied.
+use_qt_mingw() {
+  local qt=$1
+  export WINEPATH
+  WINEPATH=$(windows_dll_path "$qt")
+  export QT_PLUGIN_PATH
+  QT_PLUGIN_PATH=$(echo "Z:$qt/plugins" | tr / '\\')
+}
+
+# Configures (once) and builds talvera-cli.exe, the form talvera.exe when Qt for MinGW is
+# there (else one line says it is skipped) and the tests into the Windows build folder.
 build_talvera_windows() {
-  local generator=(-G Ninja)
+  local generator=(-G Ninja) form=(-DTALVERA_BUILD_FORM=OFF) qt
   [ -f "$TALVERA_WINDOWS_BUILD/CMakeCache.txt" ] && generator=()
+  if qt=$(talvera_qt_mingw); then
+    form=(-DTALVERA_BUILD_FORM=ON -DTALVERA_QT_MINGW="$qt" -DCMAKE_PREFIX_PATH="$qt"
+      -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
+  else
+    echo "Windows: skipped the form talvera.exe: no Qt for MinGW at" \
+      "${TALVERA_QT_MINGW:-$TALVERA_ROOT/../shared/qt-mingw} (set TALVERA_QT_MINGW)"
+  fi
   cmake -S "$TALVERA_ROOT" -B "$TALVERA_WINDOWS_BUILD" "${generator[@]}" \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_TOOLCHAIN_FILE="$TALVERA_WINDOWS_TOOLCHAIN" \
-    -DTALVERA_WINDOWS_DEPS="$TALVERA_WINDOWS_PREFIX" -DTALVERA_BUILD_FORM=OFF "$@" >/dev/null
+    -DTALVERA_WINDOWS_DEPS="$TALVERA_WINDOWS_PREFIX" "${form[@]}" "$@" >/dev/null
   cmake --build "$TALVERA_WINDOWS_BUILD" -j "$(nproc)"
+}
+
+# Compares the bundled example's project converted under Wine ($1) with the end-to-end
+# fixture (first.ks) and with the Linux build's conversion into $2 (first.ks, Config.tjs,
+# about.ks), byte for byte. Names each file that differs, prefixed by $3; returns 1 then.
+check_example_project() {
+  local project=$1 linux=$2 who=$3 failed=0 file
+  same() {
+    if ! cmp -s "$1" "$2"; then
+      echo "$who: $3 differs from $(basename "$2")" >&2
+      failed=1
+    fi
+  }
+  same "$project/scenario/first.ks" "$TALVERA_ROOT/testdata/end-to-end/demo_first.ks" first.ks
+  local linux_cli=$TALVERA_BUILD/bin/talvera-cli
+  if [ -x "$linux_cli" ]; then
+    mkdir -p "$linux"
+    (cd "$TALVERA_ROOT" && TALVERA_USER_TEMPLATE="$linux/none" "$linux_cli" convert \
+      examples/demo/story.txt --output "$linux" --settings examples/demo/settings.txt \
+      --yes >/dev/null 2>&1)
+    for file in scenario/first.ks system/Config.tjs scenario/about.ks; do
+      same "$project/$file" "$linux/story_kr/$file" "$file"
+    done
+  else
+    echo "$who: no Linux build at $TALVERA_BUILD to compare Config.tjs and about.ks with" >&2
+  fi
+  [ "$failed" -eq 0 ]
+}
+
+# Converts the bundled example with the Windows program $1 under Wine, as a user keeps it:
+# in the folder $2 (made), with its settings naming its pictures relative to that folder,
+# into $2/出力. Prints the project folder; on failure prints the program's output and
+# returns 1.
+convert_example_under_wine() {
+  local program=$1 game=$2
+  mkdir -p "$game/examples" "$game/出力"
+  cp -r "$TALVERA_ROOT/examples/demo" "$game/examples/"
+  if ! (cd "$game" && wine64 "$program" convert examples/demo/story.txt --output 出力 \
+    --settings examples/demo/settings.txt --yes >"$game/out.txt" 2>"$game/err.txt"); then
+    cat "$game/out.txt" "$game/err.txt" >&2
+    return 1
+  fi
+  echo "$game/出力/story_kr"
+}
+
+# Starts the form $1 under Wine on the offscreen platform with only what lies beside it
+# (no WINEPATH, no QT_PLUGIN_PATH): it builds its window, saves pictures of it into $2 and
+# ends. Returns 1, with the reason on stderr, when it does not.
+start_form_under_wine() {
+  local program=$1 pictures=$2
+  mkdir -p "$pictures"
+  if ! env -u WINEPATH -u QT_PLUGIN_PATH QT_QPA_PLATFORM=offscreen \
+    wine64 "$program" --screenshots "$(wine_path "$pictures")" >/dev/null 2>&1; then
+    echo "talvera.exe did not start under Wine" >&2
+    return 1
+  fi
+  if [ ! -s "$pictures/tab-0-general.png" ]; then
+    echo "talvera.exe started but drew no window" >&2
+    return 1
+  fi
 }
