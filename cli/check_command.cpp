@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "base/cp932.h"
 #include "check/check_script.h"
@@ -16,31 +17,11 @@ namespace talvera::cli {
 
 namespace {
 
-// A JSON string of a UTF-8 text.
-std::string JsonString(std::string_view utf8) {
-    std::string json = "\"";
-    for (const char c : utf8) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            json += '\\';
-            json += c;
-        } else if (c == '\n') {
-            json += "\\n";
-        } else if (c == '\r') {
-            json += "\\r";
-        } else if (c == '\t') {
-            json += "\\t";
-        } else if (byte < 0x20) {
-            json += fmt::format("\\u{:04x}", byte);
-        } else {
-            json += c;
-        }
-    }
-    return json + "\"";
-}
+using Json = nlohmann::ordered_json;
 
-std::string JsonNumberOrNull(std::size_t value) {
-    return value == 0 ? std::string("null") : std::to_string(value);
+// A line or column of 0 means "not known": null in JSON.
+Json NumberOrNull(std::size_t value) {
+    return value == 0 ? Json(nullptr) : Json(value);
 }
 
 std::string Counted(std::size_t count, std::string_view word) {
@@ -51,25 +32,24 @@ std::string Counted(std::size_t count, std::string_view word) {
 
 std::string CheckReportJson(const CheckReport& report, const std::string& script,
                             const std::optional<std::string>& settings) {
-    std::string json = "{\n  \"script\": " + JsonString(script) + ",\n  \"settings\": " +
-                       (settings ? JsonString(*settings) : std::string("null")) +
-                       ",\n  \"diagnostics\": [";
-    const char* separator = "\n";
+    Json diagnostics = Json::array();
     for (const Diagnostic& diagnostic : report.diagnostics) {
-        json += separator;
-        separator = ",\n";
-        json += "    {\"file\": " + JsonString(cp932::ToUtf8Lossy(diagnostic.file)) +
-                ", \"line\": " + JsonNumberOrNull(diagnostic.line) +
-                ", \"column\": " + JsonNumberOrNull(diagnostic.column) + ", \"severity\": \"" +
-                std::string(SeverityWord(diagnostic.GetSeverity())) + "\", \"code\": \"" +
-                std::string(diagnostic.Code()) +
-                "\", \"message\": " + JsonString(cp932::ToUtf8Lossy(diagnostic.message)) + "}";
+        diagnostics.push_back({{"file", cp932::ToUtf8Lossy(diagnostic.file)},
+                               {"line", NumberOrNull(diagnostic.line)},
+                               {"column", NumberOrNull(diagnostic.column)},
+                               {"severity", SeverityWord(diagnostic.GetSeverity())},
+                               {"code", diagnostic.Code()},
+                               {"message", cp932::ToUtf8Lossy(diagnostic.message)}});
     }
-    json += report.diagnostics.empty() ? "]" : "\n  ]";
-    json += ",\n  \"errors\": " + std::to_string(report.errors) +
-            ",\n  \"warnings\": " + std::to_string(report.warnings) +
-            ",\n  \"notes\": " + std::to_string(report.notes) + "\n}\n";
-    return json;
+    const Json document = {{"script", script},
+                           {"settings", settings ? Json(*settings) : Json(nullptr)},
+                           {"diagnostics", std::move(diagnostics)},
+                           {"errors", report.errors},
+                           {"warnings", report.warnings},
+                           {"notes", report.notes}};
+    // A path given on the command line need not be UTF-8; its stray bytes become U+FFFD
+    // rather than an exception.
+    return document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
 namespace {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "check/check_script.h"
 #include "testsupport/process.h"
 #include "testsupport/test_support.h"
@@ -100,29 +102,52 @@ TEST(CheckCommand, JsonGivesTheSameAsOneDocument) {
     EXPECT_EQ(result.out.rfind("{\n  \"script\": \"dead-link.txt\",\n  \"settings\": null,\n", 0),
               0u)
         << result.out;
-    for (const char* part :
-         {"{\"file\": \"dead-link.txt\", \"line\": 5, \"column\": null, \"severity\": \"error\", "
-          "\"code\": \"dead-link\", \"message\": \"このリンクは選ばれません。",
-          "\"line\": 8, \"column\": null, \"severity\": \"warning\", \"code\": "
-          "\"unreachable-item\"",
-          "\"errors\": 1,\n  \"warnings\": 1,\n  \"notes\": 0\n}\n"}) {
-        EXPECT_NE(result.out.find(part), std::string::npos) << part << "\n" << result.out;
-    }
+    const auto document = nlohmann::json::parse(result.out);
+    ASSERT_EQ(document["diagnostics"].size(), 2u) << result.out;
+    const auto& deadLink = document["diagnostics"][0];
+    EXPECT_EQ(deadLink["file"], "dead-link.txt");
+    EXPECT_EQ(deadLink["line"], 5);
+    EXPECT_TRUE(deadLink["column"].is_null());
+    EXPECT_EQ(deadLink["severity"], "error");
+    EXPECT_EQ(deadLink["code"], "dead-link");
+    EXPECT_EQ(deadLink["message"].get<std::string>().rfind("このリンクは選ばれません。", 0), 0u);
+    EXPECT_EQ(document["diagnostics"][1]["line"], 8);
+    EXPECT_EQ(document["diagnostics"][1]["severity"], "warning");
+    EXPECT_EQ(document["diagnostics"][1]["code"], "unreachable-item");
+    EXPECT_NE(result.out.find("\"errors\": 1,\n  \"warnings\": 1,\n  \"notes\": 0\n}\n"),
+              std::string::npos)
+        << result.out;
 }
 
 TEST(CheckCommand, JsonEscapesWhatJsonCannotHoldAsItIs) {
     CheckReport report;
     report.diagnostics.push_back({Sj("a\"b\\c.txt"), 2, 3, Rule::TagSyntax, Sj("「\"」と\t\x01")});
     report.errors = 1;
-    EXPECT_EQ(
-        cli::CheckReportJson(report, "a\"b\\c.txt", std::string("s.txt")),
-        "{\n  \"script\": \"a\\\"b\\\\c.txt\",\n  \"settings\": \"s.txt\",\n"
-        "  \"diagnostics\": [\n    {\"file\": \"a\\\"b\\\\c.txt\", \"line\": 2, \"column\": 3, "
-        "\"severity\": \"error\", \"code\": \"tag-syntax\", \"message\": "
-        "\"「\\\"」と\\t\\u0001\"}\n  ],\n  \"errors\": 1,\n  \"warnings\": 0,\n  \"notes\": "
-        "0\n}\n");
-    EXPECT_NE(cli::CheckReportJson(CheckReport{}, "x", std::nullopt).find("\"diagnostics\": [],"),
-              std::string::npos);
+    const std::string json = cli::CheckReportJson(report, "a\"b\\c.txt", std::string("s.txt"));
+    for (const char* escaped : {"\"a\\\"b\\\\c.txt\"", "\"「\\\"」と\\t\\u0001\""})
+        EXPECT_NE(json.find(escaped), std::string::npos) << escaped << "\n" << json;
+    const auto document = nlohmann::json::parse(json);
+    EXPECT_EQ(document["script"], "a\"b\\c.txt");
+    EXPECT_EQ(document["settings"], "s.txt");
+    const auto& diagnostic = document["diagnostics"][0];
+    EXPECT_EQ(diagnostic["file"], "a\"b\\c.txt");
+    EXPECT_EQ(diagnostic["line"], 2);
+    EXPECT_EQ(diagnostic["column"], 3);
+    EXPECT_EQ(diagnostic["severity"], "error");
+    EXPECT_EQ(diagnostic["code"], "tag-syntax");
+    EXPECT_EQ(diagnostic["message"], "「\"」と\t\x01");
+    EXPECT_EQ(document["errors"], 1);
+    EXPECT_EQ(document["warnings"], 0);
+    EXPECT_EQ(document["notes"], 0);
+    EXPECT_EQ(json.back(), '\n');
+    EXPECT_EQ(nlohmann::json::parse(
+                  cli::CheckReportJson(CheckReport{}, "x", std::nullopt))["diagnostics"],
+              nlohmann::json::array());
+}
+
+TEST(CheckCommand, JsonHoldsAPathThatIsNoUtf8) {
+    const std::string json = cli::CheckReportJson(CheckReport{}, "bad\xff.txt", std::nullopt);
+    EXPECT_EQ(nlohmann::json::parse(json)["script"], "bad\xef\xbf\xbd.txt") << json;
 }
 
 }  // namespace

@@ -4,14 +4,15 @@
 TALVERA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 TALVERA_BUILD=${TALVERA_BUILD:-$TALVERA_ROOT/build}
 
-# Debian/Ubuntu packages: compiler and build tools, libpng, fmt, CLI11, GoogleTest,
+# Debian/Ubuntu packages: compiler and build tools, libpng, fmt, CLI11, nlohmann-json (the
+# check's JSON report), GoogleTest,
 # fontconfig (a font for games played on Linux), Qt 6
 # with its Japanese translations and a Japanese font for the form, help2man for the manual
 # page, what `cpack -G DEB` calls (dpkg-shlibdeps, file), Graphviz (the story map), and
 # clang-format for tools/check-format.
 TALVERA_PACKAGES=(
   g++ cmake ninja-build pkg-config clang-format
-  libpng-dev libfmt-dev libcli11-dev libgtest-dev libfontconfig-dev
+  libpng-dev libfmt-dev libcli11-dev nlohmann-json3-dev libgtest-dev libfontconfig-dev
   qt6-base-dev libgl-dev qt6-translations-l10n fonts-ipafont-gothic
   help2man dpkg-dev file
   libgraphviz-dev
