@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "base/cp932.h"
+#include "base/utf8.h"
 
 namespace talvera {
 
@@ -115,11 +116,7 @@ std::string ShownPath(const fs::path& path) {
     const std::string utf8(u8.begin(), u8.end());
     std::string shown;
     for (std::size_t pos = 0; pos < utf8.size();) {
-        std::size_t length = 1;
-        while (pos + length < utf8.size() &&
-               (static_cast<unsigned char>(utf8[pos + length]) & 0xC0) == 0x80) {
-            ++length;
-        }
+        const std::size_t length = utf8::StepLength(utf8, pos);
         try {
             shown += cp932::FromUtf8(std::string_view(utf8).substr(pos, length));
         } catch (const cp932::ConversionError&) {

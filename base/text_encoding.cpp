@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "base/cp932.h"
+#include "base/utf8.h"
 
 namespace talvera {
 
@@ -53,44 +54,6 @@ bool IsBinary(std::string_view bytes) {
     return strays * 32 > bytes.size();
 }
 
-// One UTF-8 character at pos: its length, or 0 when the bytes there are no valid UTF-8
-// (overlong forms, surrogates and values beyond U+10FFFF included).
-std::size_t Utf8Length(std::string_view text, std::size_t pos, char32_t* codePoint = nullptr) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[pos + i]); };
-    const unsigned char first = byte(0);
-    std::size_t length = 0;
-    char32_t value = 0;
-    if (first < 0x80) {
-        length = 1;
-        value = first;
-    } else if (first >= 0xC2 && first <= 0xDF) {
-        length = 2;
-        value = first & 0x1F;
-    } else if (first >= 0xE0 && first <= 0xEF) {
-        length = 3;
-        value = first & 0x0F;
-    } else if (first >= 0xF0 && first <= 0xF4) {
-        length = 4;
-        value = first & 0x07;
-    } else {
-        return 0;
-    }
-    if (pos + length > text.size())
-        return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xC0) != 0x80)
-            return 0;
-        value = (value << 6) | (byte(i) & 0x3F);
-    }
-    const bool overlong = (length == 3 && value < 0x800) || (length == 4 && value < 0x10000);
-    const bool surrogate = value >= 0xD800 && value <= 0xDFFF;
-    if (overlong || surrogate || value > 0x10FFFF)
-        return 0;
-    if (codePoint != nullptr)
-        *codePoint = value;
-    return length;
-}
-
 // Offset of the first byte that is no valid UTF-8, or npos.
 std::size_t FirstInvalidUtf8(std::string_view text) {
     for (std::size_t pos = 0; pos < text.size();) {
@@ -98,7 +61,7 @@ std::size_t FirstInvalidUtf8(std::string_view text) {
             ++pos;
             continue;
         }
-        const std::size_t length = Utf8Length(text, pos);
+        const std::size_t length = utf8::CharacterLength(text, pos);
         if (length == 0)
             return pos;
         pos += length;
@@ -154,7 +117,7 @@ bool IsWrittenCharacter(char32_t c) {
 bool ReadsAsWrittenUtf8(std::string_view bytes) {
     for (std::size_t pos = 0; pos < bytes.size();) {
         char32_t c = 0;
-        const std::size_t length = Utf8Length(bytes, pos, &c);
+        const std::size_t length = utf8::CharacterLength(bytes, pos, &c);
         if (c >= 0x80 && !IsWrittenCharacter(c))
             return false;
         pos += length;
@@ -204,7 +167,7 @@ TextPosition PositionOf(std::string_view text, std::size_t offset) {
         }
     }
     for (std::size_t pos = lineStart; pos < offset;) {
-        const std::size_t length = Utf8Length(text, pos);
+        const std::size_t length = utf8::CharacterLength(text, pos);
         pos += length == 0 ? 1 : length;
         ++position.column;
     }
@@ -230,7 +193,7 @@ std::size_t FirstUnconvertible(std::string_view utf8) {
         const std::string_view line = utf8.substr(lineStart, lineEnd - lineStart);
         if (!Cp932CanHold(line)) {
             for (std::size_t pos = 0; pos < line.size();) {
-                const std::size_t length = Utf8Length(line, pos);
+                const std::size_t length = utf8::CharacterLength(line, pos);
                 if (!Cp932CanHold(line.substr(pos, length)))
                     return lineStart + pos;
                 pos += length;
@@ -245,7 +208,7 @@ Utf8Problem ProblemAt(std::string_view utf8, std::size_t offset) {
     offset = std::min(offset, utf8.size());
     char32_t codePoint = 0;
     Utf8Problem problem{PositionOf(utf8, offset), std::nullopt};
-    if (offset < utf8.size() && Utf8Length(utf8, offset, &codePoint) != 0)
+    if (offset < utf8.size() && utf8::CharacterLength(utf8, offset, &codePoint) != 0)
         problem.codePoint = codePoint;
     return problem;
 }

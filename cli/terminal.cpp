@@ -1,6 +1,7 @@
 #include "cli/terminal.h"
 
 #include "base/cp932.h"
+#include "base/utf8.h"
 
 #include <cstdlib>
 #include <utility>
@@ -59,14 +60,9 @@ namespace {
 // The code point of the UTF-8 character at pos and its length; a broken byte counts as a
 // character of one byte.
 std::pair<char32_t, std::size_t> CharacterAt(std::string_view utf8, std::size_t pos) {
-    const auto first = static_cast<unsigned char>(utf8[pos]);
-    const std::size_t length = first < 0xC0 ? 1 : first < 0xE0 ? 2 : first < 0xF0 ? 3 : 4;
-    if (first < 0x80 || pos + length > utf8.size())
-        return {first, 1};
-    char32_t value = first & (0x3F >> (length - 1));
-    for (std::size_t i = 1; i < length; ++i)
-        value = (value << 6) | (static_cast<unsigned char>(utf8[pos + i]) & 0x3F);
-    return {value, length};
+    char32_t c = 0;
+    const std::size_t length = utf8::StepLength(utf8, pos, &c);
+    return {c, length};
 }
 
 std::size_t ColumnsOf(char32_t c) {
