@@ -28,18 +28,21 @@ std::vector<std::uint16_t> Characters(std::string_view text) {
 }
 
 // Row `depth` of the edit-distance table, below row depth - 1, for the node reached with
-// `character`: cell j is the distance between the node's prefix and the first j characters
-// written. Only the cells that can hold `within` or less are filled (those at most `within`
-// from the diagonal); the cells beside them are set to within + 1 for the row below. A cell
-// is exact where it is `within` or less and above `within` otherwise, so a row filled with a
-// wider `within` is read right later. Gives the row's smallest cell and its last one (the
-// whole distance), both exact where they are `within` or less.
+// `character` (from a node reached with `previous`, or 0 at the first depth): cell j is the
+// distance between the node's prefix and the first j characters written, where two
+// neighbouring characters written the other way round count as one slip. Only the cells that can
+// hold `within` or less are filled (those at most `within` from the diagonal); the cells beside
+// them are set to within + 1 for the row below. A cell is exact where it is `within` or less and
+// above `within` otherwise, so a row filled with a wider `within` is read right later. Gives the
+// row's smallest cell and its last one (the whole distance), both exact where they are `within` or
+// less.
 struct RowEnds {
     std::size_t smallest;
     std::size_t distance;
 };
-RowEnds FillRow(std::span<const std::uint16_t> wanted, std::uint16_t character, std::size_t depth,
-                std::size_t within, std::uint32_t* rows, std::size_t width) {
+RowEnds FillRow(std::span<const std::uint16_t> wanted, std::uint16_t previous,
+                std::uint16_t character, std::size_t depth, std::size_t within, std::uint32_t* rows,
+                std::size_t width) {
     const std::uint32_t* above = rows + (depth - 1) * width;
     std::uint32_t* row = rows + depth * width;
     const std::size_t length = wanted.size();
@@ -55,6 +58,10 @@ RowEnds FillRow(std::span<const std::uint16_t> wanted, std::uint16_t character, 
     for (std::size_t j = first; j <= last; ++j) {
         const std::uint32_t replaced = above[j - 1] + (wanted[j - 1] == character ? 0 : 1);
         row[j] = std::min({above[j] + 1, row[j - 1] + 1, replaced});
+        // Row depth - 2 was filled at least as wide around its diagonal, so cell j - 2 is
+        // there and exact as far as it matters.
+        if (depth >= 2 && j >= 2 && wanted[j - 1] == previous && wanted[j - 2] == character)
+            row[j] = std::min(row[j], rows[(depth - 2) * width + j - 2] + 1);
         smallest = std::min<std::size_t>(smallest, row[j]);
     }
     if (last < length)
@@ -178,8 +185,11 @@ std::optional<std::string> NameIndex::Nearest(std::string_view written) const {
         const std::uint32_t depth = step.depth + 1;
         if (rows.size() < (depth + 1) * width)
             rows.resize((depth + 1) * width);
-        const auto [smallest, distance] =
-            FillRow(wanted, edgeCharacter_[edge], depth, bestDistance, rows.data(), width);
+        // The edge that led to this step's node: its step has moved on past it.
+        const std::uint16_t previous =
+            path.size() >= 2 ? edgeCharacter_[path[path.size() - 2].edge - 1] : 0;
+        const auto [smallest, distance] = FillRow(wanted, previous, edgeCharacter_[edge], depth,
+                                                  bestDistance, rows.data(), width);
         const std::uint32_t name = edgeName_[edge];
         if (name != kNone && distance <= bestDistance &&
             (distance < bestDistance || best == kNone || name < best)) {

@@ -23,10 +23,10 @@ class NameIndex {
     explicit NameIndex(std::span<const std::string_view> names);
 
     // The name that differs from the one written in the fewest characters inserted, removed
-    // or replaced (code page 932 characters; upper and lower case of ASCII letters count as
-    // the same), when it differs little enough to be a slip: in a quarter of the written
-    // name's characters at most (one for short names), and in fewer characters than it has.
-    // Of names equally near, the first one given. Nothing when no name is that near, or the
+    // or replaced, or neighbours swapped (code page 932 characters; upper and lower case of
+    // ASCII letters count as the same), when it differs little enough to be a slip: in a quarter of
+    // the written name's characters at most (one for short names), and in fewer characters than it
+    // has. Of names equally near, the first one given. Nothing when no name is that near, or the
     // written name is one of them, or when the searches of this index have used up their
     // budget: a script with tens of thousands of names that do not exist gets suggestions
     // for the first thousands of them, and the check stays as quick as the conversion.

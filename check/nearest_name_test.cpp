@@ -24,8 +24,10 @@ TEST(NearestName, SuggestsANameOnlyForSlips) {
         {"好感度", std::nullopt},                      // the name itself
         {"scor", "score"},        {"SCORE", "score"},  // case does not count
         {"auto", "Auto"},         {".Graphload", ".GraphLoad"}, {".GraphFil", ".GraphFill"},
-        {"xyz", std::nullopt},  // nothing alike
-        {"勇", std::nullopt},   // one character names no other
+        {"socre", "score"},       {"感好度", "好感度"},     // two neighbours swapped
+        {"Mneu", "Menu"},         {"cores", std::nullopt},  // a swap and more
+        {"xyz", std::nullopt},                              // nothing alike
+        {"勇", std::nullopt},                               // one character names no other
         {"", std::nullopt},
     };
     for (const auto& c : cases) {
@@ -66,22 +68,24 @@ TEST(NearestName, AnIndexOfManyNamesFindsTheSlipAmongThem) {
     EXPECT_EQ(NameIndex().Nearest("a"), std::nullopt);
 }
 
-// The whole edit-distance table between two ASCII names, upper and lower case alike.
+// The whole edit-distance table between two ASCII names, upper and lower case alike, two
+// neighbours swapped counting as one slip.
 std::size_t EditDistance(std::string_view a, std::string_view b) {
-    std::vector<std::size_t> row(b.size() + 1);
+    const auto same = [](char x, char y) { return std::tolower(x) == std::tolower(y); };
+    std::vector<std::vector<std::size_t>> d(a.size() + 1, std::vector<std::size_t>(b.size() + 1));
+    for (std::size_t i = 0; i <= a.size(); ++i)
+        d[i][0] = i;
     for (std::size_t j = 0; j <= b.size(); ++j)
-        row[j] = j;
+        d[0][j] = j;
     for (std::size_t i = 1; i <= a.size(); ++i) {
-        std::size_t diagonal = row[0];
-        row[0] = i;
         for (std::size_t j = 1; j <= b.size(); ++j) {
-            const bool same = std::tolower(a[i - 1]) == std::tolower(b[j - 1]);
-            const std::size_t replaced = diagonal + (same ? 0 : 1);
-            diagonal = row[j];
-            row[j] = std::min({row[j] + 1, row[j - 1] + 1, replaced});
+            const std::size_t replaced = d[i - 1][j - 1] + (same(a[i - 1], b[j - 1]) ? 0 : 1);
+            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, replaced});
+            if (i > 1 && j > 1 && same(a[i - 1], b[j - 2]) && same(a[i - 2], b[j - 1]))
+                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
         }
     }
-    return row[b.size()];
+    return d[a.size()][b.size()];
 }
 
 // Every pair compared, as the index promises to answer.

@@ -3,13 +3,14 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace talvera::cli {
 
-// The candidate closest to the word, when it is close enough to be what was meant: at most
-// two letters added, dropped, changed or swapped, or the word is the start of exactly one.
-std::optional<std::string_view> ClosestName(std::string_view word,
-                                            std::span<const std::string_view> candidates);
+// The candidate closest to the word, when it is close enough to be a slip (the check's
+// rule for names: NearestName), or else the one candidate that the word begins.
+std::optional<std::string> ClosestName(std::string_view word,
+                                       std::span<const std::string_view> candidates);
 
 }  // namespace talvera::cli
