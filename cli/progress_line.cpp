@@ -27,7 +27,7 @@ std::string ProgressText(int stage, int total, std::string_view utf8Status, int 
 }
 
 void ProgressLine::Show(int stage, int total, std::string_view utf8Status) {
-    const Clock::time_point now = Clock::now();
+    const Clock::time_point now = now_();
     if (stage == stage_ && now - shownAt_ < kRefreshInterval)
         return;
     stage_ = stage;

@@ -5,8 +5,10 @@
 
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace talvera::cli {
 
@@ -16,7 +18,11 @@ std::string ProgressText(int stage, int total, std::string_view utf8Status, int 
 
 class ProgressLine {
   public:
-    ProgressLine(std::FILE* stream, int columns) : stream_(stream), columns_(columns) {}
+    using Clock = std::chrono::steady_clock;
+    // The clock says when updates come; tests give one they move by hand.
+    ProgressLine(std::FILE* stream, int columns,
+                 std::function<Clock::time_point()> now = &Clock::now)
+        : stream_(stream), columns_(columns), now_(std::move(now)) {}
     ProgressLine(const ProgressLine&) = delete;
     ProgressLine& operator=(const ProgressLine&) = delete;
 
@@ -27,9 +33,9 @@ class ProgressLine {
     void Clear();
 
   private:
-    using Clock = std::chrono::steady_clock;
     std::FILE* stream_;
     int columns_;
+    std::function<Clock::time_point()> now_;
     int stage_ = -1;
     std::size_t shownWidth_ = 0;
     Clock::time_point shownAt_{};

@@ -34,30 +34,41 @@ TEST(ProgressText, ShowsABarTheStageAndTheStatusWithinTheColumns) {
     }
 }
 
-// The line is rewritten in place: a shorter text is followed by spaces over what the longer
-// one left, and clearing leaves an empty line with the cursor at its start.
-TEST(ProgressLine, RewritesAndClearsItsLine) {
-    std::FILE* stream = std::tmpfile();
-    ASSERT_NE(stream, nullptr);
-    {
-        ProgressLine line(stream, 80);
-        line.Show(2, 23, "long status text");
-        line.Show(2, 23, "dropped: too soon after the last one in the same stage");
-        line.Show(3, 23, "short");
-        line.Clear();
-        line.Clear();  // nothing shown any more: nothing written
-    }
+std::string ReadBack(std::FILE* stream) {
     std::rewind(stream);
     std::string written;
     char buffer[512];
     for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, stream)) > 0;)
         written.append(buffer, got);
     std::fclose(stream);
+    return written;
+}
+
+// The line is rewritten in place: a shorter text is followed by spaces over what the longer
+// one left, and clearing leaves an empty line with the cursor at its start. Within a stage,
+// an update that comes sooner than a few hundredths of a second after the last one shown is
+// dropped; a new stage is always shown.
+TEST(ProgressLine, RewritesAndClearsItsLine) {
+    std::FILE* stream = std::tmpfile();
+    ASSERT_NE(stream, nullptr);
+    ProgressLine::Clock::time_point now{std::chrono::seconds(100)};
+    {
+        ProgressLine line(stream, 80, [&now] { return now; });
+        line.Show(2, 23, "long status text");
+        now += std::chrono::milliseconds(39);
+        line.Show(2, 23, "dropped: too soon after the last one in the same stage");
+        line.Show(3, 23, "a new stage at once");
+        now += std::chrono::milliseconds(40);
+        line.Show(3, 23, "short");
+        line.Clear();
+        line.Clear();  // nothing shown any more: nothing written
+    }
     const std::string first = "[#-------------------] 2/23 long status text";
-    const std::string second = "[##------------------] 3/23 short";
-    EXPECT_EQ(written, "\r" + first + "\r" + second +
-                           std::string(first.size() - second.size(), ' ') + "\r" + second + "\r" +
-                           std::string(second.size(), ' ') + "\r");
+    const std::string second = "[##------------------] 3/23 a new stage at once";
+    const std::string third = "[##------------------] 3/23 short";
+    EXPECT_EQ(ReadBack(stream), "\r" + first + "\r" + second + "\r" + third +
+                                    std::string(second.size() - third.size(), ' ') + "\r" + third +
+                                    "\r" + std::string(third.size(), ' ') + "\r");
 }
 
 }  // namespace

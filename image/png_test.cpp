@@ -5,16 +5,13 @@
 
 #include <array>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "image/dib.h"
 #include "testsupport/test_support.h"
-
-#ifndef _WIN32
-#include <sys/resource.h>
-#endif
 
 namespace talvera {
 namespace {
@@ -155,16 +152,32 @@ TEST(PngLoad, FailsAndStaysEmpty) {
     }
 }
 
-#ifndef _WIN32
-// The peak resident size shows a block that was reserved and zero-filled, even if freed again.
+#ifdef __linux__
+// The peak resident size in kilobytes (VmHWM): it shows a block that was reserved and
+// zero-filled, even if freed again.
 long PeakResidentKilobytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:"))
+            return std::stol(line.substr(6));
+    }
+    return -1;
+}
+
+// The kernel keeps the highest size ever, which anything earlier in the process may have
+// raised above what one load does; this sets it back to the size of the moment.
+bool ResetPeakResident() {
+    std::ofstream clearRefs("/proc/self/clear_refs");
+    clearRefs << "5";
+    clearRefs.close();
+    return clearRefs.good();
 }
 
 TEST(PngLoad, HeaderClaimingMorePixelsThanTheFileHoldsReservesNoGigabyte) {
+    if (!ResetPeakResident())
+        GTEST_SKIP() << "/proc/self/clear_refs cannot be written here: the peak cannot be measured";
     const long before = PeakResidentKilobytes();
+    ASSERT_GT(before, 0);
     CPng png;
     EXPECT_FALSE(png.Load(Fixture("huge_claim.png"), nullptr));
     EXPECT_LT(PeakResidentKilobytes() - before, 64 * 1024);
