@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <fontconfig/fontconfig.h>
+#endif
+
 #include "engine/kag_import.h"
 #include "testsupport/test_support.h"
 
@@ -92,6 +96,28 @@ TEST(EngineArguments, ReadShiftJisAndAddTheFontWhenThereIsOne) {
 #endif
 }
 
+#ifndef _WIN32
+// Whether fontconfig knows the font file to hold the character.
+bool FontHasCharacter(const fs::path& file, FcChar32 character) {
+    FcPattern* pattern = FcPatternBuild(nullptr, FC_FILE, FcTypeString,
+                                        reinterpret_cast<const FcChar8*>(file.c_str()), nullptr);
+    FcObjectSet* objects = FcObjectSetBuild(FC_CHARSET, nullptr);
+    FcFontSet* fonts = FcFontList(nullptr, pattern, objects);
+    bool has = false;
+    for (int i = 0; fonts != nullptr && i < fonts->nfont; ++i) {
+        FcCharSet* characters = nullptr;
+        if (FcPatternGetCharSet(fonts->fonts[i], FC_CHARSET, 0, &characters) == FcResultMatch &&
+            FcCharSetHasChar(characters, character))
+            has = true;
+    }
+    if (fonts != nullptr)
+        FcFontSetDestroy(fonts);
+    FcObjectSetDestroy(objects);
+    FcPatternDestroy(pattern);
+    return has;
+}
+#endif
+
 TEST(JapaneseFontFile, IsAnInstalledFontFileWhenThereIsOne) {
     const std::optional<fs::path> font = JapaneseFontFile();
 #ifdef _WIN32
@@ -100,6 +126,10 @@ TEST(JapaneseFontFile, IsAnInstalledFontFileWhenThereIsOne) {
     if (!font)
         GTEST_SKIP() << "no font with Japanese characters is installed here";
     EXPECT_TRUE(FileExists(*font)) << *font;
+    // A font without Japanese is what fontconfig's best match gives when none has it.
+    EXPECT_TRUE(FontHasCharacter(*font, U'あ')) << *font;
+    EXPECT_TRUE(FontHasCharacter(*font, U'漢')) << *font;
+    EXPECT_FALSE(FontHasCharacter(*font, 0x0378)) << "unassigned, in no font";
 #endif
 }
 
