@@ -233,5 +233,59 @@ TEST_F(PlayTest, WhenTheLogCannotBeWrittenTheConsoleStaysOnTheTerminal) {
 }
 #endif
 
+#ifdef _WIN32
+// The stand-in engine of the Windows build (a small Windows program) under an engine's name.
+fs::path CopyStandInEngine(const fs::path& folder, const std::string& name, int status = 0) {
+    fs::create_directories(folder);
+    const fs::path engine = folder / name;
+    fs::copy_file(testing::ProgramFolderOfBuild() / "talvera_stand_in_engine.exe", engine);
+    if (status != 0)
+        WriteFile(engine.native() + L".status", std::to_string(status));
+    return engine;
+}
+
+TEST_F(PlayTest, FindsKirikiriZOnWindowsAndStartsItOnTheProject) {
+    MakeProject();
+    struct Case {
+        const char* name;  // the engine's program
+        const char* how;   // --engine, TALVERA_ENGINE or PATH
+        int status;        // the engine's exit status
+        int exitStatus;    // play's
+    };
+    const Case cases[] = {
+        {"krkrz.exe", "PATH", 0, 0},    {"krkrz64.exe", "PATH", 0, 0},
+        {"krkr.exe", "PATH", 0, 0},     {"krkrz.exe", "TALVERA_ENGINE", 3, 1},
+        {"mine.exe", "--engine", 0, 0},
+    };
+    int round = 0;
+    for (const Case& c : cases) {
+        // A folder with a Japanese name, as an engine's folder often is.
+        const fs::path engineFolder =
+            folder.Path() / fs::path(u8"吉里吉里") / std::to_string(round++);
+        const fs::path engine = CopyStandInEngine(engineFolder, c.name, c.status);
+        const testing::ScopedEnvironment path(
+            "PATH", std::string(c.how) == "PATH" ? engineFolder : emptyPath);
+        const testing::ScopedEnvironment variable(
+            "TALVERA_ENGINE", std::string(c.how) == "TALVERA_ENGINE" ? engine : fs::path());
+        std::vector<std::string> arguments = {"story_kr"};
+        if (std::string(c.how) == "--engine")
+            arguments.insert(arguments.end(), {"--engine", FsPathToUtf8(engine)});
+        const auto result = Play(arguments);
+        const std::string shown = std::string(c.name) + " by " + c.how + "\n" + result.err;
+        EXPECT_EQ(result.exitStatus, c.exitStatus) << shown;
+        if (c.status != 0)
+            EXPECT_NE(result.err.find("the engine ended with status 3"), std::string::npos)
+                << shown;
+        const fs::path recorded = engine.native() + L".arguments";
+        ASSERT_TRUE(fs::exists(recorded)) << shown;
+        // No font file on Windows, where the engine has the system's fonts.
+        EXPECT_EQ(SplitLines(ReadFile(recorded)),
+                  (std::vector<std::string>{"-readencoding=Shift_JIS",
+                                            FsPathToUtf8(fs::absolute(project))}))
+            << shown;
+    }
+}
+#endif
+
 }  // namespace
 }  // namespace talvera

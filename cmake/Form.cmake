@@ -59,6 +59,11 @@ if(TALVERA_BUILD_TESTS)
   target_link_libraries(talvera_form_tests PRIVATE talvera_form talvera_test_support
     Qt6::Test GTest::gtest)
   add_dependencies(talvera_form_tests talvera_resources talvera)
+  if(MINGW)
+    # The play tests start the Windows build's stand-in for the engine (defined with the
+    # command line's tests).
+    add_dependencies(talvera_form_tests talvera_stand_in_engine)
+  endif()
   # One ctest per form test. The program starts Qt's offscreen platform unless
   # QT_QPA_PLATFORM names another (form/testing/form_test_main.cpp), also when it only lists
   # its tests; the runs say so explicitly, so a developer's display is never used.

@@ -34,9 +34,16 @@ class GamePlayerTest : public FormTest {
     }
 
     fs::path MakeEngine(const fs::path& folder) {
+#ifdef _WIN32
+        // The Windows build's stand-in, a small program that writes down its arguments.
+        const fs::path engine = folder / "krkrz.exe";
+        fs::copy_file(ProgramFolderOfBuild() / "talvera_stand_in_engine.exe", engine,
+                      fs::copy_options::overwrite_existing);
+#else
         const fs::path engine = folder / "krkrsdl2";
         WriteFile(engine, "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.arguments\"\n");
         fs::permissions(engine, fs::perms::owner_all);
+#endif
         return engine;
     }
 
