@@ -11,7 +11,8 @@
 ;   FILES     a list of "SetOutPath" and "File" lines for everything in STAGE
 ;   REMOVALS  the matching "Delete" lines, then "RMDir" for each folder, deepest first
 ;   OUTFILE   where talvera-setup.exe goes
-Unicode true
+; Talvera is a 64-bit program: a 64-bit installer (Wine without 32-bit support runs it too).
+Target amd64-unicode
 ManifestDPIAware true
 SetCompressor /SOLID lzma
 RequestExecutionLevel user

@@ -24,7 +24,10 @@ fail() {
 wine64 wineboot --init >/dev/null 2>&1 || fail "a fresh Wine prefix does not start"
 # The user's folders as Windows names them, as Unix paths.
 windows_folder() {
-  winepath -u "$(wine64 cmd /c echo "%$1%" 2>/dev/null | tr -d '\r')" 2>/dev/null
+  local folder
+  folder=$(wine64 cmd /c echo "%$1%" 2>/dev/null | tr -d '\r')
+  folder=${folder//\\//}
+  echo "$WINEPREFIX/drive_c${folder#[Cc]:}"
 }
 local_app_data=$(windows_folder LOCALAPPDATA)
 app_data=$(windows_folder APPDATA)
