@@ -19,6 +19,14 @@ set(allowed_form "base;image;settings;engine;translate;storymap;check;convert")
 set(allowed_app "base;image;settings;engine;translate;storymap;check;convert;form")
 set(test_allowed_form "app")
 set(layers base image settings engine translate storymap check convert cli form app)
+# The archive formats stand on base alone; packing a game for its players sits above the
+# conversion, below the front ends.
+set(allowed_archive "base")
+set(allowed_pack "${allowed_convert};convert;archive")
+foreach(front cli form app)
+  list(APPEND allowed_${front} archive pack)
+endforeach()
+list(APPEND layers archive pack)
 
 set(violations "")
 foreach(layer IN LISTS layers)

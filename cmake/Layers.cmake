@@ -21,6 +21,15 @@ if(NOT WIN32)
   list(APPEND TALVERA_ENGINE_LIBRARIES Fontconfig::Fontconfig)
 endif()
 
+# The XP3 archives need zlib; zip files of a packed game need libzip, which the Windows cross
+# build lacks (its pack says --zip is not available there).
+find_package(ZLIB REQUIRED)
+set(TALVERA_ZIP_LIBRARIES)
+if(NOT (WIN32 AND CMAKE_CROSSCOMPILING))
+  find_package(libzip REQUIRED)
+  set(TALVERA_ZIP_LIBRARIES libzip::zip)
+endif()
+
 talvera_layer(talvera_base base ${TALVERA_BASE_LIBRARIES})
 talvera_layer(talvera_image image talvera_base PNG::PNG)
 talvera_layer(talvera_settings settings talvera_base)
@@ -29,7 +38,13 @@ talvera_layer(talvera_translate translate talvera_engine talvera_image)
 talvera_layer(talvera_storymap storymap talvera_translate)
 talvera_layer(talvera_check check talvera_storymap)
 talvera_layer(talvera_convert convert talvera_check)
+talvera_layer(talvera_archive archive talvera_base ZLIB::ZLIB ${TALVERA_ZIP_LIBRARIES})
+if(TALVERA_ZIP_LIBRARIES)
+  target_compile_definitions(talvera_archive PUBLIC TALVERA_HAVE_ZIP)
+endif()
+talvera_layer(talvera_pack pack talvera_convert talvera_archive)
 
 # What the front ends link: the whole core.
 add_library(talvera_core INTERFACE)
 target_link_libraries(talvera_core INTERFACE talvera_convert)
+target_link_libraries(talvera_core INTERFACE talvera_pack)

@@ -29,8 +29,8 @@ struct ReadPath {
     const std::string* kind;  // code page 932
 };
 
-// The path as the system finds it: absolute, with "..", "." and every symbolic link of the
-// part that exists resolved.
+}  // namespace
+
 fs::path Resolved(const fs::path& path) {
     std::error_code error;
     const fs::path absolute = fs::absolute(path, error);
@@ -39,6 +39,8 @@ fs::path Resolved(const fs::path& path) {
     fs::path resolved = fs::weakly_canonical(absolute, error);
     return error ? absolute.lexically_normal() : resolved;
 }
+
+namespace {
 
 std::vector<fs::path> PartsOf(const fs::path& path) {
     std::vector<fs::path> parts;
@@ -58,7 +60,8 @@ bool SamePart(const fs::path& a, const fs::path& b) {
 #endif
 }
 
-// True when the resolved path is the resolved folder or lies anywhere inside it.
+}  // namespace
+
 bool IsWithin(const fs::path& path, const fs::path& folder) {
     const std::vector<fs::path> pathParts = PartsOf(path);
     const std::vector<fs::path> folderParts = PartsOf(folder);
@@ -70,6 +73,8 @@ bool IsWithin(const fs::path& path, const fs::path& folder) {
     }
     return true;
 }
+
+namespace {
 
 // Every file that a line of the script names and an asset stage will read: the folder of
 // the name is what counts, and the extension trials never change it.

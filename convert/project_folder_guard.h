@@ -16,4 +16,11 @@ namespace talvera {
 // that folder.
 std::optional<std::string> WhyProjectFolderMustStay(const ConversionRun& run);
 
+// The path as the system finds it: absolute, with "..", "." and every symbolic link of the
+// part that exists resolved.
+fs::path Resolved(const fs::path& path);
+
+// True when the resolved path is the resolved folder or lies anywhere inside it.
+bool IsWithin(const fs::path& path, const fs::path& folder);
+
 }  // namespace talvera

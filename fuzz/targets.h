@@ -12,6 +12,7 @@
 #include "fuzz/mangle_variable_name_check.h"
 #include "fuzz/settings_file_check.h"
 #include "fuzz/translation_check.h"
+#include "fuzz/xp3_reader_check.h"
 
 namespace talvera::fuzz {
 
@@ -20,7 +21,7 @@ struct Target {
     bool (*check)(std::string_view bytes);
 };
 
-inline constexpr std::array<Target, 8> kTargets = {{
+inline constexpr std::array<Target, 9> kTargets = {{
     {"get_token", CheckGetToken},
     {"fix_undefined_tag", CheckFixUndefinedTag},
     {"translation", CheckTranslation},
@@ -29,6 +30,7 @@ inline constexpr std::array<Target, 8> kTargets = {{
     {"png_load", CheckPngLoad},
     {"dib_load", CheckDibLoad},
     {"jpeg_size", CheckJpegSize},
+    {"xp3_reader", CheckXp3Reader},
 }};
 
 inline const Target* FindTarget(std::string_view name) {

@@ -16,6 +16,7 @@ TALVERA_PACKAGES=(
   qt6-base-dev libgl-dev qt6-translations-l10n fonts-ipafont-gothic
   help2man dpkg-dev file
   libgraphviz-dev
+  libzip-dev
 )
 
 # The Windows cross build and its tests under Wine (tools/windows/test-wine.sh): MinGW-w64,
