@@ -15,104 +15,15 @@
 #include "base/script_line.h"
 #include "check/nearest_name.h"
 #include "check/whole_number.h"
+#include "script/vocabulary.h"
 #include "translate/conventions.h"
 
 namespace talvera {
 
 namespace {
 
-enum class Arg : std::uint8_t {
-    Text,          // anything, also nothing
-    Needed,        // anything but nothing
-    Time,          // milliseconds
-    OptionalTime,  // milliseconds, or nothing for the default
-    FadeOutTime,   // milliseconds; nothing takes the standard fade time, which is seldom meant
-    Integer,       // a whole number, with its sign
-    Colour,        // 0 to 255
-    Percent,       // 0 to 100
-    FontSize,      // 8 to 100, the range of the form
-    Effect,        // checked with the variant that follows it
-    Variant,
-    Vertical,
-    Horizontal,
-    Face,
-};
-
-struct Slot {
-    Arg kind;
-    const char* name;  // UTF-8
-};
-
-struct CommandShape {
-    std::string_view keyword;
-    std::vector<Slot> slots;  // arguments 1, 2, ...
-};
-
-const std::vector<CommandShape>& Shapes() {
-    static const std::vector<CommandShape> shapes = {
-        {".GraphLoad",
-         {{Arg::Needed, "画像ファイル"},
-          {Arg::Effect, "効果"},
-          {Arg::Variant, "効果の番号"},
-          {Arg::OptionalTime, "時間"}}},
-        {".GraphFill",
-         {{Arg::Colour, "赤"},
-          {Arg::Colour, "緑"},
-          {Arg::Colour, "青"},
-          {Arg::Percent, "不透明度"},
-          {Arg::Effect, "効果"},
-          {Arg::Variant, "効果の番号"},
-          {Arg::OptionalTime, "時間"}}},
-        {".CharSet",
-         {{Arg::Needed, "キャラクター名"},
-          {Arg::Needed, "画像ファイル"},
-          {Arg::Vertical, "縦位置"},
-          {Arg::Horizontal, "横位置"}}},
-        {".CharDelete", {{Arg::Needed, "キャラクター名"}}},
-        {".CharClear", {}},
-        {".SoundPlay", {{Arg::Needed, "音声ファイル"}}},
-        {".SoundStop", {}},
-        {".MidiPlay", {{Arg::Needed, "MIDI ファイル"}, {Arg::OptionalTime, "フェードイン時間"}}},
-        {".MidiStop", {}},
-        {".MidiFadeout", {{Arg::FadeOutTime, "フェードアウト時間"}}},
-        {".CDPlay", {{Arg::Needed, "曲"}}},
-        {".CDStop", {}},
-        {".BGMPlay", {{Arg::Needed, "音楽ファイル"}, {Arg::OptionalTime, "フェードイン時間"}}},
-        {".BGMStop", {}},
-        {".BGMFadeout", {{Arg::FadeOutTime, "フェードアウト時間"}}},
-        {".CounterSet", {{Arg::Needed, "カウンター名"}, {Arg::Integer, "値"}}},
-        {".CounterPlus", {{Arg::Needed, "カウンター名"}, {Arg::Integer, "増やす値"}}},
-        {".CounterRndSet",
-         {{Arg::Needed, "カウンター名"}, {Arg::Integer, "最小値"}, {Arg::Integer, "最大値"}}},
-        {".CounterRndPlus",
-         {{Arg::Needed, "カウンター名"}, {Arg::Integer, "最小値"}, {Arg::Integer, "最大値"}}},
-        {".FontType", {{Arg::Face, "書体"}}},
-        {".FontSize", {{Arg::FontSize, "大きさ"}}},
-        {".FontColor", {{Arg::Colour, "赤"}, {Arg::Colour, "緑"}, {Arg::Colour, "青"}}},
-        {".FontDefault", {}},
-        {".NextPage", {}},
-        {".Wait", {{Arg::Time, "待ち時間"}}},
-        {"..=============", {}},
-        {"..-------------", {}},
-        {"..Item", {{Arg::Text, "アイテム名"}}},
-        {"..LinkType", {{Arg::Text, "リンクの種類"}}},
-        {"..Link",
-         {{Arg::Text, "選択肢"},
-          {Arg::Text, "リンク先"},
-          {Arg::Text, "カウンター名"},
-          {Arg::Text, "比較"},
-          {Arg::Text, "比較する値"}}},
-    };
-    return shapes;
-}
-
-const CommandShape* ShapeOf(std::string_view keyword) {
-    const auto& shapes = Shapes();
-    const auto found = std::find_if(shapes.begin(), shapes.end(), [&](const CommandShape& shape) {
-        return shape.keyword == keyword;
-    });
-    return found == shapes.end() ? nullptr : &*found;
-}
+using Arg = ArgumentShape;
+using Slot = ArgumentSlot;
 
 struct NumberRange {
     long long lowest;
@@ -159,6 +70,25 @@ struct Suggestions {
     NameIndex keywords{CommandKeywords()};
 };
 
+// Commands that only some engines play, and what the check says of each line of them.
+struct EngineLimit {
+    CommandId command;
+    Rule rule;
+    const char* message;  // UTF-8; the advice to use wave music follows
+};
+
+constexpr EngineLimit kEngineLimits[] = {
+    {CommandId::MidiPlay, Rule::MidiMusic,
+     "MIDI の音楽は一部のエンジン（Windows の吉里吉里2）でしか鳴りません。"},
+    {CommandId::CdPlay, Rule::CdAudio,
+     "CD の音楽は一部のエンジンでしか鳴りません（曲はプロジェクトに入りません）。"},
+};
+
+std::string PlayedEverywhereAdvice() {
+    return SJIS("WAV か Ogg Vorbis の ") + std::string(RowOf(CommandId::BgmPlay).keyword) +
+           SJIS(" にすると、どのエンジンでも鳴ります");
+}
+
 class ArgumentCheck {
   public:
     ArgumentCheck(const CheckContext& context, const Suggestions& suggestions, std::size_t index)
@@ -168,18 +98,13 @@ class ArgumentCheck {
           number_(index + 1),
           keyword_(context.script.Keyword(index)) {}
 
-    void Run(const CommandShape& shape) {
-        for (std::size_t k = 0; k < shape.slots.size(); ++k)
-            CheckSlot(static_cast<int>(k + 1), shape.slots[k]);
-        CheckExtra(static_cast<int>(shape.slots.size()));
-        if (keyword_ == ".MidiPlay") {
-            Add(Rule::MidiMusic,
-                SJIS("MIDI の音楽は一部のエンジン（Windows の吉里吉里2）でしか鳴りません。"
-                     "WAV か Ogg Vorbis の .BGMPlay にすると、どのエンジンでも鳴ります"));
-        } else if (keyword_ == ".CDPlay") {
-            Add(Rule::CdAudio,
-                SJIS("CD の音楽は一部のエンジンでしか鳴りません（曲はプロジェクトに入りません）。"
-                     "WAV か Ogg Vorbis の .BGMPlay にすると、どのエンジンでも鳴ります"));
+    void Run(const CommandRow& row) {
+        for (std::size_t k = 0; k < row.slots.size(); ++k)
+            CheckSlot(static_cast<int>(k + 1), row.slots[k]);
+        CheckExtra(static_cast<int>(row.slots.size()));
+        for (const EngineLimit& limit : kEngineLimits) {
+            if (limit.command == row.id)
+                Add(limit.rule, cp932::Literal(limit.message) + PlayedEverywhereAdvice());
         }
     }
 
@@ -194,9 +119,10 @@ class ArgumentCheck {
 
     void CheckSlot(int k, const Slot& slot) {
         const std::string value = Argument(line_, k);
-        switch (slot.kind) {
+        switch (slot.shape) {
             case Arg::Text:
             case Arg::Variant:
+            case Arg::ConditionCounter:
                 return;
             case Arg::Effect:
                 return CheckEffect(value, Argument(line_, k + 1));
@@ -210,26 +136,26 @@ class ArgumentCheck {
                 break;
         }
         if (value.empty()) {
-            if (slot.kind == Arg::FadeOutTime) {
+            if (slot.shape == Arg::FadeOutTime) {
                 Add(Rule::MissingFadeTime,
                     Named(slot) + SJIS("がありません（標準のフェード時間で消えます）"));
-            } else if (slot.kind != Arg::OptionalTime) {
+            } else if (slot.shape != Arg::OptionalTime) {
                 Add(Rule::EmptyArgument,
-                    Named(slot) + (ReadsAsZero(slot.kind)
+                    Named(slot) + (ReadsAsZero(slot.shape)
                                        ? SJIS("がありません（0 として扱われます）")
                                        : SJIS("がありません（タグの値が空になります）")));
             }
             return;
         }
-        const std::optional<NumberRange> range = RangeOf(slot.kind);
+        const std::optional<NumberRange> range = RangeOf(slot.shape);
         if (!range)
             return;
         const std::optional<long long> number = WholeNumber(value);
         if (!number) {
             Add(Rule::NotANumber,
                 Named(slot) + SJIS("「") + value +
-                    (ReadsAsZero(slot.kind) ? SJIS("」は数値ではありません（0 として扱われます）")
-                                            : SJIS("」は数値ではありません")));
+                    (ReadsAsZero(slot.shape) ? SJIS("」は数値ではありません（0 として扱われます）")
+                                             : SJIS("」は数値ではありません")));
         } else if (*number < range->lowest || *number > range->highest) {
             Add(Rule::OutOfRange, Named(slot) + " " + value + SJIS(" は ") +
                                       std::to_string(range->lowest) + SJIS(" から ") +
@@ -301,7 +227,8 @@ class ArgumentCheck {
 
     void CheckFace(const std::string& face) {
         if (face.empty()) {
-            Add(Rule::FontType, SJIS(".FontType に書体がありません（書体は変わりません）"));
+            Add(Rule::FontType,
+                KeywordOf(CommandId::FontType) + SJIS(" に書体がありません（書体は変わりません）"));
             return;
         }
         for (std::string_view keyword : {std::string_view("GOTHIC"), std::string_view("MINCHO")}) {
@@ -309,7 +236,7 @@ class ArgumentCheck {
                 std::equal(face.begin(), face.end(), keyword.begin(), [](char a, char b) {
                     return std::toupper(static_cast<unsigned char>(a)) == b;
                 })) {
-                Add(Rule::FontType, SJIS(".FontType の ") + face +
+                Add(Rule::FontType, KeywordOf(CommandId::FontType) + SJIS(" の ") + face +
                                         SJIS(" は書体の名前として扱われます。") +
                                         std::string(keyword) + SJIS(" と大文字で書いてください"));
             }
@@ -361,8 +288,8 @@ void CheckArguments(const CheckContext& context) {
             CheckUnknownCommand(context, suggestions, index);
             continue;
         }
-        if (const CommandShape* shape = ShapeOf(script.Keyword(index)))
-            ArgumentCheck(context, suggestions, index).Run(*shape);
+        if (script.Row(index)->argumentsChecked)
+            ArgumentCheck(context, suggestions, index).Run(*script.Row(index));
     }
 }
 

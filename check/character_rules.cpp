@@ -54,8 +54,8 @@ class CharacterCheck {
         Add(Rule::TooManyCharacters, index,
             SJIS("キャラクターが 32 人を超えて表示されています。") + name +
                 SJIS(" にはレイヤーがありません（[charset layer=") + name +
-                SJIS(
-                    "] で吉里吉里が停止します）。先に .CharDelete か .CharClear で消してください"));
+                SJIS("] で吉里吉里が停止します）。先に ") + KeywordOf(CommandId::CharDelete) +
+                SJIS(" か ") + KeywordOf(CommandId::CharClear) + SJIS(" で消してください"));
     }
 
     void ShowOnBoundLayer(const std::string& name, std::size_t index) {
@@ -85,8 +85,8 @@ class CharacterCheck {
         if (Bound()) {
             if (context_.inventory.FindCharacter(name).name.empty()) {
                 Add(Rule::CharacterNotShown, index,
-                    SJIS("キャラクター ") + name +
-                        SJIS(" は .CharSet で表示されることがありません（レイヤー 1 が消えます）"));
+                    SJIS("キャラクター ") + name + SJIS(" は ") + KeywordOf(CommandId::CharSet) +
+                        SJIS(" で表示されることがありません（レイヤー 1 が消えます）"));
             }
             for (auto it = onLayer_.begin(); it != onLayer_.end();) {
                 it = it->second == name ? onLayer_.erase(it) : std::next(it);
@@ -97,9 +97,9 @@ class CharacterCheck {
             return;
         Add(Rule::CharacterNotShown, index,
             SJIS("キャラクター ") + name + SJIS(" はここでは表示されていません（[chardel layer=") +
-                name +
-                SJIS("] で吉里吉里が停止します）。.CharSet されていないか、.CharDelete、"
-                     ".CharClear またはエンディングで消えています"));
+                name + SJIS("] で吉里吉里が停止します）。") + KeywordOf(CommandId::CharSet) +
+                SJIS(" されていないか、") + KeywordOf(CommandId::CharDelete) + SJIS("、") +
+                KeywordOf(CommandId::CharClear) + SJIS(" またはエンディングで消えています"));
     }
 
     const CheckContext& context_;

@@ -21,15 +21,8 @@ namespace talvera {
 
 namespace {
 
-constexpr std::array<std::string_view, 4> kCounterCommands = {".CounterSet", ".CounterPlus",
-                                                              ".CounterRndSet", ".CounterRndPlus"};
 constexpr std::array<std::string_view, 8> kComparisons = {
     "==", "!=", "<", "<=", ">", ">=", "===", "!=="};
-
-bool IsCounterCommand(std::string_view keyword) {
-    return std::find(kCounterCommands.begin(), kCounterCommands.end(), keyword) !=
-           kCounterCommands.end();
-}
 
 // What is wrong with a link's condition, or nothing.
 std::optional<std::string> ConditionProblem(const std::string& counter,
@@ -78,12 +71,15 @@ class CounterCheck {
     void Run() {
         const ScriptText& script = context_.script;
         for (std::size_t index = 0; index < script.Size(); ++index) {
-            const std::string_view keyword = script.Keyword(index);
-            if (IsCounterCommand(keyword)) {
-                Name(Argument(script.lines[index], 1), index);
-                set_.insert(Argument(script.lines[index], 1));
-            } else if (keyword == "..Link") {
-                CheckLink(index);
+            const CommandRow* row = script.Row(index);
+            if (row == nullptr || row->counterArgument == 0)
+                continue;
+            if (row->role == CommandRole::LinkLine) {
+                CheckLink(index, row->counterArgument);
+            } else {
+                const std::string counter = Argument(script.lines[index], row->counterArgument);
+                Name(counter, index);
+                set_.insert(counter);
             }
         }
         ReportUnset();
@@ -109,12 +105,13 @@ class CounterCheck {
         }
     }
 
-    void CheckLink(std::size_t index) {
+    // A link's condition: its counter, the comparison and the value, one after the other.
+    void CheckLink(std::size_t index, int counterArgument) {
         const std::string_view line = context_.script.lines[index];
-        const std::string counter = Argument(line, 3);
-        const std::string operation = Argument(line, 4);
+        const std::string counter = Argument(line, counterArgument);
+        const std::string operation = Argument(line, counterArgument + 1);
         if (const std::optional<std::string> problem =
-                ConditionProblem(counter, operation, Argument(line, 5))) {
+                ConditionProblem(counter, operation, Argument(line, counterArgument + 2))) {
             Add(Rule::BadCondition, index, *problem);
         }
         if (counter.empty() || operation.empty())

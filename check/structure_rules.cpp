@@ -7,6 +7,7 @@
 
 #include "base/cp932.h"
 #include "check/nearest_name.h"
+#include "script/vocabulary.h"
 #include "translate/conventions.h"
 
 namespace talvera {
@@ -100,22 +101,23 @@ std::string ProblemText(const StoryGraph& story, const StoryProblem& problem,
     switch (problem.kind) {
         case StoryProblemKind::OpenSection: {
             rule = Rule::OpenSection;
-            return SJIS("このアイテムにはリンクブロックも区切り（..=============）もありません。") +
+            return SJIS("このアイテムにはリンクブロックも区切り（") +
+                   KeywordOf(CommandId::SectionEnd) + SJIS("）もありません。") +
                    Destination(story, problem.detail);
         }
         case StoryProblemKind::SectionWithoutLinks:
             rule = Rule::SectionWithoutLinks;
             if (problem.detail > 0) {
-                return SJIS("この区切りの前に ..LinkType がありません。") +
-                       Line(static_cast<std::size_t>(problem.detail)) +
+                return SJIS("この区切りの前に ") + KeywordOf(CommandId::LinkType) +
+                       SJIS(" がありません。") + Line(static_cast<std::size_t>(problem.detail)) +
                        SJIS("のリンクブロックがもう一度書き出されます");
             }
-            return SJIS("この区切りの前に ..LinkType がありません。そのまま次に進みます");
+            return SJIS("この区切りの前に ") + KeywordOf(CommandId::LinkType) +
+                   SJIS(" がありません。そのまま次に進みます");
         case StoryProblemKind::UnwrittenLinks:
             rule = Rule::UnwrittenLinks;
-            return SJIS(
-                "このリンクブロックを書き出す区切り（..=============）がないため、"
-                "リンクは使われません");
+            return SJIS("このリンクブロックを書き出す区切り（") + KeywordOf(CommandId::SectionEnd) +
+                   SJIS("）がないため、リンクは使われません");
         case StoryProblemKind::LinkOutsideSection:
             rule = Rule::LinkOutsideSection;
             return SJIS(
@@ -133,7 +135,7 @@ std::string ProblemText(const StoryGraph& story, const StoryProblem& problem,
         }
         case StoryProblemKind::LinkBeforeAnyLinkType:
             rule = Rule::IgnoredLink;
-            return SJIS("..LinkType より前のリンクは使われません");
+            return KeywordOf(CommandId::LinkType) + SJIS(" より前のリンクは使われません");
         case StoryProblemKind::LinkInEnding:
             rule = Rule::IgnoredLink;
             return SJIS("Ending のリンクブロックのリンクは使われません（タイトルに戻ります）");
@@ -159,10 +161,10 @@ void CheckProblems(const CheckContext& context, const StoryGraph& story) {
 
 void CheckStart(const CheckContext& context, const StoryGraph& story) {
     if (!story.missingStart.empty()) {
-        // The item list counts every line that holds "..Item ", a comment too.
+        // The item list counts every line that holds the item keyword, a comment too.
         context.findings.Add(Rule::MissingStartItem, story.startLine,
-                             SJIS("この行は「..Item 」を含むため開始アイテム ") +
-                                 story.missingStart +
+                             SJIS("この行は「") + KeywordOf(CommandId::Item) +
+                                 SJIS(" 」を含むため開始アイテム ") + story.missingStart +
                                  SJIS(" として数えられますが、そのラベルはありません（タイトルから"
                                       "先へ進めず、吉里吉里はそこで停止します）"));
     } else if (story.startFellBack && story.start >= 0) {
@@ -181,7 +183,7 @@ void CheckTextBeforeFirstItem(const CheckContext& context, const StoryGraph& sto
     for (std::size_t index = 0; index + 1 < story.firstItemLine; ++index) {
         const std::string_view line = script.lines[index];
         if (line.empty() || line[0] == ';' || line[0] == '*' ||
-            script.Keyword(index) == "MORVA!NOVEL_SCR") {
+            script.Keyword(index) == RowOf(CommandId::Header).keyword) {
             continue;
         }
         context.findings.Add(Rule::TextBeforeFirstItem, index + 1,

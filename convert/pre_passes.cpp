@@ -116,7 +116,7 @@ class LinkLineOrder {
         if (menu_) {
             for (const std::string& link : held_)
                 output_.WriteLine(link);
-            output_.WriteLine("..Link \"\" \"\" \"\" \"\" \"\"");
+            output_.WriteLine(KeywordOf(CommandId::Link) + " \"\" \"\" \"\" \"\" \"\"");
         } else {
             std::for_each(held_.rbegin(), held_.rend(),
                           [&](const std::string& link) { output_.WriteLine(link); });

@@ -58,7 +58,7 @@ void TranslateLine(ConversionRun& run, std::string& line, TranslationContext& co
     if (row->announcesItem) {
         run.host.SetStatus(SJIS("シナリオファイルの変換中です…。(") + line + ")");
     }
-    row->handler(line, context);
+    TranslatorOf(row->id)(line, context);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "base/cp932.h"
 #include "image/image_size.h"
+#include "script/vocabulary.h"
 
 namespace talvera {
 
@@ -19,8 +20,9 @@ void ReportUnlessScreenSize(ConversionRun& run, const fs::path& image, std::stri
     const std::optional<ImageSize> size = GetImageSize(image);
     if (!size || *size == kScreenSize)
         return;
-    run.AppendToErrorLog(SJIS("グラフィック読込(.GraphLoad)にサイズ640×480以外の画像(") +
-                         std::string(shownPath) + SJIS(")が使用されました。") + "\r\n");
+    run.AppendToErrorLog(SJIS("グラフィック読込(") + KeywordOf(CommandId::GraphLoad) +
+                         SJIS(")にサイズ640×480以外の画像(") + std::string(shownPath) +
+                         SJIS(")が使用されました。") + "\r\n");
 }
 
 }  // namespace talvera

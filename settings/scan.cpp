@@ -1,11 +1,14 @@
 #include "settings/scan.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "base/cp932.h"
 #include "base/file_system.h"
 #include "base/input_text.h"
 #include "base/script_line.h"
+#include "script/vocabulary.h"
 
 namespace talvera {
 
@@ -37,23 +40,49 @@ class ScriptLines {
     std::size_t start_ = 0;
 };
 
+// The item list counts every line that holds the item keyword and a space, anywhere in the
+// line, a comment too.
 void ReadItems(ScriptLines& reader, ScriptInventory& inventory) {
     inventory.ClearItems();
+    const std::string containment = std::string(FirstRowOf(CommandRole::ItemStart).keyword) + " ";
     std::string_view line;
     while (reader.Next(line)) {
-        if (cp932::Contains(line, "..Item "))
+        if (cp932::Contains(line, containment))
             inventory.AddItem(Argument(line, 1));
     }
 }
 
-// The counter a line names: the link lines carry it in token 3, the counter commands in
-// token 1. The first four bytes of token 0, quotes included, tell the two apart.
+// The rows that name a counter, told apart by the first four bytes of a line's token 0,
+// quotes included: so the counter list has always been made, and a line of a longer word
+// with those four bytes ("..LinkType", ".Cou") gives its argument too.
+constexpr std::size_t kCounterPrefixLength = 4;
+
+struct CounterPrefix {
+    std::string_view prefix;
+    int argument;
+};
+
+const std::vector<CounterPrefix>& CounterPrefixes() {
+    static const std::vector<CounterPrefix> prefixes = [] {
+        std::vector<CounterPrefix> made;
+        for (const CommandRow& row : CommandTable()) {
+            const std::string_view prefix = row.keyword.substr(0, kCounterPrefixLength);
+            const bool known = std::ranges::any_of(
+                made, [&](const CounterPrefix& other) { return other.prefix == prefix; });
+            if (row.counterArgument != 0 && !known)
+                made.push_back({prefix, row.counterArgument});
+        }
+        return made;
+    }();
+    return prefixes;
+}
+
 std::string CounterOfLine(std::string_view line) {
-    const std::string_view word = TokenView(line, 0).substr(0, 4);
-    if (word == "..Li")
-        return Argument(line, 3);
-    if (word == ".Cou")
-        return Argument(line, 1);
+    const std::string_view word = TokenView(line, 0).substr(0, kCounterPrefixLength);
+    for (const CounterPrefix& counter : CounterPrefixes()) {
+        if (word == counter.prefix)
+            return Argument(line, counter.argument);
+    }
     return {};
 }
 
@@ -68,7 +97,8 @@ void ReadCharacters(ScriptLines& reader, ScriptInventory& inventory) {
     inventory.ClearCharacters();
     std::string_view line;
     while (reader.Next(line)) {
-        if (TokenView(line, 0) == ".CharSet")
+        const CommandRow* row = RowOfLine(line);
+        if (row != nullptr && row->role == CommandRole::ShowsCharacter)
             inventory.AddCharacter(Argument(line, 1));
     }
 }

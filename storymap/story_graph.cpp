@@ -6,19 +6,17 @@
 #include "base/cp932.h"
 #include "base/script_line.h"
 #include "base/string_hash.h"
+#include "script/vocabulary.h"
 #include "translate/conventions.h"
 
 namespace talvera {
 
 namespace {
 
-// The markers that shape the story all begin with two dots; everything else is skipped
-// without splitting the line.
-std::string MarkerWord(std::string_view line) {
-    const std::size_t start = line.find_first_not_of(' ');
-    if (start == std::string_view::npos || line.substr(start, 2) != "..")
-        return {};
-    return std::string(CommandWord(line));
+// What a line means to the story: the role of its row, None for a line of no row.
+CommandRole RoleOfLine(std::string_view line) {
+    const CommandRow* row = RowOfLine(line);
+    return row != nullptr ? row->role : CommandRole::None;
 }
 
 // The name of a KAG label line ("*name|caption"), as jumps find it.
@@ -34,17 +32,17 @@ class StoryWalk {
         : graph_(graph), lines_(lines), inventory_(inventory) {}
 
     void Take(std::size_t index, std::string_view line) {
-        const std::string word = MarkerWord(line);
-        if (word == "..Link") {
+        const CommandRole role = RoleOfLine(line);
+        if (role == CommandRole::LinkLine) {
             held_.push_back(index);
             return;
         }
         FlushLinks();
-        if (word == "..Item") {
+        if (role == CommandRole::ItemStart) {
             StartItem(index, line);
-        } else if (word == "..LinkType") {
+        } else if (role == CommandRole::LinkBlockStart) {
             StartLinkBlock(index, line);
-        } else if (word == "..=============") {
+        } else if (role == CommandRole::SectionEnd) {
             EndSection(index);
         } else if (!line.empty() && line[0] == '*') {
             labels_.try_emplace(LabelName(line), current_);
@@ -245,11 +243,13 @@ struct ScannedItem {
     std::size_t line;
 };
 
-// The item list of the inventory scan: every line that holds "..Item ", in order.
+// The item list of the inventory scan: every line that holds the item keyword and a space,
+// in order.
 std::vector<ScannedItem> ScannedItems(std::span<const std::string_view> lines) {
     std::vector<ScannedItem> items;
+    const std::string containment = std::string(FirstRowOf(CommandRole::ItemStart).keyword) + " ";
     for (std::size_t index = 0; index < lines.size(); ++index) {
-        if (cp932::Contains(lines[index], "..Item "))
+        if (cp932::Contains(lines[index], containment))
             items.push_back({Argument(lines[index], 1), index + 1});
     }
     return items;

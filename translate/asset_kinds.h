@@ -1,23 +1,16 @@
 // The images and sounds that script lines name: which other extensions are tried and where
 // the files go in the project. Which command names each kind, and at which argument, is the
-// command table's (FileCommandOf).
+// vocabulary's (FileCommandOf).
 #pragma once
 
 #include <string_view>
+
+#include "script/vocabulary.h"
 
 namespace talvera {
 
 // Which files of the same stem are looked for before the name as written.
 enum class ExtensionTrial { Images, Sounds, None };
-
-enum class ScriptAsset {
-    Backgrounds,
-    CharacterImages,
-    BackgroundMusic,
-    MidiMusic,
-    SoundEffects,
-    None,  // a command whose arguments name no file of the script
-};
 
 struct AssetKind {
     ScriptAsset asset;

@@ -1,12 +1,8 @@
 #include "translate/command_table.h"
 
-#include <algorithm>
 #include <array>
-#include <bitset>
-#include <vector>
 
 #include "base/script_line.h"
-#include "translate/conventions.h"
 #include "translate/link_blocks.h"
 #include "translate/translators.h"
 
@@ -17,106 +13,80 @@ namespace {
 // The script's header line "MORVA!NOVEL_SCR" leaves nothing in the scenario.
 void IgnoreHeader(std::string_view, TranslationContext&) {}
 
-using R = CommandRole;
-using A = ScriptAsset;
+// The sound commands share one translator, told which row it writes.
+template <CommandId id>
+void TranslateSoundRow(std::string_view line, TranslationContext& context) {
+    TranslateSound(id, line, context);
+}
 
-// keyword, translator, announces the item, ends a page, role, file kind, file argument
-constexpr std::array<CommandRow, kCommandTableSize> kRows = {{
-    {"..=============", EndSection, false, true, R::None, A::None, 0},
-    {"..-------------", ClearPage, false, false, R::None, A::None, 0},
-    {"..Item", WriteItemLabel, true, false, R::None, A::None, 0},
-    {"..Position", IgnorePosition, false, false, R::None, A::None, 0},
-    {"..LinkType", StartLinkBlock, false, false, R::LinkBlockStart, A::None, 0},
-    {"..Link", TranslateLink, false, false, R::LinkLine, A::None, 0},
-    {".NextPage", TranslateNextPage, false, true, R::None, A::None, 0},
-    {".Wait", TranslateWait, false, false, R::None, A::None, 0},
-    {".GraphLoad", TranslateGraphLoad, false, true, R::None, A::Backgrounds, 1},
-    {".GraphFill", TranslateGraphFill, false, true, R::None, A::None, 0},
-    {".CharSet", TranslateCharSet, false, true, R::ShowsCharacter, A::CharacterImages, 2},
-    {".CharDelete", TranslateCharDelete, false, true, R::RemovesCharacter, A::None, 0},
-    {".CharClear", TranslateCharClear, false, true, R::ClearsCharacters, A::None, 0},
-    {".SoundPlay", TranslateSound, false, false, R::None, A::SoundEffects, 1},
-    {".SoundStop", TranslateSound, false, false, R::None, A::None, 0},
-    {".MidiPlay", TranslateSound, false, false, R::None, A::MidiMusic, 1},
-    {".MidiStop", TranslateSound, false, false, R::None, A::None, 0},
-    {".MidiFadeout", TranslateSound, false, false, R::None, A::None, 0},
-    {".CDPlay", TranslateSound, false, false, R::None, A::None, 0},
-    {".CDStop", TranslateSound, false, false, R::None, A::None, 0},
-    {".BGMPlay", TranslateSound, false, false, R::None, A::BackgroundMusic, 1},
-    {".BGMStop", TranslateSound, false, false, R::None, A::None, 0},
-    {".BGMFadeout", TranslateSound, false, false, R::None, A::None, 0},
-    {".CounterSet", TranslateCounterSet, false, false, R::None, A::None, 0},
-    {".CounterPlus", TranslateCounterPlus, false, false, R::None, A::None, 0},
-    {".CounterRndSet", TranslateCounterRndSet, false, false, R::None, A::None, 0},
-    {".CounterRndPlus", TranslateCounterRndPlus, false, false, R::None, A::None, 0},
-    {".FontType", TranslateFontType, false, false, R::None, A::None, 0},
-    {".FontSize", TranslateFontSize, false, false, R::None, A::None, 0},
-    {".FontColor", TranslateFontColor, false, false, R::None, A::None, 0},
-    {".FontDefault", TranslateFontDefault, false, false, R::None, A::None, 0},
-    {"..talvera_font", TranslateDefaultFont, false, false, R::None, A::None, 0},
-    {"..talvera_logo", TranslateLogoScreen, false, false, R::None, A::None, 0},
-    {"..talvera_title", TranslateTitleScreen, false, false, R::None, A::None, 0},
-    {"..talvera_ini_a", TranslateGameVariableInit, false, false, R::None, A::None, 0},
-    {"..talvera_ini_b", TranslateSystemVariableInit, false, false, R::None, A::None, 0},
-    {"..talvera_siori", TranslateSavePoint, false, false, R::None, A::None, 0},
-    {"..talvera_lay1", TranslateBackLayers, false, false, R::None, A::None, 0},
-    {"..talvera_lay2", TranslateForeLayers, false, false, R::None, A::None, 0},
-    {"MORVA!NOVEL_SCR", IgnoreHeader, false, false, R::None, A::None, 0},
+using C = CommandId;
+
+struct TranslatorRow {
+    CommandId id;
+    Translator translator;
+};
+
+// One row for each row of the vocabulary, in its order.
+constexpr std::array<TranslatorRow, kCommandTableSize> kTranslators = {{
+    {C::SectionEnd, EndSection},
+    {C::ClearPage, ClearPage},
+    {C::Item, WriteItemLabel},
+    {C::Position, IgnorePosition},
+    {C::LinkType, StartLinkBlock},
+    {C::Link, TranslateLink},
+    {C::NextPage, TranslateNextPage},
+    {C::Wait, TranslateWait},
+    {C::GraphLoad, TranslateGraphLoad},
+    {C::GraphFill, TranslateGraphFill},
+    {C::CharSet, TranslateCharSet},
+    {C::CharDelete, TranslateCharDelete},
+    {C::CharClear, TranslateCharClear},
+    {C::SoundPlay, TranslateSoundRow<C::SoundPlay>},
+    {C::SoundStop, TranslateSoundRow<C::SoundStop>},
+    {C::MidiPlay, TranslateSoundRow<C::MidiPlay>},
+    {C::MidiStop, TranslateSoundRow<C::MidiStop>},
+    {C::MidiFadeout, TranslateSoundRow<C::MidiFadeout>},
+    {C::CdPlay, TranslateSoundRow<C::CdPlay>},
+    {C::CdStop, TranslateSoundRow<C::CdStop>},
+    {C::BgmPlay, TranslateSoundRow<C::BgmPlay>},
+    {C::BgmStop, TranslateSoundRow<C::BgmStop>},
+    {C::BgmFadeout, TranslateSoundRow<C::BgmFadeout>},
+    {C::CounterSet, TranslateCounterSet},
+    {C::CounterPlus, TranslateCounterPlus},
+    {C::CounterRndSet, TranslateCounterRndSet},
+    {C::CounterRndPlus, TranslateCounterRndPlus},
+    {C::FontType, TranslateFontType},
+    {C::FontSize, TranslateFontSize},
+    {C::FontColor, TranslateFontColor},
+    {C::FontDefault, TranslateFontDefault},
+    {C::DefaultFontMarker, TranslateDefaultFont},
+    {C::LogoMarker, TranslateLogoScreen},
+    {C::TitleMarker, TranslateTitleScreen},
+    {C::GameVariablesMarker, TranslateGameVariableInit},
+    {C::SystemVariablesMarker, TranslateSystemVariableInit},
+    {C::SavePointMarker, TranslateSavePoint},
+    {C::BackLayersMarker, TranslateBackLayers},
+    {C::ForeLayersMarker, TranslateForeLayers},
+    {C::Header, IgnoreHeader},
 }};
+
+constexpr bool EveryRowHasItsTranslator() {
+    for (std::size_t i = 0; i < kTranslators.size(); ++i) {
+        // A row left out shows as an id out of place (the rows missing at the end are {0,
+        // nullptr}). The translator itself is not compared with nullptr: GCC cannot do that
+        // in a constant expression in the build with UndefinedBehaviorSanitizer.
+        if (static_cast<std::size_t>(kTranslators[i].id) != i)
+            return false;
+    }
+    return true;
+}
+static_assert(EveryRowHasItsTranslator(),
+              "every row of the vocabulary has its translator, in the order of CommandId");
 
 }  // namespace
 
-std::span<const CommandRow> CommandTable() {
-    return kRows;
-}
-
-static_assert(std::ranges::all_of(kRows,
-                                  [](const CommandRow& row) {
-                                      return !row.keyword.empty() &&
-                                             row.keyword.size() <= kCommandWordLength;
-                                  }),
-              "a keyword is never empty (its first byte is looked at) and never longer than a "
-              "command word (it would never be found)");
-
-// The rows by the length of their keyword, in table order: a line's first word is compared
-// only with the keywords of its length that begin with its first byte, and the first word of
-// story text, which begins with no keyword's first byte, with none.
-class RowsByLength {
-  public:
-    RowsByLength() {
-        for (const CommandRow& row : kRows) {
-            rows_[row.keyword.size()].push_back(&row);
-            firstBytes_.set(static_cast<unsigned char>(row.keyword.front()));
-        }
-    }
-
-    const CommandRow* Find(std::string_view commandWord) const {
-        if (commandWord.empty() || commandWord.size() >= rows_.size() ||
-            !firstBytes_.test(static_cast<unsigned char>(commandWord.front()))) {
-            return nullptr;
-        }
-        for (const CommandRow* row : rows_[commandWord.size()]) {
-            if (row->keyword.front() == commandWord.front() && row->keyword == commandWord)
-                return row;
-        }
-        return nullptr;
-    }
-
-  private:
-    std::array<std::vector<const CommandRow*>, kCommandWordLength + 1> rows_;
-    std::bitset<256> firstBytes_;
-};
-
-const CommandRow* FindCommandRow(std::string_view commandWord) {
-    static const RowsByLength rows;
-    return rows.Find(commandWord);
-}
-
-const CommandRow& FileCommandOf(ScriptAsset asset) {
-    const auto row = std::find_if(kRows.begin(), kRows.end(), [&](const CommandRow& candidate) {
-        return candidate.asset == asset;
-    });
-    return *row;
+Translator TranslatorOf(CommandId id) {
+    return kTranslators[static_cast<std::size_t>(id)].translator;
 }
 
 bool EmptiesStage(const CommandRow& row, std::string_view line) {
@@ -125,10 +95,10 @@ bool EmptiesStage(const CommandRow& row, std::string_view line) {
 }
 
 bool TranslateCommand(std::string_view line, TranslationContext& context) {
-    const CommandRow* row = FindCommandRow(CommandWord(line));
+    const CommandRow* row = RowOfLine(line);
     if (row == nullptr)
         return false;
-    row->handler(line, context);
+    TranslatorOf(row->id)(line, context);
     return true;
 }
 

@@ -17,39 +17,32 @@ namespace {
 
 using testing::Sj;
 
-TEST(CommandTable, EveryKeywordHasOneRowWithATranslator) {
-    std::set<std::string_view> keywords;
+// Each row goes to its own translator, but the sound commands, which share one: a line of
+// each row written through the table writes what its translator writes when called directly.
+TEST(CommandTable, EveryRowTranslatesThroughItsOwnTranslator) {
+    std::set<Translator> seen;
     for (const CommandRow& row : CommandTable()) {
-        EXPECT_TRUE(keywords.insert(row.keyword).second) << "twice: " << row.keyword;
-        EXPECT_NE(row.handler, nullptr) << row.keyword;
-        EXPECT_EQ(row.announcesItem, row.keyword == "..Item") << row.keyword;
-        EXPECT_EQ(FindCommandRow(row.keyword), &row) << row.keyword;
-        // A command word is cut to 15 bytes, so a longer keyword could never be found.
-        EXPECT_LE(row.keyword.size(), 15u) << row.keyword;
+        const Translator translator = TranslatorOf(row.id);
+        ASSERT_NE(translator, nullptr) << row.keyword;
+        EXPECT_TRUE(seen.insert(translator).second) << "shared translator: " << row.keyword;
     }
 }
 
-TEST(CommandTable, EachFileKindIsNamedByOneCommandAtItsArgument) {
-    struct Case {
-        ScriptAsset asset;
-        std::string_view keyword;
-        int fileArgument;
-    };
-    const Case cases[] = {
-        {ScriptAsset::Backgrounds, ".GraphLoad", 1},
-        {ScriptAsset::CharacterImages, ".CharSet", 2},
-        {ScriptAsset::BackgroundMusic, ".BGMPlay", 1},
-        {ScriptAsset::MidiMusic, ".MidiPlay", 1},
-        {ScriptAsset::SoundEffects, ".SoundPlay", 1},
-    };
-    for (const Case& c : cases) {
-        const CommandRow& row = FileCommandOf(c.asset);
-        EXPECT_EQ(row.keyword, c.keyword);
-        EXPECT_EQ(row.fileArgument, c.fileArgument) << c.keyword;
-        const auto named = std::count_if(CommandTable().begin(), CommandTable().end(),
-                                         [&](const CommandRow& r) { return r.asset == c.asset; });
-        EXPECT_EQ(named, 1) << c.keyword;
+// The sound rows write their own tags: two rows that wrote the same line would be one
+// command written twice.
+TEST(CommandTable, SoundRowsWriteTheirOwnTags) {
+    std::set<std::string> written;
+    for (const CommandId id :
+         {CommandId::SoundStop, CommandId::MidiStop, CommandId::CdStop, CommandId::BgmStop,
+          CommandId::SoundPlay, CommandId::BgmPlay, CommandId::MidiPlay, CommandId::CdPlay,
+          CommandId::BgmFadeout, CommandId::MidiFadeout}) {
+        testing::TranslatorFixture fixture;
+        const std::string line = std::string(RowOf(id).keyword) + " a.wav 100";
+        ASSERT_TRUE(TranslateCommand(line, fixture.context)) << line;
+        ASSERT_EQ(fixture.sink.lines.size(), 1u) << line;
+        written.insert(fixture.sink.lines[0]);
     }
+    EXPECT_EQ(written.size(), 9u);  // .MidiStop and .CDStop both stop the one music player
 }
 
 TEST(CommandTable, TellsWhichLinesEmptyTheStage) {
@@ -82,6 +75,7 @@ TEST(CommandTable, FindsTheHandlerOfACommandWord) {
         std::string_view word;
         Translator handler;
     };
+    const Translator cdPlay = TranslatorOf(CommandId::CdPlay);
     const Case cases[] = {
         {"..=============", EndSection},
         {"..-------------", ClearPage},
@@ -90,7 +84,7 @@ TEST(CommandTable, FindsTheHandlerOfACommandWord) {
         {"..LinkType", StartLinkBlock},
         {"..Link", TranslateLink},
         {".GraphLoad", TranslateGraphLoad},
-        {".CDPlay", TranslateSound},
+        {".CDPlay", cdPlay},
         {"..talvera_lay2", TranslateForeLayers},
         {".graphload", nullptr},
         {"..Items", nullptr},
@@ -101,13 +95,13 @@ TEST(CommandTable, FindsTheHandlerOfACommandWord) {
     };
     for (const Case& c : cases) {
         const CommandRow* row = FindCommandRow(c.word);
-        EXPECT_EQ(row == nullptr ? nullptr : row->handler, c.handler) << c.word;
+        EXPECT_EQ(row == nullptr ? nullptr : TranslatorOf(row->id), c.handler) << c.word;
     }
 }
 
 TEST(CommandTable, HeaderLineWritesNothing) {
     testing::TranslatorFixture fixture;
-    FindCommandRow("MORVA!NOVEL_SCR")->handler("MORVA!NOVEL_SCR 1.0", fixture.context);
+    TranslatorOf(CommandId::Header)("MORVA!NOVEL_SCR 1.0", fixture.context);
     EXPECT_TRUE(fixture.sink.lines.empty());
 }
 

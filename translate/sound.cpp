@@ -14,36 +14,36 @@ namespace talvera {
 namespace {
 
 // How one sound command is written. {file} is the storage name of argument 1, {time} the
-// time argument as a number for the engine. A command with a fade form uses it only when its
-// time argument is given; a command without one always writes its form.
+// time argument (the row's) as a number for the engine. A command with a fade form uses it
+// only when its time argument is given; a command without one always writes its form.
 struct SoundCommand {
-    std::string_view command;
-    int timeArgument;  // 0: the command takes no time
+    CommandId command;
     std::string_view form;
     std::string_view fadeForm;
 };
 
 constexpr std::array<SoundCommand, 10> kSoundCommands{{
-    {".SoundPlay", 0, "[playse buf=1 cond=\"kag.skipMode<=1\" storage=\"{file}\"]", {}},
-    {".SoundStop", 0, "[stopse buf=1]", {}},
-    {".MidiPlay", 2, "[stopbgm][wb][playbgm storage=\"{file}\"]",
+    {CommandId::SoundPlay, "[playse buf=1 cond=\"kag.skipMode<=1\" storage=\"{file}\"]", {}},
+    {CommandId::SoundStop, "[stopse buf=1]", {}},
+    {CommandId::MidiPlay, "[stopbgm][wb][playbgm storage=\"{file}\"]",
      "[fadeinbgm storage=\"{file}\" time={time}]"},
-    {".MidiStop", 0, "[stopbgm]", {}},
-    {".MidiFadeout", 1, "[fadeoutbgm time={time}]", {}},
-    {".CDPlay", 0, "[playbgm storage=\"{file}\"]", {}},
-    {".CDStop", 0, "[stopbgm]", {}},
-    {".BGMPlay", 2, "[stopse buf=0][playse buf=0 storage=\"{file}\" loop=true]",
+    {CommandId::MidiStop, "[stopbgm]", {}},
+    {CommandId::MidiFadeout, "[fadeoutbgm time={time}]", {}},
+    {CommandId::CdPlay, "[playbgm storage=\"{file}\"]", {}},
+    {CommandId::CdStop, "[stopbgm]", {}},
+    {CommandId::BgmPlay, "[stopse buf=0][playse buf=0 storage=\"{file}\" loop=true]",
      "[fadeinse buf=0 storage=\"{file}\" time={time} loop=true]"},
-    {".BGMStop", 0, "[stopse buf=0]", {}},
-    {".BGMFadeout", 1, "[fadeoutse buf=0 time={time}]", {}},
+    {CommandId::BgmStop, "[stopse buf=0]", {}},
+    {CommandId::BgmFadeout, "[fadeoutse buf=0 time={time}]", {}},
 }};
 
 // The time argument for the engine. A fade-out without a time would write an empty "time=",
 // which the engine refuses (the music would never fade): it takes the standard fade time.
 std::string TimeOf(const SoundCommand& row, std::string_view line, TranslationContext& context) {
-    if (row.timeArgument == 0)
+    const int timeArgument = RowOf(row.command).timeArgument;
+    if (timeArgument == 0)
         return {};
-    std::string time = NumberArgument(line, row.timeArgument);
+    std::string time = NumberArgument(line, timeArgument);
     if (time.empty() && row.fadeForm.empty())
         time = StandardFade(context.settings).time;
     return time;
@@ -60,11 +60,10 @@ void WriteSoundLine(const SoundCommand& row, std::string_view line, TranslationC
 
 }  // namespace
 
-void TranslateSound(std::string_view line, TranslationContext& context) {
-    const std::string_view word = CommandWord(line);
+void TranslateSound(CommandId command, std::string_view line, TranslationContext& context) {
     const auto row =
         std::find_if(kSoundCommands.begin(), kSoundCommands.end(),
-                     [&](const SoundCommand& command) { return command.command == word; });
+                     [&](const SoundCommand& sound) { return sound.command == command; });
     if (row != kSoundCommands.end())
         WriteSoundLine(*row, line, context);
 }

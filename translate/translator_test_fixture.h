@@ -49,7 +49,7 @@ struct TranslatorCase {
 inline void TranslateLine(TranslatorFixture& fixture, std::string_view line) {
     const CommandRow* row = FindCommandRow(CommandWord(line));
     ASSERT_NE(row, nullptr) << "no command row takes the line " << U(line);
-    row->handler(line, fixture.context);
+    TranslatorOf(row->id)(line, fixture.context);
 }
 
 // Translates the lines in order and gives every line written.

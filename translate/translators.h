@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "script/vocabulary.h"
 #include "translate/translation_context.h"
 
 namespace talvera {
@@ -19,8 +20,8 @@ void TranslateCharSet(std::string_view line, TranslationContext& context);
 void TranslateCharDelete(std::string_view line, TranslationContext& context);
 void TranslateCharClear(std::string_view line, TranslationContext& context);
 
-// Sound and music: every sound command, written by the sound table of its command word.
-void TranslateSound(std::string_view line, TranslationContext& context);
+// Sound and music: every sound command, written by the sound table's row of its command.
+void TranslateSound(CommandId command, std::string_view line, TranslationContext& context);
 
 // Counters and their initial values.
 void TranslateCounterSet(std::string_view line, TranslationContext& context);
