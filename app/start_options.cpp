@@ -103,7 +103,8 @@ StartOptions ParseStartOptions(const QStringList& arguments) {
     StartOptions options;
     options.screenshotsFolder = parser.value(screenshots);
     if (const QStringList scripts = parser.positionalArguments(); !scripts.isEmpty())
-        options.script = QFileInfo(scripts.constFirst()).absoluteFilePath();
+        options.script =
+            QDir::toNativeSeparators(QFileInfo(scripts.constFirst()).absoluteFilePath());
     return options;
 }
 

@@ -12,7 +12,11 @@ namespace talvera::testing {
 namespace {
 
 fs::path FormProgram() {
+#ifdef _WIN32
+    return ProgramFolderOfBuild() / "talvera.exe";
+#else
     return ProgramFolderOfBuild() / "talvera";
+#endif
 }
 
 TEST_F(FormTest, AScriptOnTheCommandLineIsOpenedAsThePickerOpensIt) {
@@ -58,10 +62,14 @@ TEST_F(FormProgramWithoutDisplay, AnswersVersionAndHelpWithoutAWindow) {
 
     const ProcessResult help = RunProcess(FormProgram(), {"--help"}, folder.Path());
     EXPECT_EQ(help.exitStatus, 0);
-    for (const char* expected : {"--screenshots", "--version", "script",
-                                 "吉里吉里/KAG3 のゲームプロジェクトに変換します。"}) {
-        EXPECT_NE(help.out.find(expected), std::string::npos) << expected << "\n" << help.out;
-    }
+    std::vector<std::string> expected = {"--screenshots", "--version", "script"};
+#ifndef _WIN32
+    // Qt writes the help in the system's code page: UTF-8 here, the ANSI code page on Windows
+    // (932 on a Japanese system, as its console shows it).
+    expected.push_back("吉里吉里/KAG3 のゲームプロジェクトに変換します。");
+#endif
+    for (const std::string& text : expected)
+        EXPECT_NE(help.out.find(text), std::string::npos) << text << "\n" << help.out;
 }
 
 // A mistyped option is a usage error, named on one line, as talvera-cli names one; Qt's own

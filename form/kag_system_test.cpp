@@ -1,6 +1,7 @@
 #include "form/kag_system.h"
 
 #include <QAction>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -24,7 +25,7 @@ class KagSystemTest : public FormTest {
     }
 
     QString TemplateText() const {
-        return QString::fromStdString((program_ / "template").string()) + u'/';
+        return QString::fromStdString((program_ / "template").string()) + QDir::separator();
     }
 
     void ClickConvert() { QTest::mouseClick(Find<QPushButton>("convert"), Qt::LeftButton); }
