@@ -5,6 +5,7 @@
 #include "cli/check_command.h"
 #include "cli/convert_command.h"
 #include "cli/map_command.h"
+#include "cli/pack_command.h"
 #include "cli/play_command.h"
 #include "cli/scan_command.h"
 #include "cli/settings_command.h"
@@ -13,10 +14,12 @@
 namespace talvera::cli {
 
 std::span<const Command> Commands() {
-    static constexpr std::array<Command, 7> kCommands = {{
+    static constexpr std::array<Command, 8> kCommands = {{
         {"check", "check a script for what would stop or mislead the game", DefineCheck},
         {"convert", "convert a script into a Kirikiri/KAG3 project folder", DefineConvert},
         {"map", "draw the story of a script as a graph (SVG, PNG, PDF or DOT)", DefineMap},
+        {"pack", "pack a converted project into a game for players (data.xp3 and the engine)",
+         DefinePack},
         {"play", "play a converted project in your Kirikiri engine", DefinePlay},
         {"scan", "print the characters, counters and items of a script", DefineScan},
         {"settings", "write a settings file to edit by hand", DefineSettings},
