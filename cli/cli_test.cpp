@@ -40,8 +40,8 @@ TEST_F(TalveraCliTest, UsageErrorsSayWhatWasWrong) {
     };
     const Case cases[] = {
         {{},
-         "talvera-cli: a command is required: check, convert, map, play, scan, settings, "
-         "template\n"},
+         "talvera-cli: a command is required: check, convert, map, pack, play, scan, "
+         "settings, template\n"},
         {{"--bogus"}, "talvera-cli: unknown option --bogus\n"},
         {{"conver", "x.txt"}, "talvera-cli: unknown command 'conver' (did you mean 'convert'?)\n"},
         {{"sacn"}, "talvera-cli: unknown command 'sacn' (did you mean 'scan'?)\n"},
