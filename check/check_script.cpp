@@ -138,7 +138,7 @@ CheckReport CheckScript(const CheckInput& input) {
         Findings reading(scriptName);
         const std::optional<SettingsFile> settingsFile = ReadSettingsFile(input, reading);
         const std::optional<ScriptText> script =
-            ReadScriptText(ToFsPath(settings.inputPath), reading);
+            ReadScriptText(ToFsPath(settings.inputPath), settings.inputEncoding, reading);
         parts.push_back(std::move(reading));
         Findings onSettings(scriptName);
         const ScriptText none;

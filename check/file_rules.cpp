@@ -55,19 +55,6 @@ PictureVerdict OfSize(ImageSize size) {
     return verdict;
 }
 
-// The decoder that the check uses for a picture, by its extension; nothing for the formats
-// that only the engine reads and for what is no picture.
-std::optional<ImageFormat> CheckedImageFormat(std::string_view name) {
-    const std::string extension = LowerExtension(name);
-    if (extension == "png")
-        return ImageFormat::Png;
-    if (extension == "bmp")
-        return ImageFormat::Bmp;
-    if (extension == "jpg" || extension == "jpeg" || extension == "jif")
-        return ImageFormat::Jpeg;
-    return std::nullopt;
-}
-
 PictureVerdict ProbeBitmap(const fs::path& path) {
     std::string bytes;
     const DecodedImage dib = DecodeThroughActiveCache(path, ImageFormat::Bmp);
@@ -83,7 +70,8 @@ PictureVerdict ProbeBitmap(const fs::path& path) {
 
 PictureVerdict ProbePicture(const fs::path& path, std::string_view name) {
     const std::string extension = LowerExtension(name);
-    const std::optional<ImageFormat> format = CheckedImageFormat(name);
+    // The decoder of the conversion: by the file's first bytes.
+    const std::optional<ImageFormat> format = ImageFormatOfFile(path);
     if (format == ImageFormat::Bmp)
         return ProbeBitmap(path);
     if (format) {
@@ -200,9 +188,11 @@ void PrefetchPictures(const std::string& inputFolder, const std::vector<std::str
     std::vector<ImageRequest> requests;
     for (const std::string& name : order) {
         const NamedFile& file = files.at(name);
-        const std::optional<ImageFormat> format = CheckedImageFormat(name);
-        if (file.exists && !file.isFolder && format)
-            requests.push_back({ScriptFilePath(inputFolder, file.fileToRead), *format});
+        if (!file.exists || file.isFolder)
+            continue;
+        const fs::path path = ScriptFilePath(inputFolder, file.fileToRead);
+        if (const std::optional<ImageFormat> format = ImageFormatOfFile(path))
+            requests.push_back({path, *format});
     }
     ActiveImageCache()->Prefetch(requests);
 }

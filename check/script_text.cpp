@@ -72,13 +72,14 @@ void FindUtf8Lines(const ScriptText& script, Findings& findings) {
 
 }  // namespace
 
-std::optional<ScriptText> ReadScriptText(const fs::path& path, Findings& findings) {
+std::optional<ScriptText> ReadScriptText(const fs::path& path, TextEncoding encoding,
+                                         Findings& findings) {
     std::string bytes;
     if (!ReadWholeFile(path, bytes)) {
         findings.Add(Rule::UnreadableFile, 0, SJIS("スクリプトを読み込めません"));
         return std::nullopt;
     }
-    DecodedText decoded = DecodeText(std::move(bytes));
+    DecodedText decoded = DecodeText(std::move(bytes), encoding);
     if (decoded.kind == TextKind::Binary) {
         findings.Add(Rule::BinaryFile, 0,
                      SJIS("テキストファイルではありません（文字以外のバイトを含みます）"));

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/file_system.h"
+#include "base/text_encoding.h"
 #include "check/findings.h"
 #include "translate/command_table.h"
 
@@ -41,10 +42,12 @@ struct ScriptText {
 // The lines of code-page-932 text (ending in LF or CR LF), each with its row.
 ScriptText MakeScriptText(std::string text);
 
-// Reads the script and reports what is wrong with the file itself: it cannot be read, it is
-// binary, it is UTF-8 rather than Shift_JIS, its first line is not "MORVA!NOVEL_SCR". A UTF-8
-// script is checked as the Shift_JIS text it stands for. Nothing when there are no lines to
-// check (the file cannot be read, is binary, or holds a character that Shift_JIS lacks).
-std::optional<ScriptText> ReadScriptText(const fs::path& path, Findings& findings);
+// Reads the script as the conversion reads it with the same encoding (--encoding), and
+// reports what is wrong with the file itself: it cannot be read, it is binary, it is UTF-8
+// rather than Shift_JIS, its first line is not the header. A UTF-8 script is checked as the
+// Shift_JIS text it stands for. Nothing when there are no lines to check (the file cannot be
+// read, is binary, or holds a character that Shift_JIS lacks).
+std::optional<ScriptText> ReadScriptText(const fs::path& path, TextEncoding encoding,
+                                         Findings& findings);
 
 }  // namespace talvera

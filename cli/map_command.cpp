@@ -44,7 +44,8 @@ int RunMap(const MapOptions& options) {
         return kExitStoppedWithMessage;
     }
     Findings findings(settings.inputPath);
-    const std::optional<ScriptText> script = ReadScriptText(ToFsPath(settings.inputPath), findings);
+    const std::optional<ScriptText> script =
+        ReadScriptText(ToFsPath(settings.inputPath), settings.inputEncoding, findings);
     if (!script) {
         for (const Diagnostic& diagnostic : std::move(findings).Sorted())
             PrintLine(stderr, FormatDiagnostic(diagnostic));

@@ -30,18 +30,17 @@ std::string SameFileKey(std::string_view name) {
 }
 
 // Settles the file of every line of the kind, rewriting the lines if the kind does, and
-// gives the distinct names in the order of their first appearance.
-// A line counts when it holds the command's keyword and a space anywhere, also behind other
-// text.
+// gives the distinct names in the order of their first appearance. A line counts when its
+// row is the command of the kind, as for the translation and the check: a comment or story
+// text that mentions the command names no file.
 std::vector<CollectedName> CollectNames(ConversionRun& run, const AssetKind& kind) {
     std::vector<CollectedName> names;
     std::unordered_set<std::string> seen;
     const CommandRow& command = FileCommandOf(kind.asset);
     FileNameSettler settler(run.inputFolder, command.fileArgument, kind.trial);
-    const std::string containment = std::string(command.keyword) + " ";
     HeldLines& lines = run.scriptLines;
     for (std::size_t index = 0; index < lines.size(); ++index) {
-        if (!cp932::Contains(lines[index], containment))
+        if (RowOfLine(lines[index]) != &command)
             continue;
         const SettledLine& settled = settler.Settle(lines[index]);
         if (!settled.name.empty() && seen.insert(SameFileKey(settled.name)).second)

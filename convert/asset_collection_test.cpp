@@ -147,6 +147,31 @@ TEST(AssetKinds, LinesWithoutANameAddNothing) {
     EXPECT_EQ(LinesOf(scene.run.scriptLines), lines);
 }
 
+// Only a line of the command names its file, as the translation and the check read it: a
+// comment or story text that mentions a command names nothing, even where a file has the
+// name that would stand there.
+TEST(AssetKinds, ACommentOrStoryTextMentioningACommandNamesNoFile) {
+    AssetScene scene;
+    scene.CopyFixtureToInput("wide_800x600.png", ".GraphLoad");
+    scene.CopyFixtureToInput("wide_800x600.png", "face.png");
+    scene.WriteInput("m.ogg");
+    const std::vector<std::string> lines = {Sj(";背景の指定は .GraphLoad で行う"),
+                                            Sj("立ち絵は .CharSet a face.png"),
+                                            "*label .BGMPlay m.ogg", Sj("　.SoundPlay m.mp3")};
+    scene.run.scriptLines = lines;
+
+    for (Stage stage : {CollectBackgrounds, CollectCharacterImages, CollectBackgroundMusic,
+                        CollectMidiMusic, CollectSoundEffects}) {
+        EXPECT_EQ(stage(scene.run), StageOutcome::Continue);
+    }
+
+    EXPECT_EQ(scene.host.Statuses(), std::vector<std::string>{});
+    EXPECT_EQ(scene.host.errorLog, "");
+    EXPECT_EQ(LinesOf(scene.run.scriptLines), lines);
+    EXPECT_TRUE(fs::is_empty(scene.ProjectFile("bgimage")));
+    EXPECT_TRUE(fs::is_empty(scene.ProjectFile("fgimage")));
+}
+
 TEST(AssetKinds, NamesAreCopiedInTheOrderOfFirstAppearanceWithoutALimit) {
     AssetScene scene;
     scene.run.scriptLines = {".MidiPlay c.mid", ".MidiPlay a.mid", ";.MidiPlay c.mid",

@@ -114,7 +114,7 @@ void CheckPage::Refresh() {
                                .settingsShownName = {}});
         Findings unused(settings_.inputPath);
         if (std::optional<ScriptText> script =
-                ReadScriptText(ToFsPath(settings_.inputPath), unused)) {
+                ReadScriptText(ToFsPath(settings_.inputPath), settings_.inputEncoding, unused)) {
             scriptLines_.assign(script->lines.begin(), script->lines.end());
         }
     }

@@ -1,5 +1,7 @@
 #include "image/image_cache.h"
 
+#include <new>
+
 #include "image/dib.h"
 #include "image/jpeg_size.h"
 #include "image/parallel_work.h"
@@ -63,8 +65,9 @@ void ImageCache::Prefetch(const std::vector<ImageRequest>& requests) {
         DecodedImage image;
         try {
             image = DecodeImage(request.path, request.format);
-        } catch (...) {
-            // Asked for later, the file is decoded then and the failure meets its caller.
+        } catch (const std::bad_alloc&) {
+            // Memory ran short with many pictures decoded at once: asked for later, the
+            // picture is decoded alone, and a failure then meets its caller.
             return;
         }
         Keep({request.path.native(), request.format}, image);
@@ -81,6 +84,16 @@ DecodedImage ImageCache::Decoded(const fs::path& path, ImageFormat format) {
     const DecodedImage image = DecodeImage(path, format);
     Keep(key, image);
     return image;
+}
+
+std::optional<ImageFormat> ImageCache::LoadedFormat(const fs::path& path) const {
+    const std::lock_guard lock(mutex_);
+    for (const ImageFormat format : {ImageFormat::Png, ImageFormat::Bmp, ImageFormat::Jpeg}) {
+        const auto found = known_.find({path.native(), format});
+        if (found != known_.end() && found->second.loaded)
+            return format;
+    }
+    return std::nullopt;
 }
 
 std::size_t ImageCache::DecodeCount() const {

@@ -50,6 +50,9 @@ class ImageCache {
     void Prefetch(const std::vector<ImageRequest>& requests);
     // The file as the decoder of the format sees it, decoded now unless it is known.
     DecodedImage Decoded(const fs::path& path, ImageFormat format);
+    // The format in which the file was decoded and loaded, nothing when it was not: the
+    // decoder chosen by the file's bytes, as the run saw them.
+    std::optional<ImageFormat> LoadedFormat(const fs::path& path) const;
     // How many times a file was decoded (each distinct file once).
     std::size_t DecodeCount() const;
 

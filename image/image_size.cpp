@@ -1,6 +1,7 @@
 #include "image/image_size.h"
 
 #include <array>
+#include <cstdio>
 #include <string_view>
 
 #include "image/image_cache.h"
@@ -9,39 +10,42 @@ namespace talvera {
 
 namespace {
 
-struct Decoder {
-    std::array<std::string_view, 2> markers;
+struct Signature {
+    std::string_view bytes;
     ImageFormat format;
 };
 
-// The first row whose marker occurs anywhere in the path (case-sensitive) decides, so a
-// folder named "x.png" sends every file inside it to the PNG decoder.
-constexpr std::array<Decoder, 3> kDecoders = {{
-    {{".png", ".PNG"}, ImageFormat::Png},
-    {{".bmp", ".BMP"}, ImageFormat::Bmp},
-    {{".jpg", ".JPG"}, ImageFormat::Jpeg},
+constexpr std::array<Signature, 3> kSignatures = {{
+    {"\x89PNG\r\n\x1a\n", ImageFormat::Png},
+    {"BM", ImageFormat::Bmp},
+    {"\xFF\xD8\xFF", ImageFormat::Jpeg},
 }};
 
-// Searches the path as the platform holds it; the markers are plain ASCII.
-bool PathContains(const fs::path& path, std::string_view marker) {
-    const fs::path::string_type needle(marker.begin(), marker.end());
-    return path.native().find(needle) != fs::path::string_type::npos;
-}
+constexpr std::size_t kLongestSignature = 8;
 
 }  // namespace
 
-std::optional<ImageFormat> ImageFormatOfPath(const fs::path& path) {
-    for (const Decoder& decoder : kDecoders) {
-        for (std::string_view marker : decoder.markers) {
-            if (PathContains(path, marker))
-                return decoder.format;
-        }
+std::optional<ImageFormat> ImageFormatOfFile(const fs::path& path) {
+    // The files do not change during a run: a picture the run decoded keeps its decoder.
+    if (const ImageCache* cache = ActiveImageCache()) {
+        if (const std::optional<ImageFormat> format = cache->LoadedFormat(path))
+            return format;
+    }
+    const FileHandle file = OpenFile(path, FileAccess::Read);
+    if (file == nullptr)
+        return std::nullopt;
+    std::array<char, kLongestSignature> start{};
+    const std::size_t read = std::fread(start.data(), 1, start.size(), file.get());
+    const std::string_view head(start.data(), read);
+    for (const Signature& signature : kSignatures) {
+        if (head.starts_with(signature.bytes))
+            return signature.format;
     }
     return std::nullopt;
 }
 
 std::optional<ImageSize> GetImageSize(const fs::path& path) {
-    const std::optional<ImageFormat> format = ImageFormatOfPath(path);
+    const std::optional<ImageFormat> format = ImageFormatOfFile(path);
     if (!format)
         return std::nullopt;
     return DecodeThroughActiveCache(path, *format).Size();

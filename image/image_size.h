@@ -18,11 +18,14 @@ struct ImageSize {
     bool operator==(const ImageSize&) const = default;
 };
 
-// The decoder is chosen by substrings of the path (".png"/".PNG", ".bmp"/".BMP",
-// ".jpg"/".JPG", in that order). Nothing when no decoder fits or the file cannot be read.
-// Inside an image cache's scope the file is decoded once for the run.
+// The decoder is chosen by the file's first bytes (ImageFormatOfFile), whatever its name.
+// Nothing when no decoder fits or the file cannot be read. Inside an image cache's scope the
+// file is decoded once for the run.
 std::optional<ImageSize> GetImageSize(const fs::path& path);
-// The decoder that GetImageSize chooses for the path; nothing when no marker occurs.
-std::optional<ImageFormat> ImageFormatOfPath(const fs::path& path);
+// The decoder for a file, told by its first bytes: the PNG signature, "BM" of a bitmap, the
+// start-of-image marker of a JPEG. The conversion and the check both choose by it, so that a
+// picture is measured alike whatever its extension ("x.jpeg", "x.Png"). Nothing for a file
+// that cannot be read or begins otherwise.
+std::optional<ImageFormat> ImageFormatOfFile(const fs::path& path);
 
 }  // namespace talvera

@@ -31,7 +31,7 @@ void PrintTo(const SizeCase& c, std::ostream* out) {
 
 class ImageSizeProbe : public ::testing::TestWithParam<SizeCase> {};
 
-TEST_P(ImageSizeProbe, ChoosesTheDecoderByThePath) {
+TEST_P(ImageSizeProbe, ChoosesTheDecoderByTheBytes) {
     const SizeCase& c = GetParam();
     TempFolder folder;
     const fs::path path = folder.Path() / c.pathName;
@@ -52,12 +52,14 @@ INSTANTIATE_TEST_SUITE_P(
                       SizeCase{"exif640.jpg", "camera.JPG", ImageSize{640, 480}},
                       SizeCase{"progressive.jpg", "p.jpg", ImageSize{320, 200}},
                       SizeCase{"cut_before_scan.jpg", "cut.jpg", kFailed},
-                      SizeCase{"rgb8.png", "a.JPG", kFailed},  // no start-of-image marker
-                      SizeCase{"bg640.bmp", "pics.png/bg.bmp", kFailed},  // the folder name decides
+                      // The first bytes decide, whatever the name or its folder.
+                      SizeCase{"rgb8.png", "a.JPG", ImageSize{3, 2}},
+                      SizeCase{"bg640.bmp", "pics.png/bg.bmp", ImageSize{640, 480}},
                       SizeCase{"bg640.png", "pics.bmp/bg.png", ImageSize{640, 480}},
-                      SizeCase{"bg640.png", "bg.gif", kFailed},
-                      SizeCase{"bg640.png", "bg.Png", kFailed},
-                      SizeCase{"bg640.jpg", "bg.jpeg", kFailed},
+                      SizeCase{"bg640.png", "bg.gif", ImageSize{640, 480}},
+                      SizeCase{"bg640.png", "bg.Png", ImageSize{640, 480}},
+                      SizeCase{"bg640.jpg", "bg.jpeg", ImageSize{640, 480}},
+                      SizeCase{"bg640.jpg", "bg", ImageSize{640, 480}},
                       SizeCase{"wrong_type.bmp", "ba.bmp", kFailed},
                       SizeCase{"wide16001.png", "wide.png", kFailed}));
 

@@ -6,6 +6,7 @@
 #include "base/file_system.h"
 #include "base/script_file_lookup.h"
 #include "image/image_cache.h"
+#include "image/image_size.h"
 
 namespace talvera {
 namespace {
@@ -41,27 +42,25 @@ CharacterImage ProbeJpeg(const fs::path& path) {
     return {jpeg.width, jpeg.height, std::string()};
 }
 
-}  // namespace
-
-std::optional<ImageFormat> CharacterImageFormat(std::string_view file) {
-    if (cp932::Contains(file, ".png") || cp932::Contains(file, ".PNG"))
-        return ImageFormat::Png;
-    if (cp932::Contains(file, ".bmp") || cp932::Contains(file, ".BMP"))
-        return ImageFormat::Bmp;
-    if (cp932::Contains(file, ".jpg") || cp932::Contains(file, ".JPG"))
-        return ImageFormat::Jpeg;
-    return std::nullopt;
+bool NamedAsBitmap(std::string_view file) {
+    return cp932::Contains(file, ".bmp") || cp932::Contains(file, ".BMP");
 }
 
+}  // namespace
+
 CharacterImage ProbeCharacterImage(std::string_view inputFolder, std::string_view file) {
-    const std::optional<ImageFormat> format = CharacterImageFormat(file);
-    if (!format)
-        return {};
     // The picture that the asset stage copied under this name: the file of another case
     // when none has the name as written.
     const ScriptFileMatch match = LookUpScriptFile(inputFolder, file);
     const fs::path path = ScriptFilePath(
         inputFolder, match.kind == ScriptFileMatch::Kind::OtherCase ? match.name : file);
+    const std::optional<ImageFormat> format = ImageFormatOfFile(path);
+    if (!format) {
+        // A bitmap that cannot be read is keyed still: the engine draws it, if at all, with
+        // no alpha channel.
+        return NamedAsBitmap(file) ? CharacterImage{.key = std::string(kKeyAdapt)}
+                                   : CharacterImage{};
+    }
     switch (*format) {
         case ImageFormat::Png:
             return ProbePng(path);

@@ -19,13 +19,9 @@ struct CharacterImage {
 };
 
 // The image file as the script names it, relative to the input folder ("\" is a
-// subfolder). The kind is told by ".png"/".PNG", then ".bmp"/".BMP", then ".jpg"/".JPG"
-// anywhere in the name; any other kind keeps the screen size and no key.
+// subfolder). The kind is told by the file's first bytes (ImageFormatOfFile), as the check
+// tells it; a file of any other kind, or none, keeps the screen size and no key.
 // Inside an image cache's scope each file is decoded once for the run.
 CharacterImage ProbeCharacterImage(std::string_view inputFolder, std::string_view file);
-
-// The decoder that ProbeCharacterImage uses for the file as the script names it; nothing
-// for a kind that keeps the screen size.
-std::optional<ImageFormat> CharacterImageFormat(std::string_view file);
 
 }  // namespace talvera

@@ -192,10 +192,12 @@ TEST(CharacterTranslators, PlaceCharactersOnLayers) {
           ".CharSet C bg640.jpg BOTTOM LEFT", ".CharSet D cut.jpg BOTTOM CENTER"},
          {Shown("1", "face.jpg", 440, 80), Shown("2", "face.JPG", 220, 40),
           Shown("3", "bg640.jpg", 0, 0), Shown("4", "cut.jpg", 0, 0)}},
-        {"other kinds fill the screen",
+        {"the bytes tell the kind, not the name; what is no picture fills the screen",
          keep,
-         {".CharSet A face.gif BOTTOM RIGHT", ".CharSet B face.jpeg MIDDLE CENTER"},
-         {Shown("1", "face.gif", 0, 0), Shown("2", "face.jpeg", 0, 0)}},
+         {".CharSet A face.gif BOTTOM RIGHT", ".CharSet B face.jpeg MIDDLE CENTER",
+          ".CharSet C none.gif BOTTOM RIGHT"},
+         {Shown("1", "face.gif", 440, 80), Shown("2", "face.jpeg", 220, 40),
+          Shown("3", "none.gif", 0, 0)}},
         {"fonts written again",
          [](testing::TranslatorFixture& f) {
              f.state.fontState = {true, "[face]", "", "", "[font color=0x000000]"};
