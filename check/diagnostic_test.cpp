@@ -36,7 +36,9 @@ TEST(Diagnostic, EveryRuleHasItsOwnKebabCaseCode) {
         EXPECT_EQ(rule.code.find_first_not_of("abcdefghijklmnopqrstuvwxyz-"),
                   std::string_view::npos)
             << rule.code;
-        EXPECT_EQ(InfoOf(rule.rule).code, rule.code);
+        // Written out, a finding names the code of its own rule.
+        const std::string written = FormatDiagnostic({"a.txt", 1, 0, rule.rule, "m"});
+        EXPECT_TRUE(written.ends_with(" [" + std::string(rule.code) + "]")) << written;
     }
 }
 
