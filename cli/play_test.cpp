@@ -273,9 +273,10 @@ TEST_F(PlayTest, FindsKirikiriZOnWindowsAndStartsItOnTheProject) {
         const auto result = Play(arguments);
         const std::string shown = std::string(c.name) + " by " + c.how + "\n" + result.err;
         EXPECT_EQ(result.exitStatus, c.exitStatus) << shown;
-        if (c.status != 0)
+        if (c.status != 0) {
             EXPECT_NE(result.err.find("the engine ended with status 3"), std::string::npos)
                 << shown;
+        }
         const fs::path recorded = engine.native() + L".arguments";
         ASSERT_TRUE(fs::exists(recorded)) << shown;
         // No font file on Windows, where the engine has the system's fonts.
