@@ -1,0 +1,100 @@
+// A game packed with `talvera-cli pack` and started by the packed engine program from its
+// data.xp3, as a player starts it: it must play both routes of the bundled example to the
+// title without a console error, and stand at every step where the unpacked project stands.
+//
+// The driver still runs the game (its display, clicks and the state dump): it starts a
+// small script in place of the engine, which packs the run's copy of the game (with the
+// driver's shim in it, so that the state dump works from inside the archive) and starts the
+// engine program of the packed folder on its data.xp3.
+#include "playtest/play_test.h"
+
+namespace talvera::playtest {
+namespace {
+
+const std::vector<std::string> kAllowed = {
+    // The rooftop plays town.mid: this engine has no MIDI (see demo_play_test.cpp).
+    R"(warning: BGM town\.mid を再生できません)",
+};
+
+// A text as one word of a POSIX shell.
+std::string ShellWord(const std::string& text) {
+    std::string word = "'";
+    for (char c : text)
+        word += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return word + "'";
+}
+
+// What a step of the play leaves for comparison: the place, the layers and the game
+// variables, without the example's random round count and the liking that grows with it.
+std::vector<std::string> Facts(const GameState& state) {
+    std::vector<std::string> facts;
+    for (const std::string& fact : state.RestoredFacts()) {
+        if (!fact.starts_with("f.回数=") && !fact.starts_with("f.好感度="))
+            facts.push_back(fact);
+    }
+    return facts;
+}
+
+class PackPlay : public PlayTest {
+  protected:
+    fs::path WritePackScript(const fs::path& engine) {
+        const fs::path script = temp_.Path() / "pack-and-start";
+        const fs::path packed = temp_.Path() / "packed";
+        testing::WriteFile(
+            script,
+            "#!/bin/bash\n"
+            "# Started as ENGINE -readencoding=... GAME: GAME is the last argument.\n"
+            "game=${@: -1}\n"
+            "rm -rf " +
+                ShellWord(packed.string()) + " && mkdir -p " + ShellWord(packed.string()) +
+                " || exit 1\n" + ShellWord(program_->Cli().string()) + " pack \"$game\" --output " +
+                ShellWord(packed.string()) + " --name game --engine " + ShellWord(engine.string()) +
+                " || exit 1\n" + "exec " + ShellWord((packed / "game" / "game").string()) +
+                " \"${@:1:$#-1}\" " + ShellWord((packed / "game" / "data.xp3").string()) + "\n");
+        fs::permissions(script, fs::perms::owner_all);
+        return script;
+    }
+
+    // Both routes of the example from the title back to the title, a state at each step.
+    std::vector<std::vector<std::string>> PlayBothRoutes() {
+        std::vector<std::vector<std::string>> steps;
+        steps.push_back(Facts(player_->WaitFor(player_->AtTitle())));
+        for (int choice = 0; choice < 2; ++choice) {
+            for (const char* text : {"春の風が", "「おはよう！", "ミサキが小さく手を振っている",
+                                     "「ねえ、放課後は", "ここで[[ヒント]をひとつ"})
+                steps.push_back(Facts(player_->ReachText(text)));
+            player_->ClickUntil(
+                player_->AtLine(player_->LineAfter("屋上へ行く", "[endselect][s]"), "the choice"));
+            steps.push_back(Facts(player_->Choose(
+                choice, choice == 0 ? "夕焼けが街を赤く染めている" : "静かな図書室で")));
+            steps.push_back(Facts(player_->ReachText("「また明日ね」")));
+            steps.push_back(Facts(player_->ReachText(choice == 0 ? "ふたりで並んで歩く帰り道"
+                                                                 : "ひとりで歩く帰り道")));
+            steps.push_back(Facts(player_->ClickUntil(player_->AtTitle())));
+        }
+        return steps;
+    }
+};
+
+TEST_P(PackPlay, TheDemoStartsFromItsArchiveAndPlaysAsTheUnpackedProject) {
+    const fs::path project = ConvertDemo();
+    Start(project);
+    const std::vector<std::vector<std::string>> unpacked = PlayBothRoutes();
+    ExpectNoErrorsBut(kAllowed);
+    session_->Stop();
+
+    Session().StartInPlaceOfTheEngine(WritePackScript(TheEngine().folder / "bin" / "krkrsdl2"));
+    Start(project);
+    const std::string console = session_->Console();
+    EXPECT_NE(console.find("data.xp3"), std::string::npos) << session_->ConsoleTail();
+    const std::vector<std::vector<std::string>> packed = PlayBothRoutes();
+    ASSERT_EQ(packed.size(), unpacked.size());
+    for (std::size_t step = 0; step < packed.size(); ++step)
+        EXPECT_EQ(packed[step], unpacked[step]) << "step " << step;
+    ExpectNoErrorsBut(kAllowed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kag, PackPlay, ::testing::ValuesIn(kKagSystems), KagSystemName);
+
+}  // namespace
+}  // namespace talvera::playtest
