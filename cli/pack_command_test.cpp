@@ -200,8 +200,10 @@ TEST_F(PackCommand, CopiesTheEngineNamedAfterTheGameWithThePluginsTheGameLinks) 
     ScopedEnvironment engine("TALVERA_ENGINE", folder.Path() / "linux" / "krkrsdl2");
     const auto linux = Run({"pack", "game_kr", "-o", "dist"});
     ASSERT_EQ(linux.exitStatus, 0) << linux.err;
+#ifdef _WIN32
+    EXPECT_EQ(ReadFile(Dist() / "game" / "game.exe"), "ELF engine");  // Windows programs end so
+#else
     EXPECT_EQ(ReadFile(Dist() / "game" / "game"), "ELF engine");
-#ifndef _WIN32
     EXPECT_NE(fs::status(Dist() / "game" / "game").permissions() & fs::perms::owner_exec,
               fs::perms::none);
 #endif
