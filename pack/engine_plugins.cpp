@@ -27,7 +27,7 @@ void AddLinkedPlugins(std::string_view text, std::vector<std::string>& plugins) 
 std::vector<std::string> LinkedPlugins(const std::vector<fs::path>& scripts) {
     std::vector<std::string> plugins;
     for (const fs::path& script : scripts) {
-        const std::string extension = script.extension().string();
+        const std::string extension = FsPathToUtf8(script.extension());
         if (extension != ".tjs" && extension != ".ks")
             continue;
         std::string text;

@@ -14,7 +14,8 @@ namespace talvera {
 
 namespace {
 
-// Folders at the project's top that the engine or Talvera fill while the game is played.
+// Folders and files at the project's top that the engine or Talvera fill while the game is
+// played.
 constexpr std::array<std::string_view, 1> kPlayFolders = {"savedata"};
 constexpr std::array<std::string_view, 1> kPlayFiles = {"talvera-play.log"};
 // Files the system puts into folders it shows, compared ignoring case.
@@ -41,15 +42,15 @@ bool Among(const std::array<std::string_view, N>& names, std::string_view name) 
 }  // namespace
 
 bool IsGameFile(const fs::path& relative) {
-    if (relative.empty() || Among(kPlayFolders, Lower(relative.begin()->string())))
+    if (relative.empty() || Among(kPlayFolders, Lower(FsPathToUtf8(*relative.begin()))))
         return false;
-    if (Among(kPlayFiles, Lower(relative.generic_string())))
+    if (!relative.has_parent_path() && Among(kPlayFiles, Lower(FsPathToUtf8(relative))))
         return false;
     for (const fs::path& part : relative) {
-        if (part.string().starts_with("."))
+        if (FsPathToUtf8(part).starts_with("."))
             return false;
     }
-    const std::string name = Lower(relative.filename().string());
+    const std::string name = Lower(FsPathToUtf8(relative.filename()));
     if (Among(kSystemFiles, name))
         return false;
     return std::none_of(kBackupEndings.begin(), kBackupEndings.end(),

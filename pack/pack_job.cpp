@@ -146,9 +146,10 @@ fs::path GameNameFor(const fs::path& project, const fs::path& name) {
 
 fs::path GameProgramName(const fs::path& gameName, const std::optional<fs::path>& engine) {
 #ifdef _WIN32
+    (void)engine;
     const bool windows = true;
 #else
-    std::string extension = engine ? engine->extension().string() : std::string(".exe");
+    std::string extension = engine ? FsPathToUtf8(engine->extension()) : std::string(".exe");
     for (char& c : extension)
         c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
     const bool windows = extension == ".exe";
