@@ -99,9 +99,9 @@ class ArgumentCheck {
           keyword_(context.script.Keyword(index)) {}
 
     void Run(const CommandRow& row) {
-        for (std::size_t k = 0; k < row.slots.size(); ++k)
-            CheckSlot(static_cast<int>(k + 1), row.slots[k]);
-        CheckExtra(static_cast<int>(row.slots.size()));
+        for (std::size_t k = 0; k < row.arguments.size(); ++k)
+            CheckSlot(static_cast<int>(k + 1), row.arguments[k]);
+        CheckExtra(static_cast<int>(row.arguments.size()));
         for (const EngineLimit& limit : kEngineLimits) {
             if (limit.command == row.id)
                 Add(limit.rule, cp932::Literal(limit.message) + PlayedEverywhereAdvice());

@@ -49,7 +49,7 @@ TEST(ArgumentRules, EveryCheckedRowHasItsArgumentsCounted) {
         if (row.argumentsChecked)
             expected.insert(lines.size());
         else
-            EXPECT_TRUE(row.slots.empty()) << row.keyword << " has slots that nothing checks";
+            EXPECT_TRUE(row.arguments.empty()) << row.keyword << " has slots that nothing checks";
     }
     EXPECT_EQ(LinesWith(lines, "extra-argument"), expected);
 }
@@ -57,14 +57,14 @@ TEST(ArgumentRules, EveryCheckedRowHasItsArgumentsCounted) {
 // Every slot that must not be empty says so when it is.
 TEST(ArgumentRules, EveryNeededSlotIsMissedWhenEmpty) {
     for (const CommandRow& row : CommandTable()) {
-        for (std::size_t k = 0; k < row.slots.size(); ++k) {
-            const ArgumentShape shape = row.slots[k].shape;
+        for (std::size_t k = 0; k < row.arguments.size(); ++k) {
+            const ArgumentShape shape = row.arguments[k].shape;
             if (shape != ArgumentShape::Needed && shape != ArgumentShape::File &&
                 shape != ArgumentShape::Counter) {
                 continue;
             }
             std::string line(row.keyword);
-            for (std::size_t other = 0; other < row.slots.size(); ++other)
+            for (std::size_t other = 0; other < row.arguments.size(); ++other)
                 line += other == k ? " \"\"" : " 1";
             EXPECT_EQ(LinesWith({"MORVA!NOVEL_SCR", line}, "empty-argument"),
                       std::set<std::size_t>{2})

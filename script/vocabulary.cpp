@@ -182,8 +182,8 @@ bool IsTime(ArgumentShape shape) {
 
 // The argument numbers that the slots give, written into the row once.
 void SettleArguments(CommandRow& row) {
-    for (std::size_t k = 0; k < row.slots.size(); ++k) {
-        const ArgumentSlot& slot = row.slots[k];
+    for (std::size_t k = 0; k < row.arguments.size(); ++k) {
+        const ArgumentSlot& slot = row.arguments[k];
         const int argument = static_cast<int>(k + 1);
         if (slot.shape == S::File && row.fileArgument == 0) {
             row.asset = slot.asset;

@@ -116,8 +116,9 @@ struct CommandRow {
     bool announcesItem;  // the status line shows the line before the translator runs
     bool endsPage;       // a new page starts before the line
     CommandRole role;
-    bool argumentsChecked;            // the check holds its arguments to the slots (markers: no)
-    std::vector<ArgumentSlot> slots;  // arguments 1, 2, ...
+    bool argumentsChecked;  // the check holds its arguments to the slots (markers: no)
+    // Arguments 1, 2, ... (not "slots": Qt defines that word as a macro).
+    std::vector<ArgumentSlot> arguments;
     // Taken from the slots when the table is made: 0 where the row has none.
     ScriptAsset asset = ScriptAsset::None;  // the kind of file its File slot names
     int fileArgument = 0;                   // where that file name stands

@@ -72,7 +72,7 @@ TEST(Vocabulary, EachFileKindIsNamedByOneRow) {
         EXPECT_EQ(named, 1) << static_cast<int>(asset);
         const CommandRow& row = FileCommandOf(asset);
         ASSERT_GT(row.fileArgument, 0) << row.keyword;
-        const ArgumentSlot& slot = row.slots[static_cast<std::size_t>(row.fileArgument - 1)];
+        const ArgumentSlot& slot = row.arguments[static_cast<std::size_t>(row.fileArgument - 1)];
         EXPECT_EQ(slot.shape, ArgumentShape::File) << row.keyword;
         EXPECT_EQ(slot.asset, asset) << row.keyword;
     }
