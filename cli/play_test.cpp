@@ -259,16 +259,19 @@ TEST_F(PlayTest, FindsKirikiriZOnWindowsAndStartsItOnTheProject) {
     };
     int round = 0;
     for (const Case& c : cases) {
-        // A folder with a Japanese name, as an engine's folder often is.
-        const fs::path engineFolder =
-            folder.Path() / fs::path(u8"吉里吉里") / std::to_string(round++);
+        // A folder with a Japanese name, as an engine's folder often is, where the path comes
+        // as UTF-16 (--engine); the PATH and TALVERA_ENGINE are read in the ANSI code page.
+        const bool given = std::string(c.how) == "--engine";
+        const fs::path engineFolder = folder.Path() /
+                                      (given ? fs::path(u8"吉里吉里") : fs::path("kirikiri")) /
+                                      std::to_string(round++);
         const fs::path engine = CopyStandInEngine(engineFolder, c.name, c.status);
         const testing::ScopedEnvironment path(
             "PATH", std::string(c.how) == "PATH" ? engineFolder : emptyPath);
         const testing::ScopedEnvironment variable(
             "TALVERA_ENGINE", std::string(c.how) == "TALVERA_ENGINE" ? engine : fs::path());
         std::vector<std::string> arguments = {"story_kr"};
-        if (std::string(c.how) == "--engine")
+        if (given)
             arguments.insert(arguments.end(), {"--engine", FsPathToUtf8(engine)});
         const auto result = Play(arguments);
         const std::string shown = std::string(c.name) + " by " + c.how + "\n" + result.err;
