@@ -113,18 +113,7 @@ std::string ShownPath(const fs::path& path) {
     } catch (const cp932::ConversionError&) {
     }
     const std::u8string u8 = path.u8string();
-    const std::string utf8(u8.begin(), u8.end());
-    std::string shown;
-    for (std::size_t pos = 0; pos < utf8.size();) {
-        const std::size_t length = utf8::StepLength(utf8, pos);
-        try {
-            shown += cp932::FromUtf8(std::string_view(utf8).substr(pos, length));
-        } catch (const cp932::ConversionError&) {
-            shown += '?';
-        }
-        pos += length;
-    }
-    return shown;
+    return utf8::ToCp932Lossy(std::string(u8.begin(), u8.end()));
 }
 
 }  // namespace talvera

@@ -1,5 +1,7 @@
 #include "base/utf8.h"
 
+#include "base/cp932.h"
+
 namespace talvera::utf8 {
 
 std::size_t CharacterLength(std::string_view text, std::size_t pos, char32_t* codePoint) {
@@ -47,6 +49,24 @@ std::size_t StepLength(std::string_view text, std::size_t pos, char32_t* codePoi
     if (codePoint != nullptr)
         *codePoint = static_cast<unsigned char>(text[pos]);
     return 1;
+}
+
+std::string ToCp932Lossy(std::string_view text) {
+    try {
+        return cp932::FromUtf8(text);
+    } catch (const cp932::ConversionError&) {
+    }
+    std::string converted;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t length = StepLength(text, pos);
+        try {
+            converted += cp932::FromUtf8(text.substr(pos, length));
+        } catch (const cp932::ConversionError&) {
+            converted += '?';
+        }
+        pos += length;
+    }
+    return converted;
 }
 
 }  // namespace talvera::utf8

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace talvera::utf8 {
@@ -15,5 +16,9 @@ std::size_t CharacterLength(std::string_view text, std::size_t pos, char32_t* co
 // The same, but a byte that starts no valid character counts as a character of one byte
 // (its own value as the code point): for walking text that may be broken.
 std::size_t StepLength(std::string_view text, std::size_t pos, char32_t* codePoint = nullptr);
+
+// The UTF-8 text in code page 932 as far as it goes: a character that code page 932 lacks,
+// or a broken byte, becomes "?". For names shown in messages, never for data.
+std::string ToCp932Lossy(std::string_view text);
 
 }  // namespace talvera::utf8

@@ -51,5 +51,11 @@ TEST(Utf8, StepsOverABrokenByteAsOneCharacter) {
     EXPECT_EQ(read, std::u32string({U'a', 0x82, 0xA0, U'あ'}));
 }
 
+TEST(Utf8, ToCodePage932MarksWhatItCannotHold) {
+    EXPECT_EQ(utf8::ToCp932Lossy("a\xE3\x81\x82"), "a\x82\xA0");             // あ
+    EXPECT_EQ(utf8::ToCp932Lossy("\xED\x95\x9C\xE3\x81\x82"), "?\x82\xA0");  // 한あ
+    EXPECT_EQ(utf8::ToCp932Lossy("x\xFFy"), "x?y");
+}
+
 }  // namespace
 }  // namespace talvera

@@ -7,6 +7,7 @@
 
 #include "base/cp932.h"
 #include "check/check_script.h"
+#include "cli/code_page_argument.h"
 #include "cli/script_input.h"
 #include "cli/terminal.h"
 #include "settings/scan.h"
@@ -76,7 +77,7 @@ int RunCheck(const CheckOptions& options) {
         // A settings file that cannot be read is reported by the check.
         LoadSettings(Utf8ToFsPath(*options.settings), settings, inventory);
         input.settingsFile = Utf8ToFsPath(*options.settings);
-        input.settingsShownName = FromArgument(*options.settings, "the settings file's path");
+        input.settingsShownName = FromArgument(*options.settings);
     }
     const CheckReport report = CheckScript(input);
     if (options.format == "json") {
@@ -103,9 +104,12 @@ Runner DefineCheck(CLI::App& app) {
         "tags and more. Writes nothing. Prints one diagnostic a line, "
         "FILE:LINE: error|warning|note: message [code], then a summary. Exit status 0 "
         "without errors, 1 with errors (--strict: or warnings), 64 on usage errors.");
-    app.add_option("SCRIPT", options->script, "the script")->required();
+    app.add_option("SCRIPT", options->script, "the script")
+        ->required()
+        ->check(InCodePage932("the script path"));
     app.add_option("--settings,-s", options->settings,
-                   "a settings file, applied after the scan as a conversion does");
+                   "a settings file, applied after the scan as a conversion does")
+        ->check(InCodePage932("the settings file's path"));
     app.add_option("--format,-f", options->format, "text (the default) or json")
         ->check(CLI::IsMember({"text", "json"}));
     app.add_flag("--strict", options->strict, "warnings count as errors for the exit status");

@@ -149,12 +149,7 @@ int RunCommand(const Command& command, const std::vector<std::string>& arguments
     } catch (const CLI::ParseError& error) {
         return ParseFailure(app, error, name);
     }
-    try {
-        return run();
-    } catch (const cp932::ConversionError& error) {
-        PrintNote(stderr, error.what());
-        return kExitUsage;
-    }
+    return run();
 }
 
 }  // namespace

@@ -52,6 +52,15 @@ TEST_F(TalveraCliTest, UsageErrorsSayWhatWasWrong) {
         {{"scan", "a.txt", "b.txt"}, "talvera-cli: scan: unexpected argument b.txt\n"},
         {{"convert", "x.txt", "-o", "out", "--encoding", "latin1"}, "latin1"},
         {{"convert", "x.txt", "-o", "out", "-v", "-q"}, "--quiet"},
+        // Paths that the project or its messages hold in Shift_JIS, refused before anything
+        // runs.
+        {{"convert", "한글.txt", "-o", "out"},
+         "the script path \"한글.txt\" holds characters that Shift_JIS (code page 932) cannot "
+         "hold; rename it or choose another"},
+        {{"convert", "x.txt", "-o", "출력"}, "the output folder \"출력\" holds characters"},
+        {{"check", "x.txt", "--settings", "설정.txt"},
+         "the settings file's path \"설정.txt\" holds characters"},
+        {{"scan", "한글.txt"}, "the script path \"한글.txt\" holds characters"},
     };
     for (const Case& c : cases) {
         const auto result = Run(c.arguments);

@@ -7,6 +7,7 @@
 
 #include "base/cp932.h"
 #include "base/template_folder.h"
+#include "cli/code_page_argument.h"
 #include "cli/script_input.h"
 #include "cli/terminal.h"
 #include "convert/conversion_job.h"
@@ -112,7 +113,7 @@ int RunConvert(const ConvertOptions& options) {
     ConversionSettings& settings = host.Settings();
     settings.inputEncoding = EncodingNamed(options.encoding);
     ChooseScript(settings, options.script);
-    settings.outputFolder = FromArgument(options.output, "the output folder");
+    settings.outputFolder = FromArgument(options.output);
     // A script that cannot be read is left to the conversion's input check, which says why.
     for (const std::string& note : ScanScript(host).notes)
         host.Warn(cp932::ToUtf8Lossy(note));
@@ -145,10 +146,13 @@ Runner DefineConvert(CLI::App& app) {
         "stdout; the error log (the corrections the conversion made) and a summary line go to "
         "stderr. Exit status 3 when the project is written but the check found errors "
         "that would stop or break the game in the engine.");
-    app.add_option("SCRIPT", options->script, "the script (.txt, Shift_JIS or UTF-8)")->required();
+    app.add_option("SCRIPT", options->script, "the script (.txt, Shift_JIS or UTF-8)")
+        ->required()
+        ->check(InCodePage932("the script path"));
     app.add_option("--output,-o", options->output,
                    "the folder in which the project folder is created")
         ->required()
+        ->check(InCodePage932("the output folder"))
         ->option_text("FOLDER");
     app.add_option("--settings,-s", options->settingsFile,
                    "a settings file to apply after the scan; relative paths in it are taken "

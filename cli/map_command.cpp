@@ -6,6 +6,7 @@
 #include <string>
 
 #include "check/script_text.h"
+#include "cli/code_page_argument.h"
 #include "cli/script_input.h"
 #include "cli/terminal.h"
 #include "settings/scan.h"
@@ -72,7 +73,9 @@ Runner DefineMap(CLI::App& app) {
         "(choice text and condition), the start and the endings marked, unreachable items, "
         "links that are never taken and missing targets in a warning colour. Laid out by "
         "Graphviz; the file's extension chooses the format.");
-    app.add_option("SCRIPT", options->script, "the script")->required();
+    app.add_option("SCRIPT", options->script, "the script")
+        ->required()
+        ->check(InCodePage932("the script path"));
     app.add_option("--settings,-s", options->settings,
                    "a settings file (start item, item captions), applied after the scan");
     app.add_option("--output,-o", options->output,

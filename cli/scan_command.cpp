@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/cp932.h"
+#include "cli/code_page_argument.h"
 #include "cli/script_input.h"
 #include "cli/terminal.h"
 
@@ -50,7 +51,9 @@ Runner DefineScan(CLI::App& app) {
         "  character NAME LAYER\n"
         "  counter NAME VARIABLE INITIAL する|しない\n"
         "  item NAME LABEL");
-    app.add_option("SCRIPT", options->script, "the script")->required();
+    app.add_option("SCRIPT", options->script, "the script")
+        ->required()
+        ->check(InCodePage932("the script path"));
     AddEncodingOption(app, options->encoding, "the script");
     return [options] {
         CliHost host(Answer::No, Verbosity::Quiet);

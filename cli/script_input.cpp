@@ -9,9 +9,8 @@
 namespace talvera::cli {
 
 void ChooseScript(ConversionSettings& settings, const std::string& utf8Script) {
-    settings.inputPath = FromArgument(utf8Script, "the script path");
-    settings.inputFileName =
-        FromArgument(FsPathToUtf8(Utf8ToFsPath(utf8Script).filename()), "the script's file name");
+    settings.inputPath = FromArgument(utf8Script);
+    settings.inputFileName = FromArgument(FsPathToUtf8(Utf8ToFsPath(utf8Script).filename()));
 }
 
 void AddEncodingOption(CLI::App& app, std::string& name, const std::string& files) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/cp932.h"
+#include "cli/code_page_argument.h"
 #include "cli/script_input.h"
 #include "cli/terminal.h"
 #include "settings/settings_file.h"
@@ -56,7 +57,8 @@ Runner DefineSettings(CLI::App& app) {
         "Write a settings file with the default options and, when SCRIPT is given, the "
         "inventory of the script, for editing in a text editor. The file is Shift_JIS; "
         "talvera-cli and the form also read it saved as UTF-8.");
-    app.add_option("SCRIPT", options->script, "the script to scan (optional)");
+    app.add_option("SCRIPT", options->script, "the script to scan (optional)")
+        ->check(InCodePage932("the script path"));
     app.add_option("--save", options->file, "the settings file to write; - writes to stdout")
         ->required()
         ->option_text("FILE");

@@ -45,14 +45,8 @@ void WriteBytes(std::FILE* stream, std::string_view bytes) {
     std::fflush(stream);
 }
 
-std::string FromArgument(std::string_view utf8, std::string_view what) {
-    try {
-        return cp932::FromUtf8(utf8);
-    } catch (const cp932::ConversionError&) {
-        throw cp932::ConversionError(std::string(what) + " \"" + std::string(utf8) +
-                                     "\" holds characters that Shift_JIS (code page 932) "
-                                     "cannot hold; rename it or choose another");
-    }
+std::string FromArgument(std::string_view utf8) {
+    return utf8::ToCp932Lossy(utf8);
 }
 
 namespace {

@@ -18,8 +18,9 @@ void PrintNote(std::FILE* stream, std::string_view utf8Text);
 // Writes bytes as they are (a settings file sent to standard output).
 void WriteBytes(std::FILE* stream, std::string_view bytes);
 
-// The UTF-8 text as code page 932; throws cp932::ConversionError naming what it is.
-std::string FromArgument(std::string_view utf8, std::string_view what);
+// An argument as code page 932. Arguments that must be code page 932 were checked when the
+// command line was parsed (InCodePage932); anything else has "?" for what it cannot hold.
+std::string FromArgument(std::string_view utf8);
 
 // Columns that a UTF-8 text takes on a terminal. Everything from U+1100 on counts as two
 // columns (kana, kanji, full-width forms, emoji), half-width katakana as one; so a text is
