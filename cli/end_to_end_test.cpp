@@ -3,6 +3,11 @@
 // (testdata/end-to-end/demo_first.ks).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "image/png.h"
 #include "testsupport/process.h"
 #include "testsupport/test_support.h"
 
@@ -58,14 +63,42 @@ TEST_F(DemoConversion, LogsNothing) {
         << result_->err;
 }
 
+// Each picture and sound the script names is the example's own file, byte for byte, in the
+// folder of its kind; the fill is a picture of the one colour the script gives.
 TEST_F(DemoConversion, CopiesEveryAssetUnderItsSettledName) {
-    const char* files[] = {"bgimage/classroom.png", "bgimage/sunset.png",
-                           "bgimage/logo.png",      "bgimage/title.png",
-                           "fgimage/misaki.png",    "bgm/theme.wav",
-                           "bgm/logo.wav",          "sound/chime.wav",
-                           "sound/theme.wav",       "fgimage/Talvera0xffc896.png"};
-    for (const char* file : files)
-        EXPECT_TRUE(fs::exists(Project() / file)) << file;
+    const struct {
+        const char* copy;
+        const char* source;
+    } assets[] = {
+        {"bgimage/classroom.png", "classroom.png"},
+        {"bgimage/sunset.png", "sunset.png"},
+        {"bgimage/logo.png", "logo.png"},
+        {"bgimage/title.png", "title.png"},
+        {"fgimage/misaki.png", "misaki.png"},
+        {"bgm/theme.wav", "theme.wav"},
+        {"bgm/logo.wav", "logo.wav"},
+        {"sound/chime.wav", "chime.wav"},
+        {"sound/theme.wav", "theme.wav"},
+    };
+    const fs::path example = testing::SourceFolder() / "examples" / "demo";
+    for (const auto& asset : assets) {
+        SCOPED_TRACE(asset.copy);
+        const std::string source = ReadFile(example / asset.source);
+        ASSERT_FALSE(source.empty());
+        EXPECT_TRUE(ReadFile(Project() / asset.copy) == source);
+    }
+
+    CPng fill;
+    std::string error;
+    ASSERT_TRUE(fill.Load(Project() / "fgimage" / "Talvera0xffc896.png", &error)) << error;
+    ASSERT_GT(fill.GetWidth(), 0);
+    ASSERT_GT(fill.GetHeight(), 0);
+    const std::vector<std::uint8_t>& pixels = fill.Pixels();
+    const std::uint8_t colour[] = {0x96, 0xc8, 0xff, 0xff};  // B, G, R, A
+    std::size_t others = 0;
+    for (std::size_t i = 0; i < pixels.size(); i += 4)
+        others += !std::equal(colour, colour + 4, pixels.begin() + static_cast<std::ptrdiff_t>(i));
+    EXPECT_EQ(others, 0u) << "pixels of another colour in the fill";
 }
 
 TEST_F(DemoConversion, RewritesTheEngineFiles) {

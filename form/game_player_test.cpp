@@ -50,7 +50,7 @@ class GamePlayerTest : public FormTest {
     // What the engine was given, once it has written it down.
     std::vector<std::string> ArgumentsOf(const fs::path& engine) {
         const fs::path written = engine.string() + ".arguments";
-        for (int i = 0; i < 100 && ReadFile(written).empty(); ++i)
+        for (int i = 0; i < 100 && testing::ReadFileIfAny(written).empty(); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         return SplitLines(ReadFile(written));
     }

@@ -1,6 +1,7 @@
 #include "form/inventory_editors.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QLineEdit>
 #include <QTest>
 
@@ -155,9 +156,28 @@ TEST_F(EditorTest, TheItemEditorStoresALabelAndCancelChangesNothing) {
     EXPECT_EQ(Cell("items", 1, 2), QString());
 }
 
+// Counts the double clicks that reach a widget.
+class DoubleClickCounter : public QObject {
+  public:
+    int count = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonDblClick)
+            ++count;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 TEST_F(EditorTest, ADoubleClickBelowTheRowsOpensNothing) {
     View().ShowTab(5);
+    auto* list = Find<ReportList>("items");
+    ASSERT_EQ(list->itemAt(QPoint(40, list->viewport()->height() - 4)), nullptr)
+        << "the list is too full to have room below its rows";
+    DoubleClickCounter clicks;
+    list->viewport()->installEventFilter(&clicks);
     EXPECT_FALSE(OpensABox([&] { DoubleClickEmptyArea("items"); }));
+    EXPECT_EQ(clicks.count, 1);                                   // the click came, and did nothing
+    EXPECT_TRUE(OpensABox([&] { DoubleClickRow("items", 0); }));  // where a row is, it opens
+    EXPECT_EQ(clicks.count, 2);
 }
 
 TEST_F(EditorTest, ScanningTheScriptAgainDiscardsTheEdits) {

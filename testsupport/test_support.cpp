@@ -1,5 +1,7 @@
 #include "testsupport/test_support.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <random>
@@ -49,14 +51,26 @@ std::string TempFolder::Text() const {
 
 std::string ReadFile(const fs::path& path) {
     std::string contents;
-    ReadWholeFile(path, contents);
+    if (!ReadWholeFile(path, contents))
+        ADD_FAILURE() << "cannot read " << FsPathToUtf8(path);
+    return contents;
+}
+
+std::string ReadFileIfAny(const fs::path& path) {
+    std::string contents;
+    if (fs::exists(path) && !ReadWholeFile(path, contents))
+        ADD_FAILURE() << "cannot read " << FsPathToUtf8(path);
     return contents;
 }
 
 void WriteFile(const fs::path& path, std::string_view bytes) {
-    fs::create_directories(path.parent_path());
+    std::error_code error;
+    fs::create_directories(path.parent_path(), error);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out)
+        ADD_FAILURE() << "cannot write " << FsPathToUtf8(path);
 }
 
 std::map<std::string, std::string> FolderSnapshot(const fs::path& folder) {

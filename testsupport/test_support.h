@@ -84,7 +84,11 @@ class TempFolder {
 };
 
 // Whole files as bytes.
+// The file's bytes; a file that cannot be read fails the test (and gives "").
 std::string ReadFile(const fs::path& path);
+// The same for a file that may rightly be missing: "" then, and no failure.
+std::string ReadFileIfAny(const fs::path& path);
+// Writes the bytes, making the folders above; a file that cannot be written fails the test.
 void WriteFile(const fs::path& path, std::string_view bytes);
 
 // Every file, folder and symbolic link under the folder by its path relative to it ("/"
