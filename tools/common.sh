@@ -8,15 +8,16 @@ TALVERA_BUILD=${TALVERA_BUILD:-$TALVERA_ROOT/build}
 # check's JSON report), GoogleTest,
 # fontconfig (a font for games played on Linux), Qt 6
 # with its Japanese translations and a Japanese font for the form, help2man for the manual
-# page, what `cpack -G DEB` calls (dpkg-shlibdeps, file), Graphviz (the story map), and
-# clang-format for tools/check-format.
+# page, what `cpack -G DEB` calls (dpkg-shlibdeps, file), Graphviz (the story map),
+# clang-format for tools/check-format, and libzip for `pack --zip` (Debian's CMake files of
+# libzip refuse to configure without its three tools, zipcmp, zipmerge and ziptool).
 TALVERA_PACKAGES=(
   g++ cmake ninja-build pkg-config clang-format
   libpng-dev libfmt-dev libcli11-dev nlohmann-json3-dev libgtest-dev libfontconfig-dev
   qt6-base-dev libgl-dev qt6-translations-l10n fonts-ipafont-gothic
   help2man dpkg-dev file
   libgraphviz-dev
-  libzip-dev
+  libzip-dev zipcmp zipmerge ziptool
 )
 
 # The Windows cross build and its tests under Wine (tools/windows/test-wine.sh): MinGW-w64,
