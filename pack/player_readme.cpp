@@ -1,5 +1,9 @@
 #include "pack/player_readme.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "base/cp932.h"
 #include "base/file_system.h"
 
