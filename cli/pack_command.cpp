@@ -1,6 +1,5 @@
 #include "cli/pack_command.h"
 
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -60,8 +59,7 @@ class PackCliHost final : public PackHost {
 std::optional<fs::path> EngineFor(const PackOptions& options) {
     if (options.engine)
         return Utf8ToFsPath(*options.engine);
-    const char* path = std::getenv("PATH");
-    return FindEngine(std::nullopt, std::getenv("TALVERA_ENGINE"), path != nullptr ? path : "");
+    return FindEngineFromEnvironment(std::nullopt);
 }
 
 int RunPack(const PackOptions& options) {

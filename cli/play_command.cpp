@@ -33,9 +33,8 @@ std::optional<std::string> ProjectProblem(const fs::path& project) {
     return std::nullopt;
 }
 
-const char* Environment(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr && *value != '\0' ? value : nullptr;
+bool IsSet(const char* name) {
+    return !EnvironmentPath(name).empty();
 }
 
 // The engine's console (its log and the trace of the scenario) goes into this file of the
@@ -50,7 +49,7 @@ bool HasDisplay() {
 #ifdef _WIN32
     return true;
 #else
-    return Environment("DISPLAY") != nullptr || Environment("WAYLAND_DISPLAY") != nullptr;
+    return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY");
 #endif
 }
 
@@ -75,10 +74,9 @@ void ReportConsoleErrors(const fs::path& log) {
 }
 
 std::string NoEngineMessage(const std::optional<std::string>& engine) {
-    const std::string named = engine ? "the engine " + *engine + " is no program"
-                              : Environment("TALVERA_ENGINE") != nullptr
-                                  ? "TALVERA_ENGINE names no program"
-                                  : "no Kirikiri engine found on the PATH";
+    const std::string named = engine                    ? "the engine " + *engine + " is no program"
+                              : IsSet("TALVERA_ENGINE") ? "TALVERA_ENGINE names no program"
+                                                        : "no Kirikiri engine found on the PATH";
     return named + "; give one with --engine PATH or in TALVERA_ENGINE. " +
            std::string(EngineDownloadAdvice());
 }
@@ -89,10 +87,8 @@ int RunPlay(const std::string& project, const std::optional<std::string>& engine
         PrintNote(stderr, *problem);
         return kExitStoppedWithMessage;
     }
-    const char* pathVariable = std::getenv("PATH");
-    const std::optional<fs::path> found =
-        FindEngine(engine ? std::optional<fs::path>(Utf8ToFsPath(*engine)) : std::nullopt,
-                   std::getenv("TALVERA_ENGINE"), pathVariable != nullptr ? pathVariable : "");
+    const std::optional<fs::path> found = FindEngineFromEnvironment(
+        engine ? std::optional<fs::path>(Utf8ToFsPath(*engine)) : std::nullopt);
     if (!found) {
         PrintNote(stderr, NoEngineMessage(engine));
         return kExitStoppedWithMessage;

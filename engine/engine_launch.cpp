@@ -16,10 +16,10 @@ namespace talvera {
 namespace {
 
 #ifdef _WIN32
-constexpr char kPathListSeparator = ';';
+constexpr fs::path::value_type kPathListSeparator = L';';
 constexpr std::string_view kProgramSuffix = ".exe";
 #else
-constexpr char kPathListSeparator = ':';
+constexpr fs::path::value_type kPathListSeparator = ':';
 constexpr std::string_view kProgramSuffix = "";
 #endif
 
@@ -31,18 +31,18 @@ bool IsProgram(const fs::path& path) {
 #endif
 }
 
-std::optional<fs::path> SearchPath(std::string_view searchPath) {
+std::optional<fs::path> SearchPath(const FolderList& searchPath) {
     for (const std::string_view name : EngineProgramNames()) {
         std::size_t start = 0;
         while (start <= searchPath.size()) {
             const std::size_t end =
                 std::min(searchPath.find(kPathListSeparator, start), searchPath.size());
-            const std::string_view folder = searchPath.substr(start, end - start);
+            const FolderList folder = searchPath.substr(start, end - start);
             start = end + 1;
             if (folder.empty())
                 continue;
             const fs::path candidate =
-                fs::path(std::string(folder)) / (std::string(name) + std::string(kProgramSuffix));
+                fs::path(folder) / (std::string(name) + std::string(kProgramSuffix));
             if (IsProgram(candidate))
                 return candidate;
         }
@@ -70,14 +70,17 @@ std::span<const std::string_view> EngineProgramNames() {
 }
 
 std::optional<fs::path> FindEngine(const std::optional<fs::path>& given,
-                                   const char* environmentEngine, std::string_view searchPath) {
+                                   const fs::path& environmentEngine,
+                                   const FolderList& searchPath) {
     if (given)
         return IsProgram(*given) ? given : std::nullopt;
-    if (environmentEngine != nullptr && *environmentEngine != '\0') {
-        const fs::path named(environmentEngine);
-        return IsProgram(named) ? std::optional(named) : std::nullopt;
-    }
+    if (!environmentEngine.empty())
+        return IsProgram(environmentEngine) ? std::optional(environmentEngine) : std::nullopt;
     return SearchPath(searchPath);
+}
+
+std::optional<fs::path> FindEngineFromEnvironment(const std::optional<fs::path>& given) {
+    return FindEngine(given, EnvironmentPath("TALVERA_ENGINE"), EnvironmentPath("PATH").native());
 }
 
 ProjectState CheckProject(const fs::path& project) {

@@ -16,12 +16,19 @@ namespace talvera {
 // Kirikiri Z (64 and 32 bits), Kirikiri 2, Kirikiri SDL2 (Linux and other systems).
 std::span<const std::string_view> EngineProgramNames();
 
-// Where the engine comes from: the path the user gave, else the environment's
-// TALVERA_ENGINE, else the first Kirikiri program on the PATH (searchPath: the PATH's
-// folders, separated as the system separates them). Nothing when none is found; a given
-// path or TALVERA_ENGINE that names no file is not replaced by a search.
+// A list of folders as the system holds it (the PATH): UTF-16 on Windows, so that folders
+// with Japanese names are found whatever the ANSI code page; bytes elsewhere.
+using FolderList = fs::path::string_type;
+
+// Where the engine comes from: the path the user gave, else environmentEngine (the
+// environment's TALVERA_ENGINE; empty when unset), else the first Kirikiri program in
+// searchPath (the PATH's folders, separated as the system separates them). Nothing when none
+// is found; a given path or TALVERA_ENGINE that names no file is not replaced by a search.
 std::optional<fs::path> FindEngine(const std::optional<fs::path>& given,
-                                   const char* environmentEngine, std::string_view searchPath);
+                                   const fs::path& environmentEngine, const FolderList& searchPath);
+
+// FindEngine with this process's TALVERA_ENGINE and PATH.
+std::optional<fs::path> FindEngineFromEnvironment(const std::optional<fs::path>& given);
 
 enum class ProjectState {
     Playable,

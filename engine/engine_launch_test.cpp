@@ -17,11 +17,16 @@ using testing::WriteFile;
 
 #ifdef _WIN32
 constexpr const char* kSuffix = ".exe";
-constexpr char kListSeparator = ';';
+constexpr fs::path::value_type kListSeparator = L';';
 #else
 constexpr const char* kSuffix = "";
-constexpr char kListSeparator = ':';
+constexpr fs::path::value_type kListSeparator = ':';
 #endif
+
+// The folders as the PATH lists them, with an empty entry between them.
+FolderList ListOf(const fs::path& first, const fs::path& second) {
+    return first.native() + FolderList(2, kListSeparator) + second.native();
+}
 
 // A file that the system takes for a program.
 fs::path WriteProgram(const fs::path& folder, const std::string& name) {
@@ -35,7 +40,7 @@ struct EngineSearch : ::testing::Test {
     TempFolder temp;
     fs::path first = temp.Path() / "first";
     fs::path second = temp.Path() / "second";
-    std::string path = first.string() + kListSeparator + kListSeparator + second.string();
+    FolderList path = ListOf(first, second);
 
     EngineSearch() {
         fs::create_directories(first);
@@ -48,27 +53,43 @@ TEST_F(EngineSearch, TakesTheGivenEngineThenTheEnvironmentThenThePath) {
     const fs::path environment = WriteProgram(temp.Path(), "env-engine");
     const fs::path onPath = WriteProgram(second, "krkrsdl2");
 
-    EXPECT_EQ(FindEngine(given, environment.string().c_str(), path), given);
-    EXPECT_EQ(FindEngine(std::nullopt, environment.string().c_str(), path), environment);
-    EXPECT_EQ(FindEngine(std::nullopt, "", path), onPath);
-    EXPECT_EQ(FindEngine(std::nullopt, nullptr, path), onPath);
+    EXPECT_EQ(FindEngine(given, environment, path), given);
+    EXPECT_EQ(FindEngine(std::nullopt, environment, path), environment);
+    EXPECT_EQ(FindEngine(std::nullopt, fs::path(), path), onPath);
     // A name that leads nowhere is an error of its own, not a reason to look elsewhere.
-    EXPECT_EQ(FindEngine(temp.Path() / "missing", nullptr, path), std::nullopt);
-    EXPECT_EQ(FindEngine(std::nullopt, (temp.Path() / "missing").string().c_str(), path),
-              std::nullopt);
-    EXPECT_EQ(FindEngine(std::nullopt, nullptr, ""), std::nullopt);
+    EXPECT_EQ(FindEngine(temp.Path() / "missing", fs::path(), path), std::nullopt);
+    EXPECT_EQ(FindEngine(std::nullopt, temp.Path() / "missing", path), std::nullopt);
+    EXPECT_EQ(FindEngine(std::nullopt, fs::path(), {}), std::nullopt);
+}
+
+// The environment is read as the system holds it: on Windows a folder with a Japanese name
+// on the PATH is found whatever the ANSI code page, and so is TALVERA_ENGINE naming one.
+TEST_F(EngineSearch, ReadsThePathAndTalveraEngineFromTheEnvironment) {
+    const fs::path japanese = temp.Path() / fs::path(u8"吉里吉里 エンジン");
+    fs::create_directories(japanese);
+    const fs::path onPath = WriteProgram(japanese, "krkrz");
+    {
+        testing::ScopedEnvironment engine("TALVERA_ENGINE", fs::path());
+        testing::ScopedEnvironment list("PATH", fs::path(ListOf(first, japanese)));
+        EXPECT_EQ(FindEngineFromEnvironment(std::nullopt), onPath);
+    }
+    const fs::path named = WriteProgram(japanese, "my-engine");
+    testing::ScopedEnvironment engine("TALVERA_ENGINE", named);
+    testing::ScopedEnvironment list("PATH", fs::path(ListOf(first, second)));
+    EXPECT_EQ(FindEngineFromEnvironment(std::nullopt), named);
+    EXPECT_EQ(FindEngineFromEnvironment(onPath), onPath);
 }
 
 TEST_F(EngineSearch, PrefersKirikiriZAndSkipsWhatIsNoProgram) {
     WriteProgram(first, "krkrsdl2");
     const fs::path kirikiriZ = WriteProgram(second, "krkrz");
-    EXPECT_EQ(FindEngine(std::nullopt, nullptr, path), kirikiriZ);
+    EXPECT_EQ(FindEngine(std::nullopt, fs::path(), path), kirikiriZ);
 
     fs::create_directories(first / (std::string("krkrz64") + kSuffix));  // a folder
 #ifndef _WIN32
     WriteFile(first / "krkr", "not executable");
 #endif
-    EXPECT_EQ(FindEngine(std::nullopt, nullptr, path), kirikiriZ);
+    EXPECT_EQ(FindEngine(std::nullopt, fs::path(), path), kirikiriZ);
 }
 
 TEST(CheckProject, NeedsAStartupScriptAndTheKagSystem) {
