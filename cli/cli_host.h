@@ -29,9 +29,6 @@ class CliHost final : public JobHost {
     void AppendErrorLog(const std::string& text) override { errorLog_ += text; }
     bool AskYesNo(const std::string& text) override;
     void ShowMessage(const std::string& text) override { messages_.push_back(text); }
-    void SetConvertCommand(bool, const std::string&) override {}
-    void ShowTab(int) override {}
-    void Pause(int) override {}
     void ReportUnopenedFile(const std::string& path) override;
     void ReportMissingFile(const std::string&) override { ++missingFiles_; }
 

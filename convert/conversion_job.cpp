@@ -25,12 +25,10 @@ namespace talvera {
 
 namespace {
 
-constexpr int kStagePauseMilliseconds = 500;
-
 StageOutcome StartRun(ConversionRun& run) {
     run.host.WriteErrorLog({});
     run.errorLogTouched = false;
-    run.host.SetConvertCommand(false, SJIS("処理中"));
+    run.host.SetRunning(true);
     return StageOutcome::Continue;
 }
 
@@ -123,9 +121,9 @@ StageOutcome Complete(ConversionRun& run) {
     run.host.ShowMessage(SJIS("変換処理が終了しました。") + "\n" + SJIS("フォルダ「") +
                          run.settings.projectFolder + SJIS("」に出力しました。") +
                          FindingsLine(run.findings));
-    run.host.SetConvertCommand(true, SJIS("処理開始"));
+    run.host.SetRunning(false);
     if (run.errorLogTouched)
-        run.host.ShowTab(kErrorLogTab);
+        run.host.ShowErrorLog();
     return StageOutcome::Continue;
 }
 
@@ -188,7 +186,7 @@ JobOutcome ConversionJob::Run() {
             return run.stoppedQuietly ? JobOutcome::StoppedQuietly : JobOutcome::StoppedWithMessage;
         }
         if (stage.pauseAfter)
-            host_.Pause(kStagePauseMilliseconds);
+            host_.StageEnded();
     }
     return JobOutcome::Completed;
 }

@@ -68,10 +68,10 @@ TEST_F(ConversionJobTest, AMissingInputStopsWithItsMessageAndCreatesNothing) {
     EXPECT_EQ(RunJob(), JobOutcome::StoppedWithMessage);
     EXPECT_EQ(host.events,
               (std::vector<std::string>{
-                  "command:0:" + Sj("処理中"),
+                  "running:1",
                   "status:" + Sj("入力ファイルのチェック中です…。"),
                   "message:" + Sj("入力ファイル「/nowhere/物語.txt」が見つかりません。"),
-                  "command:1:" + Sj("処理開始"),
+                  "running:0",
                   "status:",
               }));
     EXPECT_TRUE(fs::is_empty(root.Path() / "out"));
@@ -135,15 +135,15 @@ TEST_F(ConversionJobTest, ACompletedRunPausesAfterEachStageAndReports) {
     host.errorLog = "left from the last run";
     EXPECT_EQ(RunJob(), JobOutcome::Completed);
     EXPECT_EQ(host.errorLog, "");
-    EXPECT_EQ(host.EventsOf("pause:"), std::vector<std::string>(12, "500"));
+    EXPECT_EQ(std::count(host.events.begin(), host.events.end(), "stage-ended"), 12);
     const std::string project = FromFsPath(Project());
     ASSERT_GE(host.events.size(), 3u);
     EXPECT_EQ(host.events[host.events.size() - 3], "status:");
     EXPECT_EQ(host.events[host.events.size() - 2], "message:" + Sj("変換処理が終了しました。") +
                                                        "\n" + Sj("フォルダ「") + project +
                                                        Sj("」に出力しました。"));
-    EXPECT_EQ(host.events.back(), "command:1:" + Sj("処理開始"));
-    EXPECT_TRUE(host.EventsOf("tab:").empty());
+    EXPECT_EQ(host.events.back(), "running:0");
+    EXPECT_TRUE(host.EventsOf("errorlog").empty());
     EXPECT_TRUE(fs::exists(Project() / "scenario" / "first.ks"));
     EXPECT_EQ(findings.corrections + findings.errors + findings.warnings, 0u);
 }
@@ -155,7 +155,7 @@ TEST_F(ConversionJobTest, RenamedCountersAreReportedAndTheErrorLogShown) {
     EXPECT_EQ(RunJob(), JobOutcome::Completed);
     EXPECT_EQ(host.errorLog, Sj("修正：変数名(x-1)を(x_dec_1)に変換しました") + "\r\n");
     ASSERT_FALSE(host.events.empty());
-    EXPECT_EQ(host.events.back(), "tab:7");  // after the completion message
+    EXPECT_EQ(host.events.back(), "errorlog");  // after the completion message
 }
 
 // The check's errors and warnings follow the conversion's own corrections, and the completion
@@ -187,7 +187,7 @@ TEST_F(ConversionJobTest, TheChecksFindingsFollowTheLinesOfTheConversionItself) 
                                        Sj("2件のエラーと1件の警告があります。ｴﾗｰﾛｸﾞを確認して"
                                           "ください。")});
     ASSERT_FALSE(host.events.empty());
-    EXPECT_EQ(host.events.back(), "tab:7");
+    EXPECT_EQ(host.events.back(), "errorlog");
 }
 
 TEST_F(ConversionJobTest, AFileThatCannotBeOpenedStopsQuietly) {
@@ -199,7 +199,7 @@ TEST_F(ConversionJobTest, AFileThatCannotBeOpenedStopsQuietly) {
     ASSERT_EQ(unopened.size(), 1u);
     EXPECT_NE(unopened[0].find("hed0.sys"), std::string::npos);
     ASSERT_GE(host.events.size(), 2u);
-    EXPECT_EQ(host.events[host.events.size() - 2], "command:1:" + Sj("処理開始"));
+    EXPECT_EQ(host.events[host.events.size() - 2], "running:0");
     EXPECT_EQ(host.events.back(), "status:");
 }
 

@@ -30,7 +30,7 @@ void ConversionRun::AppendFindingsToErrorLog(const std::string& text, std::size_
 StageOutcome ConversionRun::StopQuietly(const fs::path& unopenedFile) {
     const std::u8string name = unopenedFile.u8string();
     host.ReportUnopenedFile(std::string(name.begin(), name.end()));
-    host.SetConvertCommand(true, SJIS("処理開始"));
+    host.SetRunning(false);
     host.SetStatus({});
     stoppedQuietly = true;
     return StageOutcome::Stopped;

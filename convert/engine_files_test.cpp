@@ -180,7 +180,7 @@ TEST_F(RewriteEngineConfigTest, StopsQuietlyWithoutTouchingTheWorkingFileWhenCon
     EXPECT_EQ(RewriteEngineConfig(fixture.run), StageOutcome::Stopped);
     EXPECT_TRUE(fixture.run.stoppedQuietly);
     EXPECT_FALSE(fs::exists(fixture.ProjectFile("system/Config.tjs")));
-    EXPECT_EQ(fixture.host.EventsOf("command:"), std::vector<std::string>{"1:" + Sj("処理開始")});
+    EXPECT_EQ(fixture.host.EventsOf("running:"), std::vector<std::string>{"0"});
 }
 
 TEST_F(RewriteEngineConfigTest, StopsQuietlyAndKeepsConfigWhenNoWorkingCopyCanBeMade) {

@@ -160,7 +160,7 @@ class FaultTest : public ::testing::Test {
     // A run ends with the convert command enabled again and an empty status line.
     void ExpectEndedCleanly() const {
         ASSERT_GE(host.events.size(), 2u);
-        EXPECT_EQ(host.events[host.events.size() - 2], "command:1:" + Sj("処理開始"));
+        EXPECT_EQ(host.events[host.events.size() - 2], "running:0");
         EXPECT_EQ(host.events.back(), "status:");
     }
 

@@ -3,13 +3,11 @@
 #include <chrono>
 #include <thread>
 
-#include "base/cp932.h"
-
 namespace talvera {
 
 void JobHost::EndRun(const std::string& message) {
     ShowMessage(message);
-    SetConvertCommand(true, SJIS("処理開始"));
+    SetRunning(false);
     SetStatus({});
 }
 

@@ -8,10 +8,6 @@
 
 namespace talvera {
 
-// The form's tab that shows the error log, where a run that logged anything ends. The form
-// lays out its tabs in form/tab_pages.cpp and holds that table to this index.
-inline constexpr int kErrorLogTab = 7;
-
 class JobHost {
   public:
     virtual ~JobHost() = default;
@@ -30,12 +26,13 @@ class JobHost {
     virtual bool AskYesNo(const std::string& text) = 0;
     // Message box with OK only, captioned with the application name.
     virtual void ShowMessage(const std::string& text) = 0;
-    virtual void SetConvertCommand(bool enabled, const std::string& caption) = 0;
-    // Selects a tab of the form (kErrorLogTab is the error log).
-    virtual void ShowTab(int index) = 0;
-    // The pause after a stage, so that a person can read the status line. The form waits;
-    // the command line and tests need not.
-    virtual void Pause(int milliseconds) = 0;
+    // A run begins (true) or ends (false); the form shuts its convert command meanwhile.
+    virtual void SetRunning(bool /*running*/) {}
+    // A run that logged anything ends here: the form shows its error-log tab.
+    virtual void ShowErrorLog() {}
+    // A stage whose status text a person may want to read has ended: the form waits a
+    // moment; the command line and tests go on.
+    virtual void StageEnded() {}
     // Told before a quiet stop which file could not be opened (the form says nothing).
     virtual void ReportUnopenedFile(const std::string& /*path*/) {}
     // Told of every image or sound, named as the error log names it, that was not copied

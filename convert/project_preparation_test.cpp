@@ -70,7 +70,7 @@ TEST_F(PreparationTest, AMissingInputScriptStopsBeforeAnythingIsTouched) {
     EXPECT_EQ(host.EventsOf("message:"),
               std::vector<std::string>{Sj("入力ファイル「") + temp.Text() + "missing.txt" +
                                        Sj("」が見つかりません。")});
-    EXPECT_EQ(host.EventsOf("command:"), std::vector<std::string>{"1:" + Sj("処理開始")});
+    EXPECT_EQ(host.EventsOf("running:"), std::vector<std::string>{"0"});
     EXPECT_TRUE(host.settings.projectFolder.empty());
 }
 

@@ -28,7 +28,10 @@ struct TabPage {
     QWidget* (*build)(SettingsBinder& binder, FormParts& parts);
 };
 
-// The tab at kErrorLogTab (convert/job_host.h) is the error log.
+// The tab that shows the error log, where a run that logged anything ends.
+inline constexpr int kErrorLogTab = 7;
+
+// The tab at kErrorLogTab is the error log.
 std::span<const TabPage> TabPages();
 
 }  // namespace talvera

@@ -181,17 +181,27 @@ void CTalveraView::ShowMessage(const std::string& text) {
     dialogs_.ShowMessage(this, ToQt(text));
 }
 
-void CTalveraView::SetConvertCommand(bool enabled, const std::string& caption) {
-    convert_->setEnabled(enabled);
-    convert_->setText(ToQt(caption));
+// While a run goes on the convert button is shut and says so.
+void CTalveraView::SetRunning(bool running) {
+    convert_->setEnabled(!running);
+    convert_->setText(running ? Qs("処理中") : Qs("処理開始"));
     Repaint();
+}
+
+void CTalveraView::ShowErrorLog() {
+    ShowTab(kErrorLogTab);
+}
+
+// Half a second after each stage that changes the status line, for the user to read it.
+void CTalveraView::StageEnded() {
+    constexpr int kStagePauseMilliseconds = 500;
+    Pause(kStagePauseMilliseconds);
 }
 
 void CTalveraView::ShowTab(int index) {
     tabs_->setCurrentIndex(index);
 }
 
-// Waits while the status line stays painted; the user's input waits too.
 void CTalveraView::Pause(int milliseconds) {
     QElapsedTimer timer;
     timer.start();

@@ -39,9 +39,13 @@ class CTalveraView : public QWidget, public JobHost {
     void WriteErrorLog(const std::string& text) override;
     bool AskYesNo(const std::string& text) override;
     void ShowMessage(const std::string& text) override;
-    void SetConvertCommand(bool enabled, const std::string& caption) override;
-    void ShowTab(int index) override;
-    void Pause(int milliseconds) override;
+    void SetRunning(bool running) override;
+    void ShowErrorLog() override;
+    void StageEnded() override;
+
+    void ShowTab(int index);
+    // Waits while the status line stays painted; the user's input waits too.
+    void Pause(int milliseconds);
 
     QTabWidget* Tabs() const { return tabs_; }
     const std::string& ResourceFolder() const { return programFolder_; }

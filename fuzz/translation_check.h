@@ -34,9 +34,6 @@ class QuietHost final : public JobHost {
     void AppendErrorLog(const std::string& text) override { errorLog += text; }
     bool AskYesNo(const std::string&) override { return true; }
     void ShowMessage(const std::string&) override {}
-    void SetConvertCommand(bool, const std::string&) override {}
-    void ShowTab(int) override {}
-    void Pause(int) override {}
 };
 
 class NoWaits final : public Clock {

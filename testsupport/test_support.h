@@ -20,8 +20,8 @@ std::string Sj(std::string_view utf8);
 std::string U(std::string_view cp932Text);
 
 // A host that keeps every call in order as one line each, in code page 932:
-// "status:TEXT", "message:TEXT", "ask:TEXT", "command:1:CAPTION" (enabled 1 or 0),
-// "tab:N", "pause:MS", "unopened:PATH".
+// "status:TEXT", "message:TEXT", "ask:TEXT", "running:1" and "running:0", "errorlog",
+// "stage-ended", "unopened:PATH", "missing:PATH".
 class RecordingHost : public JobHost {
   public:
     ConversionSettings settings;
@@ -40,13 +40,11 @@ class RecordingHost : public JobHost {
         return answerYes;
     }
     void ShowMessage(const std::string& text) override { events.push_back("message:" + text); }
-    void SetConvertCommand(bool enabled, const std::string& caption) override {
-        events.push_back(std::string("command:") + (enabled ? "1:" : "0:") + caption);
+    void SetRunning(bool running) override {
+        events.push_back(running ? "running:1" : "running:0");
     }
-    void ShowTab(int index) override { events.push_back("tab:" + std::to_string(index)); }
-    void Pause(int milliseconds) override {
-        events.push_back("pause:" + std::to_string(milliseconds));
-    }
+    void ShowErrorLog() override { events.push_back("errorlog"); }
+    void StageEnded() override { events.push_back("stage-ended"); }
     void ReportUnopenedFile(const std::string& path) override {
         events.push_back("unopened:" + path);
     }
