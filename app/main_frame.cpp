@@ -26,7 +26,7 @@ struct MenuRow {
 
 const std::array<const char*, 2> kMenus = {"ﾌｧｲﾙ(&F)", "ﾍﾙﾌﾟ(&H)"};
 
-const std::array<MenuRow, 8> kMenuRows = {{
+const std::array<MenuRow, 9> kMenuRows = {{
     {0, "設定値の読込み(&O)...\tCtrl+O", "Talveraで設定した項目を読込みます", "Ctrl+O",
      &CMainFrame::OnLoadSettings},
     {0, "設定値の保存(&S)\tCtrl+S", "Talveraで設定した項目を保存します", "Ctrl+S",
@@ -36,6 +36,8 @@ const std::array<MenuRow, 8> kMenuRows = {{
      nullptr, &CMainFrame::OnImportKagSystem},
     {0, "ゲームの起動(&P)\tF5", "変換したゲームを吉里吉里のエンジンで起動します", "F5",
      &CMainFrame::OnPlayGame},
+    {0, "配布用ﾊﾟｯｹｰｼﾞの作成...", "変換したゲームを、ﾌﾟﾚｲﾔｰに配る形にまとめます", nullptr,
+     &CMainFrame::OnMakeGamePackage},
     {0, nullptr, nullptr, nullptr, nullptr},
     {0, "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)", "ｱﾌﾟﾘｹｰｼｮﾝを終了し、ﾌｧｲﾙの保存を指示", nullptr,
      &CMainFrame::OnAppExit},
@@ -93,6 +95,10 @@ void CMainFrame::OnImportKagSystem() {
 
 void CMainFrame::OnPlayGame() {
     view_->PlayGame();
+}
+
+void CMainFrame::OnMakeGamePackage() {
+    view_->MakeGamePackage();
 }
 
 // Nothing is ever unsaved in the window, so nothing is asked.

@@ -22,6 +22,7 @@ class CMainFrame : public QMainWindow {
     void OnSaveSettings();
     void OnImportKagSystem();
     void OnPlayGame();
+    void OnMakeGamePackage();
     void OnAppExit();
     void OnAppAbout();
 

@@ -2,7 +2,6 @@
 
 #include <QProcess>
 #include <QStringList>
-#include <cstdlib>
 
 #include "engine/engine_launch.h"
 #include "form/qt_text.h"
@@ -16,13 +15,6 @@ QString PathText(const fs::path& path) {
     return QString::fromStdU16String(path.u16string());
 }
 
-// The project of the last conversion, else the one the settings would make.
-fs::path ProjectOf(const ConversionSettings& settings) {
-    if (!settings.projectFolder.empty())
-        return ToFsPath(settings.projectFolder);
-    return ToFsPath(ProjectFolderPath(settings.outputFolder, settings.inputFileName));
-}
-
 #ifdef _WIN32
 const FileFilter kEngineFilter = {"プログラム (*.exe)", "*.exe", "exe"};
 #else
@@ -30,6 +22,12 @@ const FileFilter kEngineFilter = {"すべてのファイル (*)", "*", ""};
 #endif
 
 }  // namespace
+
+fs::path ProjectOf(const ConversionSettings& settings) {
+    if (!settings.projectFolder.empty())
+        return ToFsPath(settings.projectFolder);
+    return ToFsPath(ProjectFolderPath(settings.outputFolder, settings.inputFileName));
+}
 
 QString NoProjectMessage() {
     return Qs("変換したゲームが見つかりません。先に「変換開始」で変換してください。");
@@ -60,16 +58,14 @@ GamePlayer::GamePlayer(Dialogs& dialogs, QWidget* owner) : dialogs_(dialogs), ow
 std::optional<fs::path> GamePlayer::Engine() {
     if (pickedEngine_)
         return pickedEngine_;
-    const char* path = std::getenv("PATH");
-    if (std::optional<fs::path> found =
-            FindEngine(std::nullopt, std::getenv("TALVERA_ENGINE"), path ? path : ""))
+    if (std::optional<fs::path> found = FindEngineFromEnvironment(std::nullopt))
         return found;
     if (!dialogs_.AskYesNo(owner_, NoEngineQuestion()))
         return std::nullopt;
     const QString picked = dialogs_.OpenFile(owner_, kEngineFilter);
     if (picked.isEmpty())
         return std::nullopt;
-    pickedEngine_ = FindEngine(fs::path(picked.toStdU16String()), nullptr, "");
+    pickedEngine_ = FindEngine(fs::path(picked.toStdU16String()), fs::path(), {});
     return pickedEngine_;
 }
 

@@ -22,14 +22,20 @@ class GamePlayer {
     // in it, no engine: then the user may pick the engine's program).
     void Play(const ConversionSettings& settings);
 
-  private:
+    // The engine to use: the one the user picked while the form is open, else the one of the
+    // environment; when there is none the user is asked whether to pick one. Nothing when
+    // no engine was picked.
     std::optional<fs::path> Engine();
 
+  private:
     Dialogs& dialogs_;
     QWidget* owner_;
     // The engine the user picked, kept while the form is open.
     std::optional<fs::path> pickedEngine_;
 };
+
+// The project of the last conversion, else the one the settings would make.
+fs::path ProjectOf(const ConversionSettings& settings);
 
 // The texts the user reads.
 QString NoProjectMessage();

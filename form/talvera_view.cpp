@@ -49,7 +49,9 @@ CTalveraView::CTalveraView(Dialogs& dialogs, std::string programFolder, QWidget*
       programFolder_(std::move(programFolder)),
       binder_(settings_, dialogs, this),
       kagSystem_(dialogs, this, programFolder_),
-      gamePlayer_(dialogs, this) {
+      gamePlayer_(dialogs, this),
+      gamePacker_(dialogs, this, gamePlayer_,
+                  [this](const std::string& text) { SetStatus(text); }) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(BuildInputOutput());
     layout->addWidget(BuildTabs(), 1);
@@ -277,15 +279,26 @@ void CTalveraView::PlayGame() {
     gamePlayer_.Play(settings_);
 }
 
+void CTalveraView::MakeGamePackage() {
+    RunWithInputShut([this] { gamePacker_.Pack(settings_, checkPage_->Report().errors); });
+}
+
 void CTalveraView::Convert() {
+    RunWithInputShut([this] {
+        kagSystem_.WarnOnceIfMissing();
+        SystemClock clock;
+        ConversionJob(*this, programFolder_, clock).Run();
+    });
+}
+
+template <typename Job>
+void CTalveraView::RunWithInputShut(Job job) {
     if (running_)
         return;
     TakeTypedInputPath();
-    kagSystem_.WarnOnceIfMissing();
     running_ = true;
     SetInputEnabled(false);
-    SystemClock clock;
-    ConversionJob(*this, programFolder_, clock).Run();
+    job();
     SetInputEnabled(true);
     running_ = false;
 }

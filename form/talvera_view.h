@@ -8,6 +8,7 @@
 
 #include "convert/job_host.h"
 #include "form/dialogs.h"
+#include "form/game_packer.h"
 #include "form/game_player.h"
 #include "form/kag_system.h"
 #include "form/settings_binder.h"
@@ -59,6 +60,7 @@ class CTalveraView : public QWidget, public JobHost {
     void SaveSettingsFile();
     void ImportKagSystem();
     void PlayGame();
+    void MakeGamePackage();
     void Convert();
 
   private:
@@ -71,6 +73,9 @@ class CTalveraView : public QWidget, public JobHost {
     void ShowInventory();
     void TakeTypedInputPath();
     void SetInputEnabled(bool enabled);
+    // Runs a job that reads the settings with the form's input shut.
+    template <typename Job>
+    void RunWithInputShut(Job job);
     void Repaint();
 
     Dialogs& dialogs_;
@@ -80,6 +85,7 @@ class CTalveraView : public QWidget, public JobHost {
     SettingsBinder binder_;
     KagSystem kagSystem_;
     GamePlayer gamePlayer_;
+    GamePacker gamePacker_;
     // The input path that was last taken (picked, or typed and confirmed) and scanned.
     std::string takenInputPath_;
     FormParts parts_;
