@@ -141,58 +141,74 @@ class EveryCommandPlay : public PlayTest {
         EXPECT_EQ(title.Number("f.点数"), 0);
         EXPECT_EQ(title.Number("sf.持ち越し"), carried);
     }
+
+    // Every branch of the menu from the title, each back to the title: the carried-over
+    // counter goes from 5 to 11.
+    void PlayEveryBranch() {
+        GameState state = player_->WaitFor(player_->AtTitle());
+        ExpectRan({"[gl_crossfade filename=\"logo.png\""});
+        EXPECT_EQ(state.Number("sf.持ち越し"), 5);  // its first value, given once
+
+        // East: every transition rule, then the colour fills, to the good ending.
+        EXPECT_EQ(PlayToTheMenu().Number("sf.持ち越し"), 6);
+        state = player_->Choose(0, kTransitionPages[0]);
+        EXPECT_EQ(state.Label(), "*東の道");
+        for (std::size_t page = 0; page < kTransitionPages.size(); ++page) {
+            if (page > 0)
+                state = player_->ReachText(kTransitionPages[page]);
+            const char* background = page == 14 ? "sub_room3.png"
+                                     : page % 2 ? "room.png"
+                                                : "room2.png";
+            EXPECT_EQ(LayerOf(state, "fore.base").storage, background) << kTransitionPages[page];
+        }
+        for (const Fill& fill : kFills) {
+            state = player_->ReachText(fill.page);
+            const LayerFacts layer = LayerOf(state, "fore.layers[0]");
+            EXPECT_EQ(layer.storage, fill.storage) << fill.page;
+            EXPECT_EQ(layer.opacity, fill.opacity) << fill.page;
+        }
+        state = player_->ReachText("【良い終わり】");
+        EXPECT_EQ(state.Label(), "*良い終わり");
+        EXPECT_EQ(state.Number("f.点数"), 11);
+        EXPECT_EQ(LayerOf(state, "fore.layers[0]").storage, "Talvera透明");  // the fill went
+        ExpectShows(state, 1, "alice.png", 240, 240);
+        ExpectTitle(7);
+
+        // West: the characters, to the other ending.
+        PlayToTheMenu();
+        PlayTheWest(kLayersInOrder);
+        ExpectTitle(9);
+
+        // South: every sound command, and a story that runs out into the footer.
+        PlayToTheMenu();
+        EXPECT_EQ(player_->Choose(2, "【南1】").Label(), "*南の道");
+        EXPECT_EQ(player_->ReachText("【南2】").Number("sf.持ち越し"), 11);
+        ExpectTitle(11);
+        ExpectNoErrorsBut(kAllowed);
+    }
 };
 
 TEST_P(EveryCommandPlay, PlaysEveryBranchAndCarriesTheCounterIntoTheNextStart) {
     const fs::path project = ConvertFixture("every_command");
     Start(project);
-    GameState state = player_->WaitFor(player_->AtTitle());
-    ExpectRan({"[gl_crossfade filename=\"logo.png\""});
-    EXPECT_EQ(state.Number("sf.持ち越し"), 5);  // its first value, given once
-
-    // East: every transition rule, then the colour fills, to the good ending.
-    EXPECT_EQ(PlayToTheMenu().Number("sf.持ち越し"), 6);
-    state = player_->Choose(0, kTransitionPages[0]);
-    EXPECT_EQ(state.Label(), "*東の道");
-    for (std::size_t page = 0; page < kTransitionPages.size(); ++page) {
-        if (page > 0)
-            state = player_->ReachText(kTransitionPages[page]);
-        const char* background = page == 14 ? "sub_room3.png" : page % 2 ? "room.png" : "room2.png";
-        EXPECT_EQ(LayerOf(state, "fore.base").storage, background) << kTransitionPages[page];
-    }
-    for (const Fill& fill : kFills) {
-        state = player_->ReachText(fill.page);
-        const LayerFacts layer = LayerOf(state, "fore.layers[0]");
-        EXPECT_EQ(layer.storage, fill.storage) << fill.page;
-        EXPECT_EQ(layer.opacity, fill.opacity) << fill.page;
-    }
-    state = player_->ReachText("【良い終わり】");
-    EXPECT_EQ(state.Label(), "*良い終わり");
-    EXPECT_EQ(state.Number("f.点数"), 11);
-    EXPECT_EQ(LayerOf(state, "fore.layers[0]").storage, "Talvera透明");  // the fill went
-    ExpectShows(state, 1, "alice.png", 240, 240);
-    ExpectTitle(7);
-
-    // West: the characters, to the other ending.
-    PlayToTheMenu();
-    PlayTheWest(kLayersInOrder);
-    ExpectTitle(9);
-
-    // South: every sound command, and a story that runs out into the footer.
-    PlayToTheMenu();
-    EXPECT_EQ(player_->Choose(2, "【南1】").Label(), "*南の道");
-    EXPECT_EQ(player_->ReachText("【南2】").Number("sf.持ち越し"), 11);
-    ExpectTitle(11);
-    ExpectNoErrorsBut(kAllowed);
+    PlayEveryBranch();
 
     // A bookmark saves the system variables; the next start of the game finds the carried
     // counter where the last one left it.
     SaveBookmark();
     Start(project, /*keepSaves=*/true);
-    state = player_->WaitFor(player_->AtTitle());
+    const GameState state = player_->WaitFor(player_->AtTitle());
     EXPECT_EQ(state.Number("sf.持ち越し"), 11);
     EXPECT_EQ(state.Number("f.点数"), 0);
     ExpectNoErrorsBut(kAllowed);
+}
+
+// The game packed for players plays every branch alike from its data.xp3.
+TEST_P(EveryCommandPlay, PlaysEveryBranchFromItsPackedArchive) {
+    PlayPackedGames();
+    Start(ConvertFixture("every_command"));
+    EXPECT_NE(session_->Console().find("data.xp3"), std::string::npos) << session_->ConsoleTail();
+    PlayEveryBranch();
 }
 
 TEST_P(EveryCommandPlay, BoundLayersPutEachCharacterOnTheLayerOfItsName) {

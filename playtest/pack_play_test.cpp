@@ -1,11 +1,6 @@
 // A game packed with `talvera-cli pack` and started by the packed engine program from its
 // data.xp3, as a player starts it: it must play both routes of the bundled example to the
 // title without a console error, and stand at every step where the unpacked project stands.
-//
-// The driver still runs the game (its display, clicks and the state dump): it starts a
-// small script in place of the engine, which packs the run's copy of the game (with the
-// driver's shim in it, so that the state dump works from inside the archive) and starts the
-// engine program of the packed folder on its data.xp3.
 #include "playtest/play_test.h"
 
 namespace talvera::playtest {
@@ -15,14 +10,6 @@ const std::vector<std::string> kAllowed = {
     // The rooftop plays town.mid: this engine has no MIDI (see demo_play_test.cpp).
     R"(warning: BGM town\.mid を再生できません)",
 };
-
-// A text as one word of a POSIX shell.
-std::string ShellWord(const std::string& text) {
-    std::string word = "'";
-    for (char c : text)
-        word += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return word + "'";
-}
 
 // What a step of the play leaves for comparison: the place, the layers and the game
 // variables, without the example's random round count and the liking that grows with it.
@@ -37,24 +24,6 @@ std::vector<std::string> Facts(const GameState& state) {
 
 class PackPlay : public PlayTest {
   protected:
-    fs::path WritePackScript(const fs::path& engine) {
-        const fs::path script = temp_.Path() / "pack-and-start";
-        const fs::path packed = temp_.Path() / "packed";
-        testing::WriteFile(
-            script,
-            "#!/bin/bash\n"
-            "# Started as ENGINE -readencoding=... GAME: GAME is the last argument.\n"
-            "game=${@: -1}\n"
-            "rm -rf " +
-                ShellWord(packed.string()) + " && mkdir -p " + ShellWord(packed.string()) +
-                " || exit 1\n" + ShellWord(program_->Cli().string()) + " pack \"$game\" --output " +
-                ShellWord(packed.string()) + " --name game --engine " + ShellWord(engine.string()) +
-                " || exit 1\n" + "exec " + ShellWord((packed / "game" / "game").string()) +
-                " \"${@:1:$#-1}\" " + ShellWord((packed / "game" / "data.xp3").string()) + "\n");
-        fs::permissions(script, fs::perms::owner_all);
-        return script;
-    }
-
     // Both routes of the example from the title back to the title, a state at each step.
     std::vector<std::vector<std::string>> PlayBothRoutes() {
         std::vector<std::vector<std::string>> steps;
@@ -83,7 +52,7 @@ TEST_P(PackPlay, TheDemoStartsFromItsArchiveAndPlaysAsTheUnpackedProject) {
     ExpectNoErrorsBut(kAllowed);
     session_->Stop();
 
-    Session().StartInPlaceOfTheEngine(WritePackScript(TheEngine().folder / "bin" / "krkrsdl2"));
+    PlayPackedGames();
     Start(project);
     const std::string console = session_->Console();
     EXPECT_NE(console.find("data.xp3"), std::string::npos) << session_->ConsoleTail();

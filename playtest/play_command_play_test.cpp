@@ -22,14 +22,6 @@ const std::vector<std::string> kAllowed = {
     R"(warning: BGM town\.mid を再生できません)",
 };
 
-// A text as one word of a POSIX shell.
-std::string ShellWord(const std::string& text) {
-    std::string word = "'";
-    for (char c : text)
-        word += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return word + "'";
-}
-
 class PlayCommandPlay : public PlayTest {
   protected:
     // The script that the driver starts in place of the engine; options: of talvera-cli play.

@@ -45,6 +45,24 @@ Player& PlayTest::Start(const fs::path& project, bool keepSaves) {
     return *player_;
 }
 
+void PlayTest::PlayPackedGames() {
+    const fs::path engine = TheEngine().folder / "bin" / "krkrsdl2";
+    const fs::path script = temp_.Path() / "pack-and-start";
+    const std::string packed = ShellWord((temp_.Path() / "packed").string());
+    testing::WriteFile(script,
+                       "#!/bin/bash\n"
+                       "# Started as ENGINE -readencoding=... GAME: GAME is the last argument.\n"
+                       "game=${@: -1}\n"
+                       "rm -rf " +
+                           packed + " && mkdir -p " + packed + " || exit 1\n" +
+                           ShellWord(program_->Cli().string()) + " pack \"$game\" --output " +
+                           packed + " --name game --engine " + ShellWord(engine.string()) +
+                           " || exit 1\n" + "exec " + packed + "/game/game \"${@:1:$#-1}\" " +
+                           packed + "/game/data.xp3\n");
+    fs::permissions(script, fs::perms::owner_all);
+    Session().StartInPlaceOfTheEngine(script);
+}
+
 void PlayTest::ExpectNoErrorsBut(const std::vector<std::string>& allowed) const {
     ASSERT_TRUE(session_) << "no game was started";
     const std::vector<std::string> unexpected = session_->Errors(allowed);
@@ -116,6 +134,13 @@ LayerFacts LayerOf(const GameState& state, const std::string& name) {
     if (!layer)
         throw PlayError("the state dump has no layer " + name + ":\n" + state.Text());
     return *layer;
+}
+
+std::string ShellWord(const std::string& text) {
+    std::string word = "'";
+    for (char c : text)
+        word += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return word + "'";
 }
 
 std::string KagSystemName(const ::testing::TestParamInfo<KagSystem>& info) {

@@ -31,6 +31,13 @@ class PlayTest : public ::testing::TestWithParam<KagSystem> {
     // Starts the project in the engine; the player plays it.
     Player& Start(const fs::path& project, bool keepSaves = false);
 
+    // From the next Start on, the game is packed with "talvera-cli pack" and started as a
+    // player starts it: the packed folder's engine program on its data.xp3. The driver still
+    // runs the game (its display, clicks and the state dump): it starts a small script in
+    // place of the engine, which packs the run's copy of the game (with the driver's shim in
+    // it, so that the state dump works from inside the archive).
+    void PlayPackedGames();
+
     // Fails the test with every console error or warning that no pattern allows.
     void ExpectNoErrorsBut(const std::vector<std::string>& allowed) const;
 
@@ -61,6 +68,9 @@ class PlayTest : public ::testing::TestWithParam<KagSystem> {
 
 // The layer of the dump; throws PlayError, with the dump, when it has none of that name.
 LayerFacts LayerOf(const GameState& state, const std::string& name);
+
+// A text as one word of a POSIX shell.
+std::string ShellWord(const std::string& text);
 
 // Names the parameterized tests after the KAG system ("classic", "z").
 std::string KagSystemName(const ::testing::TestParamInfo<KagSystem>& info);
