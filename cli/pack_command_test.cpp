@@ -275,6 +275,7 @@ TEST_F(PackCommand, ListRefusesWhatIsNoGoodArchive) {
     EXPECT_EQ(missing.exitStatus, 1);
 }
 
+#ifdef TALVERA_HAVE_ZIP
 // The UTF-8 name of the first entry of a zip file and whether its UTF-8 flag is set.
 std::pair<std::string, bool> FirstZipName(const std::string& zip) {
     if (zip.size() < 30 || zip.compare(0, 4, "PK\x03\x04") != 0)
@@ -284,6 +285,7 @@ std::pair<std::string, bool> FirstZipName(const std::string& zip) {
                                                                   << 8;
     return {zip.substr(30, length), (flags & 0x800) != 0};
 }
+#endif
 
 TEST_F(PackCommand, ZipsTheGameFolderWithUtf8Names) {
     WriteProject(Game());
