@@ -10,6 +10,7 @@
 #include "cli/code_page_argument.h"
 #include "cli/script_input.h"
 #include "cli/terminal.h"
+#include "cli/translate.h"
 #include "settings/scan.h"
 #include "settings/script_inventory.h"
 #include "settings/settings_file.h"
@@ -23,10 +24,6 @@ using Json = nlohmann::ordered_json;
 // A line or column of 0 means "not known": null in JSON.
 Json NumberOrNull(std::size_t value) {
     return value == 0 ? Json(nullptr) : Json(value);
-}
-
-std::string Counted(std::size_t count, std::string_view word) {
-    return std::to_string(count) + " " + std::string(word) + (count == 1 ? "" : "s");
 }
 
 }  // namespace
@@ -85,9 +82,10 @@ int RunCheck(const CheckOptions& options) {
     } else {
         for (const Diagnostic& diagnostic : report.diagnostics)
             PrintLine(stdout, FormatDiagnostic(diagnostic));
-        PrintNote(stdout, "check: " + Counted(report.errors, "error") + ", " +
-                              Counted(report.warnings, "warning") + ", " +
-                              Counted(report.notes, "note"));
+        PrintNote(stdout, Tr("check: {0}, {1}, {2}",
+                             {TrCount("{0} error", "{0} errors", report.errors),
+                              TrCount("{0} warning", "{0} warnings", report.warnings),
+                              TrCount("{0} note", "{0} notes", report.notes)}));
     }
     return report.Fails(options.strict) ? kExitStoppedWithMessage : kExitCompleted;
 }
@@ -97,22 +95,22 @@ int RunCheck(const CheckOptions& options) {
 Runner DefineCheck(CLI::App& app) {
     auto options = std::make_shared<CheckOptions>();
     app.description(
-        "Check SCRIPT (and the settings file) for what would make the converted game stop "
-        "in the engine, behave otherwise than the script means, or lose what it holds: "
-        "missing pictures and sounds, links to items that do not exist, unreachable items, "
-        "conditions that never work, characters removed while not on screen, undefined "
-        "tags and more. Writes nothing. Prints one diagnostic a line, "
-        "FILE:LINE: error|warning|note: message [code], then a summary. Exit status 0 "
-        "without errors, 1 with errors (--strict: or warnings), 64 on usage errors.");
-    app.add_option("SCRIPT", options->script, "the script")
+        Tr("Check SCRIPT (and the settings file) for what would make the converted game stop "
+           "in the engine, behave otherwise than the script means, or lose what it holds: "
+           "missing pictures and sounds, links to items that do not exist, unreachable items, "
+           "conditions that never work, characters removed while not on screen, undefined "
+           "tags and more. Writes nothing. Prints one diagnostic a line, "
+           "FILE:LINE: error|warning|note: message [code], then a summary. Exit status 0 "
+           "without errors, 1 with errors (--strict: or warnings), 64 on usage errors."));
+    app.add_option("SCRIPT", options->script, Tr("the script"))
         ->required()
-        ->check(InCodePage932("the script path"));
+        ->check(InCodePage932(Tr("the script path")));
     app.add_option("--settings,-s", options->settings,
-                   "a settings file, applied after the scan as a conversion does")
-        ->check(InCodePage932("the settings file's path"));
-    app.add_option("--format,-f", options->format, "text (the default) or json")
+                   Tr("a settings file, applied after the scan as a conversion does"))
+        ->check(InCodePage932(Tr("the settings file's path")));
+    app.add_option("--format,-f", options->format, Tr("text (the default) or json"))
         ->check(CLI::IsMember({"text", "json"}));
-    app.add_flag("--strict", options->strict, "warnings count as errors for the exit status");
+    app.add_flag("--strict", options->strict, Tr("warnings count as errors for the exit status"));
     return [options] { return RunCheck(*options); };
 }
 

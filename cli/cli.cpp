@@ -11,24 +11,25 @@
 #include "cli/help_format.h"
 #include "cli/suggestion.h"
 #include "cli/terminal.h"
+#include "cli/translate.h"
 #include "talvera_version.h"
 
 namespace talvera::cli {
 
 namespace {
 
-constexpr const char* kUsage = "Usage: talvera-cli [--help] [--version] COMMAND [ARGUMENTS]";
+constexpr const char* kUsage = N_("Usage: talvera-cli [--help] [--version] COMMAND [ARGUMENTS]");
 
 constexpr const char* kDescription =
-    "Turns a novel-game script (\"MORVA!NOVEL_SCR\" format) into a Kirikiri/KAG3 game "
-    "project, the same conversion as the form program talvera.";
+    N_("Turns a novel-game script (\"MORVA!NOVEL_SCR\" format) into a Kirikiri/KAG3 game "
+       "project, the same conversion as the form program talvera.");
 
 constexpr const char* kAboutTexts =
-    "Scripts and settings files are read as Shift_JIS (code page 932), or as UTF-8 when "
-    "they were saved that way; everything written into the project is Shift_JIS. Texts on "
-    "the terminal are UTF-8. The template and the header and footer files are taken from "
-    "the folders \"template\" and \"system\" beside the program (or from your own template "
-    "folder, see 'template import-kag').";
+    N_("Scripts and settings files are read as Shift_JIS (code page 932), or as UTF-8 when "
+       "they were saved that way; everything written into the project is Shift_JIS. Texts on "
+       "the terminal are UTF-8. The template and the header and footer files are taken from "
+       "the folders \"template\" and \"system\" beside the program (or from your own template "
+       "folder, see 'template import-kag').");
 
 struct ExitStatusRow {
     int status;
@@ -36,40 +37,41 @@ struct ExitStatusRow {
 };
 
 constexpr ExitStatusRow kExitStatuses[] = {
-    {kExitCompleted, "the command completed"},
+    {kExitCompleted, N_("the command completed")},
     {kExitStoppedWithMessage,
-     "the conversion stopped with a message (printed on stderr), or a file named on the "
-     "command line could not be read or written"},
+     N_("the conversion stopped with a message (printed on stderr), or a file named on the "
+        "command line could not be read or written")},
     {kExitStoppedQuietly,
-     "the conversion stopped because a file could not be opened (named on stderr)"},
+     N_("the conversion stopped because a file could not be opened (named on stderr)")},
     {kExitCompletedWithErrors,
-     "convert: the conversion completed (the project is written), but found errors that "
-     "stop or break the game in the engine; with --strict also warnings or any other line "
-     "of its error log"},
-    {kExitUsage, "usage error"},
+     N_("convert: the conversion completed (the project is written), but found errors that "
+        "stop or break the game in the engine; with --strict also warnings or any other line "
+        "of its error log")},
+    {kExitUsage, N_("usage error")},
 };
 
 std::string TopLevelHelp() {
-    std::string help = std::string(kUsage) + "\n\n" + WrapText(kDescription) + "\nCommands:\n";
+    std::string help =
+        WrapText(Tr(kUsage)) + "\n" + WrapText(Tr(kDescription)) + "\n" + Tr("Commands:") + "\n";
     for (const Command& command : Commands())
-        help += HelpRow(command.name, command.summary, 14);
-    help += "\nOptions:\n";
-    help += HelpRow("-h, --help", "show this help; after a command, that command's help", 18);
-    help += HelpRow("-V, --version", "print the version", 18);
+        help += HelpRow(command.name, Tr(command.summary), 14);
+    help += "\n" + std::string(Tr("Options:")) + "\n";
+    help += HelpRow("-h, --help", Tr("show this help; after a command, that command's help"), 18);
+    help += HelpRow("-V, --version", Tr("print the version"), 18);
     help += "\n" +
-            WrapText(
-                "Run 'talvera-cli COMMAND --help' for the arguments and options of a "
-                "command.") +
-            "\n" + WrapText(kAboutTexts) + "\nExit status:\n";
+            WrapText(Tr("Run 'talvera-cli COMMAND --help' for the arguments and options of a "
+                        "command.")) +
+            "\n" + WrapText(Tr(kAboutTexts)) + "\n" + Tr("Exit status:") + "\n";
     for (const ExitStatusRow& row : kExitStatuses)
-        help += HelpRow(std::to_string(row.status), row.meaning, 8);
+        help += HelpRow(std::to_string(row.status), Tr(row.meaning), 8);
     return help;
 }
 
 int UsageError(const std::string& message, const std::string& helpFor = {}) {
     PrintNote(stderr, message);
-    std::fprintf(stderr, "Run 'talvera-cli %s--help' for help.\n",
-                 helpFor.empty() ? "" : (helpFor + " ").c_str());
+    const std::string line =
+        Tr("Run 'talvera-cli {0}--help' for help.", {helpFor.empty() ? "" : helpFor + " "}) + "\n";
+    std::fputs(line.c_str(), stderr);
     return kExitUsage;
 }
 
@@ -91,9 +93,9 @@ int UnknownCommand(const std::string& word) {
     std::vector<std::string_view> names;
     for (const Command& command : Commands())
         names.push_back(command.name);
-    std::string message = "unknown command '" + word + "'";
+    std::string message = Tr("unknown command '{0}'", {word});
     if (const auto closest = ClosestName(word, names))
-        message += " (did you mean '" + std::string(*closest) + "'?)";
+        message += Tr(" (did you mean '{0}'?)", {*closest});
     return UsageError(message);
 }
 
@@ -110,9 +112,9 @@ std::string UnknownOption(const CLI::App& app, const std::string& argument) {
             names.push_back("--" + name);
     }
     const std::vector<std::string_view> candidates(names.begin(), names.end());
-    std::string message = "unknown option " + argument;
+    std::string message = Tr("unknown option {0}", {argument});
     if (const auto closest = ClosestName(argument.substr(0, argument.find('=')), candidates))
-        message += " (did you mean '" + std::string(*closest) + "'?)";
+        message += Tr(" (did you mean '{0}'?)", {*closest});
     return message;
 }
 
@@ -125,7 +127,7 @@ int ParseFailure(const CLI::App& app, const CLI::ParseError& error, const std::s
         const std::string& argument = extras.front();
         return UsageError(command + ": " +
                               (IsOptionWord(argument) ? UnknownOption(app, argument)
-                                                      : "unexpected argument " + argument),
+                                                      : Tr("unexpected argument {0}", {argument})),
                           command);
     }
     if (const auto unknown = std::find_if(extras.begin(), extras.end(), IsOptionWord);
@@ -138,7 +140,7 @@ int RunCommand(const Command& command, const std::vector<std::string>& arguments
     const std::string name(command.name);
     CLI::App app("", "talvera-cli " + name);
     app.formatter(std::make_shared<HelpFormatter>());
-    app.set_help_flag("--help,-h", "show this help");
+    app.set_help_flag("--help,-h", Tr("show this help"));
     const Runner run = command.define(app);
     std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
     try {
@@ -155,9 +157,10 @@ int RunCommand(const Command& command, const std::vector<std::string>& arguments
 }  // namespace
 
 int Main(int argc, char** argv) {
+    StartTranslation();
     const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     if (arguments.empty())
-        return UsageError("a command is required: " + CommandNames());
+        return UsageError(Tr("a command is required: {0}", {CommandNames()}));
     const std::string& first = arguments.front();
     if (first == "--help" || first == "-h" || first == "help") {
         if (first == "help" && arguments.size() > 1) {
@@ -173,7 +176,7 @@ int Main(int argc, char** argv) {
         return kExitCompleted;
     }
     if (first.size() > 1 && first.starts_with('-'))
-        return UsageError("unknown option " + first);
+        return UsageError(Tr("unknown option {0}", {first}));
     const Command* command = CommandNamed(first);
     if (command == nullptr)
         return UnknownCommand(first);

@@ -5,6 +5,7 @@
 #include "base/cp932.h"
 #include "cli/conversion_stages.h"
 #include "cli/terminal.h"
+#include "cli/translate.h"
 
 namespace talvera::cli {
 
@@ -33,13 +34,13 @@ bool CliHost::AskYesNo(const std::string& text) {
         PrintLine(stderr, text);
     if (!asking) {
         if (verbosity_ != Verbosity::Quiet) {
-            PrintNote(stderr,
-                      answer_ == Answer::Yes ? "answered yes (--yes)" : "answered no (--no)");
+            PrintNote(stderr, answer_ == Answer::Yes ? Tr("answered yes (--yes)")
+                                                     : Tr("answered no (--no)"));
         }
         return answer_ == Answer::Yes;
     }
     if (!StandardInputIsTerminal()) {
-        PrintNote(stderr, "answered no (standard input is not a terminal; use --yes or --no)");
+        PrintNote(stderr, Tr("answered no (standard input is not a terminal; use --yes or --no)"));
         return false;
     }
     std::fputs("[y/N] ", stderr);
@@ -51,14 +52,14 @@ bool CliHost::AskYesNo(const std::string& text) {
 
 void CliHost::ReportUnopenedFile(const std::string& path) {
     EndProgress();
-    PrintNote(stderr, "stopped: cannot open " + path);
+    PrintNote(stderr, Tr("stopped: cannot open {0}", {path}));
 }
 
 void CliHost::Warn(const std::string& utf8Text) {
     if (verbosity_ == Verbosity::Quiet)
         return;
     EndProgress();
-    PrintNote(stderr, "warning: " + utf8Text);
+    PrintNote(stderr, Tr("warning: {0}", {utf8Text}));
 }
 
 void CliHost::EndProgress() {

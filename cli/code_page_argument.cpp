@@ -1,4 +1,5 @@
 #include "cli/code_page_argument.h"
+#include "cli/translate.h"
 
 #include "base/cp932.h"
 
@@ -10,9 +11,10 @@ CLI::Validator InCodePage932(const std::string& what) {
             cp932::FromUtf8(utf8);
             return {};
         } catch (const cp932::ConversionError&) {
-            return what + " \"" + utf8 +
-                   "\" holds characters that Shift_JIS (code page 932) cannot hold; rename it "
-                   "or choose another";
+            return Tr(
+                "{0} \"{1}\" holds characters that Shift_JIS (code page 932) cannot hold; "
+                "rename it or choose another",
+                {what, utf8});
         }
     };
     return CLI::Validator(check, "", "code page 932");

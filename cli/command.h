@@ -21,7 +21,7 @@ using Runner = std::function<int()>;
 
 struct Command {
     std::string_view name;
-    std::string_view summary;  // one line of the overview
+    const char* summary;  // one line of the overview, in English (N_): shown through Tr
     // Adds the command's description, positionals and options to its app and returns what
     // runs it. Arguments arrive as UTF-8.
     Runner (*define)(CLI::App& app);

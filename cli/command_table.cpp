@@ -10,20 +10,21 @@
 #include "cli/scan_command.h"
 #include "cli/settings_command.h"
 #include "cli/template_command.h"
+#include "cli/translate.h"
 
 namespace talvera::cli {
 
 std::span<const Command> Commands() {
     static constexpr std::array<Command, 8> kCommands = {{
-        {"check", "check a script for what would stop or mislead the game", DefineCheck},
-        {"convert", "convert a script into a Kirikiri/KAG3 project folder", DefineConvert},
-        {"map", "draw the story of a script as a graph (SVG, PNG, PDF or DOT)", DefineMap},
-        {"pack", "pack a converted project into a game for players (data.xp3 and the engine)",
+        {"check", N_("check a script for what would stop or mislead the game"), DefineCheck},
+        {"convert", N_("convert a script into a Kirikiri/KAG3 project folder"), DefineConvert},
+        {"map", N_("draw the story of a script as a graph (SVG, PNG, PDF or DOT)"), DefineMap},
+        {"pack", N_("pack a converted project into a game for players (data.xp3 and the engine)"),
          DefinePack},
-        {"play", "play a converted project in your Kirikiri engine", DefinePlay},
-        {"scan", "print the characters, counters and items of a script", DefineScan},
-        {"settings", "write a settings file to edit by hand", DefineSettings},
-        {"template", "manage the project template that conversions copy", DefineTemplate},
+        {"play", N_("play a converted project in your Kirikiri engine"), DefinePlay},
+        {"scan", N_("print the characters, counters and items of a script"), DefineScan},
+        {"settings", N_("write a settings file to edit by hand"), DefineSettings},
+        {"template", N_("manage the project template that conversions copy"), DefineTemplate},
     }};
     return kCommands;
 }

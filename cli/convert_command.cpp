@@ -10,6 +10,7 @@
 #include "cli/code_page_argument.h"
 #include "cli/script_input.h"
 #include "cli/terminal.h"
+#include "cli/translate.h"
 #include "convert/conversion_job.h"
 #include "engine/kag_import.h"
 #include "settings/settings_file.h"
@@ -39,9 +40,10 @@ void WarnWithoutEngineScripts(CliHost& host, const std::string& programFolder) {
     const fs::path folder = ToFsPath(TemplateFolderFor(programFolder));
     if (TemplateHasKagSystem(folder))
         return;
-    host.Warn("the template " + FsPathToUtf8(folder) +
-              " lacks the engine's KAG3 system scripts; the project will not start until they "
-              "are imported with: talvera-cli template import-kag FOLDER");
+    host.Warn(
+        Tr("the template {0} lacks the engine's KAG3 system scripts; the project will not "
+           "start until they are imported with: talvera-cli template import-kag FOLDER",
+           {FsPathToUtf8(folder)}));
 }
 
 // Applies the settings file after the scan. False when the run must not go on: the file
@@ -51,7 +53,7 @@ bool ApplySettingsFile(CliHost& host, const std::string& file) {
                                                    host.Inventory(), host.Settings().inputEncoding);
     host.EndProgress();
     if (!report.opened) {
-        PrintNote(stderr, "cannot open the settings file " + file);
+        PrintNote(stderr, Tr("cannot open the settings file {0}", {file}));
         return false;
     }
     if (!report.Applied()) {
@@ -75,15 +77,11 @@ int ExitStatusOf(JobOutcome outcome) {
     return kExitStoppedWithMessage;
 }
 
-std::string Counted(std::size_t count, const char* singular, const char* plural) {
-    return std::to_string(count) + " " + (count == 1 ? singular : plural);
-}
-
 void PrintErrorLog(const CliHost& host) {
     std::string log = host.ErrorLog();
     while (!log.empty() && (log.back() == '\n' || log.back() == '\r'))
         log.pop_back();
-    std::fputs("Error log:\n", stderr);
+    std::fputs((std::string(Tr("Error log:")) + "\n").c_str(), stderr);
     PrintLine(stderr, log);
 }
 
@@ -100,11 +98,15 @@ void ReportEnd(const CliHost& host, JobOutcome outcome, const RunFindings& findi
     if (!host.ErrorLog().empty() && (!quiet || logIsError))
         PrintErrorLog(host);
     if (completed && !quiet) {
-        PrintNote(stderr, Counted(findings.errors, "error", "errors") + ", " +
-                              Counted(findings.warnings, "warning", "warnings") + ", " +
-                              Counted(findings.corrections, "correction", "corrections") + ", " +
-                              Counted(static_cast<std::size_t>(host.MissingFiles()),
-                                      "file not found", "files not found"));
+        PrintNote(stderr,
+                  // TRANSLATORS: the summary of a conversion: errors, warnings, corrections
+                  // and files not found, each counted by the texts below.
+                  Tr("{0}, {1}, {2}, {3}",
+                     {TrCount("{0} error", "{0} errors", findings.errors),
+                      TrCount("{0} warning", "{0} warnings", findings.warnings),
+                      TrCount("{0} correction", "{0} corrections", findings.corrections),
+                      TrCount("{0} file not found", "{0} files not found",
+                              static_cast<std::size_t>(host.MissingFiles()))}));
     }
 }
 
@@ -139,41 +141,42 @@ int RunConvert(const ConvertOptions& options) {
 Runner DefineConvert(CLI::App& app) {
     auto options = std::make_shared<ConvertOptions>();
     app.description(
-        "Convert SCRIPT into a project folder inside FOLDER, named after the script up to its "
-        "first dot and ending in _kr. The script is scanned for its characters, counters and "
-        "items first, as the form's input picker does; --settings then applies a settings "
-        "file. On a terminal a progress line shows the stage; the final message goes to "
-        "stdout; the error log (the corrections the conversion made) and a summary line go to "
-        "stderr. Exit status 3 when the project is written but the check found errors "
-        "that would stop or break the game in the engine.");
-    app.add_option("SCRIPT", options->script, "the script (.txt, Shift_JIS or UTF-8)")
+        Tr("Convert SCRIPT into a project folder inside FOLDER, named after the script up to its "
+           "first dot and ending in _kr. The script is scanned for its characters, counters and "
+           "items first, as the form's input picker does; --settings then applies a settings "
+           "file. On a terminal a progress line shows the stage; the final message goes to "
+           "stdout; the error log (the corrections the conversion made) and a summary line go to "
+           "stderr. Exit status 3 when the project is written but the check found errors "
+           "that would stop or break the game in the engine."));
+    app.add_option("SCRIPT", options->script, Tr("the script (.txt, Shift_JIS or UTF-8)"))
         ->required()
-        ->check(InCodePage932("the script path"));
+        ->check(InCodePage932(Tr("the script path")));
     app.add_option("--output,-o", options->output,
-                   "the folder in which the project folder is created")
+                   Tr("the folder in which the project folder is created"))
         ->required()
-        ->check(InCodePage932("the output folder"))
+        ->check(InCodePage932(Tr("the output folder")))
         ->option_text("FOLDER");
     app.add_option("--settings,-s", options->settingsFile,
-                   "a settings file to apply after the scan; relative paths in it are taken "
-                   "from its own folder")
+                   Tr("a settings file to apply after the scan; relative paths in it are taken "
+                      "from its own folder"))
         ->option_text("FILE");
-    AddEncodingOption(app, options->encoding, "the script (and the settings file)");
-    CLI::Option* yes = app.add_flag("--yes,-y", options->yes,
-                                    "answer Yes to the question whether to delete an old project");
+    AddEncodingOption(app, options->encoding, Tr("the script (and the settings file)"));
+    CLI::Option* yes =
+        app.add_flag("--yes,-y", options->yes,
+                     Tr("answer Yes to the question whether to delete an old project"));
     CLI::Option* no = app.add_flag("--no,-n", options->no,
-                                   "answer No (without --yes or --no the question is asked on "
-                                   "the terminal, and answered No when standard input is not a "
-                                   "terminal)");
+                                   Tr("answer No (without --yes or --no the question is asked on "
+                                      "the terminal, and answered No when standard input is not a "
+                                      "terminal)"));
     yes->excludes(no);
     CLI::Option* verbose =
-        app.add_flag("--verbose,-v", options->verbose, "print every status text on a line");
+        app.add_flag("--verbose,-v", options->verbose, Tr("print every status text on a line"));
     CLI::Option* quiet = app.add_flag("--quiet,-q", options->quiet,
-                                      "print only errors (and the error log with --strict)");
+                                      Tr("print only errors (and the error log with --strict)"));
     verbose->excludes(quiet);
     app.add_flag("--strict", options->strict,
-                 "exit with status 3 also when the conversion found only warnings or made "
-                 "corrections (without it, status 3 means errors that stop or break the game)");
+                 Tr("exit with status 3 also when the conversion found only warnings or made "
+                    "corrections (without it, status 3 means errors that stop or break the game)"));
     return [options] { return RunConvert(*options); };
 }
 

@@ -9,6 +9,7 @@
 #include "cli/code_page_argument.h"
 #include "cli/script_input.h"
 #include "cli/terminal.h"
+#include "cli/translate.h"
 #include "settings/scan.h"
 #include "settings/settings_file.h"
 #include "storymap/map_format.h"
@@ -31,8 +32,9 @@ int RunMap(const MapOptions& options) {
 #ifndef TALVERA_HAVE_STORY_MAP
     (void)options;
     PrintNote(stderr,
-              "this build of talvera-cli has no story map: it was built without Graphviz "
-              "(use 'talvera-cli check' for the findings, or a build with Graphviz for the map)");
+              Tr("this build of talvera-cli has no story map: it was built without Graphviz "
+                 "(use 'talvera-cli check' for the findings, or a build with Graphviz for the "
+                 "map)"));
     return kExitStoppedWithMessage;
 #else
     ConversionSettings settings;
@@ -41,7 +43,7 @@ int RunMap(const MapOptions& options) {
     Scan(settings.inputPath, inventory, settings.startItem, [](const std::string&) {});
     if (options.settings &&
         !LoadSettings(Utf8ToFsPath(*options.settings), settings, inventory).opened) {
-        PrintNote(stderr, "cannot open the settings file " + *options.settings);
+        PrintNote(stderr, Tr("cannot open the settings file {0}", {*options.settings}));
         return kExitStoppedWithMessage;
     }
     Findings findings(settings.inputPath);
@@ -55,11 +57,12 @@ int RunMap(const MapOptions& options) {
     const StoryGraph story = BuildStoryGraph(script->lines, settings.startItem, inventory);
     const fs::path output = Utf8ToFsPath(options.output);
     if (!DrawStoryMap(story, settings.inputFileName, *MapFormatOf(output), output)) {
-        PrintNote(stderr, "cannot draw the map into " + options.output);
+        PrintNote(stderr, Tr("cannot draw the map into {0}", {options.output}));
         return kExitStoppedWithMessage;
     }
-    PrintNote(stderr, "drew " + std::to_string(story.items.size()) + " items and " +
-                          std::to_string(story.links.size()) + " links into " + options.output);
+    PrintNote(stderr, Tr("drew {0} items and {1} links into {2}",
+                         {std::to_string(story.items.size()), std::to_string(story.links.size()),
+                          options.output}));
     return kExitCompleted;
 #endif
 }
@@ -69,24 +72,25 @@ int RunMap(const MapOptions& options) {
 Runner DefineMap(CLI::App& app) {
     auto options = std::make_shared<MapOptions>();
     app.description(
-        "Draw the story of SCRIPT: a box per item (caption and label), an arrow per link "
-        "(choice text and condition), the start and the endings marked, unreachable items, "
-        "links that are never taken and missing targets in a warning colour. Laid out by "
-        "Graphviz; the file's extension chooses the format.");
-    app.add_option("SCRIPT", options->script, "the script")
+        Tr("Draw the story of SCRIPT: a box per item (caption and label), an arrow per link "
+           "(choice text and condition), the start and the endings marked, unreachable items, "
+           "links that are never taken and missing targets in a warning colour. Laid out by "
+           "Graphviz; the file's extension chooses the format."));
+    app.add_option("SCRIPT", options->script, Tr("the script"))
         ->required()
-        ->check(InCodePage932("the script path"));
+        ->check(InCodePage932(Tr("the script path")));
     app.add_option("--settings,-s", options->settings,
-                   "a settings file (start item, item captions), applied after the scan");
-    app.add_option("--output,-o", options->output,
-                   "the map to write: FILE.svg, .png, .pdf or .dot (a PNG is at most 6144 pixels "
-                   "a side; SVG and PDF keep a large story sharp)")
+                   Tr("a settings file (start item, item captions), applied after the scan"));
+    app.add_option(
+           "--output,-o", options->output,
+           Tr("the map to write: FILE.svg, .png, .pdf or .dot (a PNG is at most 6144 pixels "
+              "a side; SVG and PDF keep a large story sharp)"))
         ->required()
         ->check(CLI::Validator(
             [](const std::string& file) -> std::string {
                 if (MapFormatOf(Utf8ToFsPath(file)))
                     return {};
-                return "the map's file must end in .svg, .png, .pdf or .dot";
+                return Tr("the map's file must end in .svg, .png, .pdf or .dot");
             },
             "FILE"));
     return [options] { return RunMap(*options); };

@@ -9,6 +9,7 @@
 #include "cli/pack_list.h"
 #include "cli/progress_line.h"
 #include "cli/terminal.h"
+#include "cli/translate.h"
 #include "engine/engine_launch.h"
 #include "pack/pack_job.h"
 
@@ -66,9 +67,8 @@ int RunPack(const PackOptions& options) {
     if (options.list)
         return ListArchive(*options.list);
     if (options.project.empty() || options.output.empty()) {
-        PrintNote(stderr,
-                  "pack needs PROJECT and --output FOLDER (or --list ARCHIVE); see "
-                  "talvera-cli pack --help");
+        PrintNote(stderr, Tr("pack needs PROJECT and --output FOLDER (or --list ARCHIVE); see "
+                             "talvera-cli pack --help"));
         return kExitUsage;
     }
     PackRequest request;
@@ -92,33 +92,33 @@ int RunPack(const PackOptions& options) {
 Runner DefinePack(CLI::App& app) {
     auto options = std::make_shared<PackOptions>();
     app.description(
-        "Pack PROJECT (a converted *_kr folder) into FOLDER/NAME for players: data.xp3 with "
-        "every file of the game (zlib-compressed on all cores, leaving out save data, editor "
-        "backups, Thumbs.db, desktop.ini and dot files), the engine program named NAME.exe "
-        "(a Linux engine: NAME) with the plug-ins the game links, and README.txt. The engine "
-        "is --engine, else TALVERA_ENGINE, else krkrz64, krkrz, krkr or krkrsdl2 on the PATH; "
-        "without one the game is packed without it and the message says where to put one. "
-        "An existing FOLDER/NAME is replaced only after the same question as convert asks. "
-        "--list ARCHIVE prints the files of an XP3 archive with their sizes instead.");
-    app.add_option("PROJECT", options->project, "the project folder");
-    app.add_option("--output,-o", options->output, "the folder in which FOLDER/NAME is made")
+        Tr("Pack PROJECT (a converted *_kr folder) into FOLDER/NAME for players: data.xp3 with "
+           "every file of the game (zlib-compressed on all cores, leaving out save data, editor "
+           "backups, Thumbs.db, desktop.ini and dot files), the engine program named NAME.exe "
+           "(a Linux engine: NAME) with the plug-ins the game links, and README.txt. The engine "
+           "is --engine, else TALVERA_ENGINE, else krkrz64, krkrz, krkr or krkrsdl2 on the PATH; "
+           "without one the game is packed without it and the message says where to put one. "
+           "An existing FOLDER/NAME is replaced only after the same question as convert asks. "
+           "--list ARCHIVE prints the files of an XP3 archive with their sizes instead."));
+    app.add_option("PROJECT", options->project, Tr("the project folder"));
+    app.add_option("--output,-o", options->output, Tr("the folder in which FOLDER/NAME is made"))
         ->option_text("FOLDER");
-    app.add_option("--engine,-e", options->engine, "the engine program to put beside the game")
+    app.add_option("--engine,-e", options->engine, Tr("the engine program to put beside the game"))
         ->option_text("PATH");
     app.add_option("--name", options->name,
-                   "the game's folder and program name (default: the project's folder name "
-                   "without _kr)");
+                   Tr("the game's folder and program name (default: the project's folder name "
+                      "without _kr)"));
     app.add_flag("--zip", options->zip,
-                 "also write FOLDER/NAME.zip of the game folder (names in UTF-8)");
-    app.add_flag("--store", options->store, "store the files in data.xp3 without compressing");
-    CLI::Option* yes = app.add_flag("--yes,-y", options->yes,
-                                    "answer Yes to the question whether to replace FOLDER/NAME");
+                 Tr("also write FOLDER/NAME.zip of the game folder (names in UTF-8)"));
+    app.add_flag("--store", options->store, Tr("store the files in data.xp3 without compressing"));
+    CLI::Option* yes = app.add_flag(
+        "--yes,-y", options->yes, Tr("answer Yes to the question whether to replace FOLDER/NAME"));
     CLI::Option* no = app.add_flag("--no,-n", options->no,
-                                   "answer No (without --yes or --no the question is asked on "
-                                   "the terminal, and answered No when standard input is not a "
-                                   "terminal)");
+                                   Tr("answer No (without --yes or --no the question is asked on "
+                                      "the terminal, and answered No when standard input is not a "
+                                      "terminal)"));
     yes->excludes(no);
-    app.add_option("--list", options->list, "list the files of an XP3 archive and stop")
+    app.add_option("--list", options->list, Tr("list the files of an XP3 archive and stop"))
         ->option_text("ARCHIVE");
     return [options] { return RunPack(*options); };
 }

@@ -8,6 +8,7 @@
 #include "base/cp932.h"
 #include "cli/command.h"
 #include "cli/terminal.h"
+#include "cli/translate.h"
 
 namespace talvera::cli {
 
@@ -26,8 +27,8 @@ int ListArchive(const std::string& utf8Archive) {
         total += entry.originalSize;
     }
     std::fflush(stdout);
-    PrintNote(stderr, std::to_string(reader.Entries().size()) + " files, " + std::to_string(total) +
-                          " bytes");
+    PrintNote(stderr, Tr("{0} files, {1} bytes",
+                         {std::to_string(reader.Entries().size()), std::to_string(total)}));
     return kExitCompleted;
 }
 

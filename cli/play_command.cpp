@@ -12,6 +12,7 @@
 #include "cli/engine_console.h"
 #include "cli/run_program.h"
 #include "cli/terminal.h"
+#include "cli/translate.h"
 #include "engine/engine_launch.h"
 
 namespace talvera::cli {
@@ -24,11 +25,13 @@ std::optional<std::string> ProjectProblem(const fs::path& project) {
         case ProjectState::Playable:
             return std::nullopt;
         case ProjectState::NotAProject:
-            return FsPathToUtf8(project) + " is no game project (it has no startup.tjs)";
+            return Tr("{0} is no game project (it has no startup.tjs)", {FsPathToUtf8(project)});
         case ProjectState::WithoutKagSystem:
-            return FsPathToUtf8(project) +
-                   " lacks the engine's KAG3 system scripts (system/Initialize.tjs and the rest): "
-                   "import them with 'talvera-cli template import-kag FOLDER' and convert again";
+            return Tr(
+                "{0} lacks the engine's KAG3 system scripts (system/Initialize.tjs and the "
+                "rest): import them with 'talvera-cli template import-kag FOLDER' and "
+                "convert again",
+                {FsPathToUtf8(project)});
     }
     return std::nullopt;
 }
@@ -60,25 +63,26 @@ void ReportConsoleErrors(const fs::path& log) {
     const std::vector<std::string> errors =
         ReadWholeFile(log, console) ? EngineErrorLines(console) : std::vector<std::string>();
     if (errors.empty()) {
-        PrintNote(stderr, "its console is in " + FsPathToUtf8(log));
+        PrintNote(stderr, Tr("its console is in {0}", {FsPathToUtf8(log)}));
         return;
     }
-    PrintNote(stderr, "the error lines of its console (" + FsPathToUtf8(log) + "):");
+    PrintNote(stderr, Tr("the error lines of its console ({0}):", {FsPathToUtf8(log)}));
     for (std::size_t i = 0; i < errors.size() && i < kShownErrorLines; ++i) {
         WriteBytes(stderr, errors[i]);
         WriteBytes(stderr, "\n");
     }
     if (errors.size() > kShownErrorLines)
-        PrintNote(stderr, "and " + std::to_string(errors.size() - kShownErrorLines) +
-                              " more error lines in that file");
+        PrintNote(stderr, Tr("and {0} more error lines in that file",
+                             {std::to_string(errors.size() - kShownErrorLines)}));
 }
 
 std::string NoEngineMessage(const std::optional<std::string>& engine) {
-    const std::string named = engine                    ? "the engine " + *engine + " is no program"
-                              : IsSet("TALVERA_ENGINE") ? "TALVERA_ENGINE names no program"
-                                                        : "no Kirikiri engine found on the PATH";
-    return named + "; give one with --engine PATH or in TALVERA_ENGINE. " +
-           std::string(EngineDownloadAdvice());
+    const std::string named = engine ? Tr("the engine {0} is no program", {*engine})
+                              : IsSet("TALVERA_ENGINE")
+                                  ? Tr("TALVERA_ENGINE names no program")
+                                  : Tr("no Kirikiri engine found on the PATH");
+    return Tr("{0}; give one with --engine PATH or in TALVERA_ENGINE. {1}",
+              {named, EngineDownloadAdvice()});
 }
 
 int RunPlay(const std::string& project, const std::optional<std::string>& engine, bool verbose) {
@@ -95,20 +99,21 @@ int RunPlay(const std::string& project, const std::optional<std::string>& engine
     }
     if (!HasDisplay()) {
         PrintNote(stderr,
-                  "no display for the game's window (neither DISPLAY nor WAYLAND_DISPLAY is "
-                  "set): play it on a desktop");
+                  Tr("no display for the game's window (neither DISPLAY nor WAYLAND_DISPLAY is "
+                     "set): play it on a desktop"));
         return kExitStoppedWithMessage;
     }
     const fs::path log = folder / kConsoleLogName;
     FileHandle console;
-    std::string playing = "playing " + FsPathToUtf8(folder) + " with " + FsPathToUtf8(*found);
+    std::string playing = Tr("playing {0} with {1}", {FsPathToUtf8(folder), FsPathToUtf8(*found)});
     if (!verbose) {
         console = OpenFile(log, FileAccess::Write);
         if (console)
-            playing += "; the engine's console goes to " + FsPathToUtf8(log);
+            playing = Tr("playing {0} with {1}; the engine's console goes to {2}",
+                         {FsPathToUtf8(folder), FsPathToUtf8(*found), FsPathToUtf8(log)});
         else
-            PrintNote(stderr, "cannot write " + FsPathToUtf8(log) +
-                                  ": the engine's console stays on the terminal");
+            PrintNote(stderr, Tr("cannot write {0}: the engine's console stays on the terminal",
+                                 {FsPathToUtf8(log)}));
     }
     PrintNote(stderr, playing);
     const int status =
@@ -118,10 +123,10 @@ int RunPlay(const std::string& project, const std::optional<std::string>& engine
     if (status == 0)
         return kExitCompleted;
     if (status < 0) {
-        PrintNote(stderr, "the engine " + FsPathToUtf8(*found) + " could not be started");
+        PrintNote(stderr, Tr("the engine {0} could not be started", {FsPathToUtf8(*found)}));
         return kExitStoppedWithMessage;
     }
-    PrintNote(stderr, "the engine ended with status " + std::to_string(status));
+    PrintNote(stderr, Tr("the engine ended with status {0}", {std::to_string(status)}));
     if (logged)
         ReportConsoleErrors(log);
     return kExitStoppedWithMessage;
@@ -133,17 +138,17 @@ Runner DefinePlay(CLI::App& app) {
     auto project = std::make_shared<std::string>();
     auto engine = std::make_shared<std::optional<std::string>>();
     auto verbose = std::make_shared<bool>(false);
-    app.description(
+    app.description(Tr(
         "Play PROJECT (a converted *_kr folder) in your Kirikiri engine and wait for the game to "
         "end. The engine is --engine, else TALVERA_ENGINE, else krkrz64, krkrz, krkr or "
         "krkrsdl2 on the PATH; it is told to read the project in Shift_JIS. The engine's "
         "console goes into PROJECT/talvera-play.log; when the engine ends with an error, its "
         "error lines are shown. On Linux the game needs a display (DISPLAY or "
-        "WAYLAND_DISPLAY).");
-    app.add_option("PROJECT", *project, "the project folder")->required();
-    app.add_option("--engine,-e", *engine, "the engine program");
+        "WAYLAND_DISPLAY)."));
+    app.add_option("PROJECT", *project, Tr("the project folder"))->required();
+    app.add_option("--engine,-e", *engine, Tr("the engine program"));
     app.add_flag("--verbose,-v", *verbose,
-                 "the engine's console on the terminal instead of in talvera-play.log");
+                 Tr("the engine's console on the terminal instead of in talvera-play.log"));
     return [project, engine, verbose] { return RunPlay(*project, *engine, *verbose); };
 }
 

@@ -8,6 +8,7 @@
 #include "cli/code_page_argument.h"
 #include "cli/script_input.h"
 #include "cli/terminal.h"
+#include "cli/translate.h"
 
 namespace talvera::cli {
 
@@ -47,14 +48,14 @@ void PrintInventory(const ScriptInventory& inventory) {
 Runner DefineScan(CLI::App& app) {
     auto options = std::make_shared<ScanOptions>();
     app.description(
-        "Print the inventory of SCRIPT, one tab-separated line per entry in table order:\n"
-        "  character NAME LAYER\n"
-        "  counter NAME VARIABLE INITIAL する|しない\n"
-        "  item NAME LABEL");
-    app.add_option("SCRIPT", options->script, "the script")
+        Tr("Print the inventory of SCRIPT, one tab-separated line per entry in table order:\n"
+           "  character NAME LAYER\n"
+           "  counter NAME VARIABLE INITIAL する|しない\n"
+           "  item NAME LABEL"));
+    app.add_option("SCRIPT", options->script, Tr("the script"))
         ->required()
-        ->check(InCodePage932("the script path"));
-    AddEncodingOption(app, options->encoding, "the script");
+        ->check(InCodePage932(Tr("the script path")));
+    AddEncodingOption(app, options->encoding, Tr("the script"));
     return [options] {
         CliHost host(Answer::No, Verbosity::Quiet);
         host.Settings().inputEncoding = EncodingNamed(options->encoding);

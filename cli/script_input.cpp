@@ -5,6 +5,7 @@
 #include "base/cp932.h"
 #include "cli/command.h"
 #include "cli/terminal.h"
+#include "cli/translate.h"
 
 namespace talvera::cli {
 
@@ -18,10 +19,10 @@ void AddEncodingOption(CLI::App& app, std::string& name, const std::string& file
     for (std::string_view known : TextEncodingNames())
         names.emplace_back(known);
     app.add_option("--encoding,-e", name,
-                   "how " + files +
-                       " is read: auto (the default: a byte-order mark, or text that is valid "
-                       "UTF-8 and not plausible Shift_JIS, is read as UTF-8 and turned into "
-                       "Shift_JIS), cp932 or utf-8")
+                   Tr("how {0} is read: auto (the default: a byte-order mark, or text that is "
+                      "valid UTF-8 and not plausible Shift_JIS, is read as UTF-8 and turned into "
+                      "Shift_JIS), cp932 or utf-8",
+                      {files}))
         ->check(CLI::IsMember(names))
         ->option_text("NAME");
 }
@@ -39,12 +40,12 @@ ScanReport ScanScript(CliHost& host) {
 
 void PrintWarnings(const std::vector<std::string>& cp932Notes) {
     for (const std::string& note : cp932Notes)
-        PrintNote(stderr, "warning: " + cp932::ToUtf8Lossy(note));
+        PrintNote(stderr, Tr("warning: {0}", {cp932::ToUtf8Lossy(note)}));
 }
 
 int ReportUnscannedScript(const ScanReport& report, const std::string& utf8Script) {
     if (report.refusal.empty()) {
-        PrintNote(stderr, "cannot open the script " + utf8Script);
+        PrintNote(stderr, Tr("cannot open the script {0}", {utf8Script}));
     } else {
         PrintLine(stderr, report.refusal);
     }

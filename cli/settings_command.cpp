@@ -9,6 +9,7 @@
 #include "cli/code_page_argument.h"
 #include "cli/script_input.h"
 #include "cli/terminal.h"
+#include "cli/translate.h"
 #include "settings/settings_file.h"
 
 namespace talvera::cli {
@@ -43,7 +44,7 @@ int RunSettings(const SettingsOptions& options) {
             return ReportUnscannedScript(report, *options.script);
     }
     if (!Save(options.file, host)) {
-        PrintNote(stderr, "cannot write the settings file " + options.file);
+        PrintNote(stderr, Tr("cannot write the settings file {0}", {options.file}));
         return kExitStoppedWithMessage;
     }
     return kExitCompleted;
@@ -54,15 +55,15 @@ int RunSettings(const SettingsOptions& options) {
 Runner DefineSettings(CLI::App& app) {
     auto options = std::make_shared<SettingsOptions>();
     app.description(
-        "Write a settings file with the default options and, when SCRIPT is given, the "
-        "inventory of the script, for editing in a text editor. The file is Shift_JIS; "
-        "talvera-cli and the form also read it saved as UTF-8.");
-    app.add_option("SCRIPT", options->script, "the script to scan (optional)")
-        ->check(InCodePage932("the script path"));
-    app.add_option("--save", options->file, "the settings file to write; - writes to stdout")
+        Tr("Write a settings file with the default options and, when SCRIPT is given, the "
+           "inventory of the script, for editing in a text editor. The file is Shift_JIS; "
+           "talvera-cli and the form also read it saved as UTF-8."));
+    app.add_option("SCRIPT", options->script, Tr("the script to scan (optional)"))
+        ->check(InCodePage932(Tr("the script path")));
+    app.add_option("--save", options->file, Tr("the settings file to write; - writes to stdout"))
         ->required()
         ->option_text("FILE");
-    AddEncodingOption(app, options->encoding, "the script");
+    AddEncodingOption(app, options->encoding, Tr("the script"));
     return [options] { return RunSettings(*options); };
 }
 

@@ -11,8 +11,8 @@ namespace talvera::cli {
 // Writes a code-page-932 text as UTF-8 followed by a line end; CR LF inside becomes LF.
 void PrintLine(std::FILE* stream, std::string_view cp932Text);
 
-// Writes a UTF-8 text of the program's own (English diagnostics) after the program's name,
-// followed by a line end.
+// Writes a UTF-8 text of the program's own (a diagnostic in the user's language, through
+// Tr) after the program's name, followed by a line end.
 void PrintNote(std::FILE* stream, std::string_view utf8Text);
 
 // Writes bytes as they are (a settings file sent to standard output).
