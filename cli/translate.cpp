@@ -14,8 +14,6 @@ namespace talvera::cli {
 
 namespace {
 
-constexpr const char* kDomain = "talvera";
-
 // Replaces {N} by values[N]; a brace that starts no known placeholder stays as it is.
 std::string Substitute(std::string_view text, std::initializer_list<std::string_view> values) {
     std::string out;
@@ -49,6 +47,8 @@ std::string TrCount(const char* singular, const char* plural, std::size_t count)
     return Substitute(count == 1 ? singular : plural, {std::to_string(count)});
 }
 #else
+constexpr const char* kDomain = "talvera";
+
 void StartTranslation() {
     // Only the messages follow the user's locale: the core's byte handling, number
     // formatting and character classes stay those of the "C" locale.

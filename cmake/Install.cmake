@@ -14,6 +14,12 @@ endif()
 install(DIRECTORY ${TALVERA_PROGRAM_DIR}/template ${TALVERA_PROGRAM_DIR}/system
         DESTINATION ${TALVERA_INSTALL_RESOURCE_DIR})
 
+# The Japanese catalog of talvera-cli's own texts (cmake/Translations.cmake), where the
+# program looks for it: bin/../share/locale.
+if(TARGET talvera_translations)
+  install(FILES ${TALVERA_JA_CATALOG} DESTINATION ${CMAKE_INSTALL_LOCALEDIR}/ja/LC_MESSAGES)
+endif()
+
 install(FILES ${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_SOURCE_DIR}/docs/script-format.md
               ${CMAKE_SOURCE_DIR}/docs/settings-file.md
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/talvera)

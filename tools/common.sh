@@ -10,7 +10,8 @@ TALVERA_BUILD=${TALVERA_BUILD:-$TALVERA_ROOT/build}
 # with its Japanese translations and a Japanese font for the form, help2man for the manual
 # page, what `cpack -G DEB` calls (dpkg-shlibdeps, file), Graphviz (the story map),
 # clang-format for tools/check-format, and libzip for `pack --zip` (Debian's CMake files of
-# libzip refuse to configure without its three tools, zipcmp, zipmerge and ziptool).
+# libzip refuse to configure without its three tools, zipcmp, zipmerge and ziptool), and
+# gettext (msgfmt) for the Japanese catalog of talvera-cli's own texts.
 TALVERA_PACKAGES=(
   g++ cmake ninja-build pkg-config clang-format
   libpng-dev libfmt-dev libcli11-dev nlohmann-json3-dev libgtest-dev libfontconfig-dev
@@ -18,6 +19,7 @@ TALVERA_PACKAGES=(
   help2man dpkg-dev file
   libgraphviz-dev
   libzip-dev zipcmp zipmerge ziptool
+  gettext
 )
 
 # The Windows cross build and its tests under Wine (tools/windows/test-wine.sh): MinGW-w64,
