@@ -7,13 +7,9 @@
 #include "archive/archive_name.h"
 #include "base/failure.h"
 
-#ifdef TALVERA_HAVE_ZIP
 #include <zip.h>
-#endif
 
 namespace talvera {
-
-#ifdef TALVERA_HAVE_ZIP
 
 namespace {
 
@@ -71,10 +67,6 @@ bool AddEntry(zip_t* archive, const ZipEntry& entry) {
 
 }  // namespace
 
-bool ZipAvailable() {
-    return true;
-}
-
 bool WriteZipOfFolder(const fs::path& folder, const fs::path& zip, std::string* error) {
     std::vector<ZipEntry> entries;
     if (!CollectEntries(folder, entries, error))
@@ -97,17 +89,5 @@ bool WriteZipOfFolder(const fs::path& folder, const fs::path& zip, std::string* 
     }
     return true;
 }
-
-#else
-
-bool ZipAvailable() {
-    return false;
-}
-
-bool WriteZipOfFolder(const fs::path&, const fs::path&, std::string* error) {
-    return Fail(error, "zip files are not available in this build of Talvera");
-}
-
-#endif
 
 }  // namespace talvera

@@ -8,9 +8,6 @@
 
 namespace talvera {
 
-// False when this build has no zip library (the Windows build).
-bool ZipAvailable();
-
 // Writes every file of the folder (and its empty folders) into a new zip file, under the
 // folder's own name ("Game/data.xp3"), in name order, keeping each file's run bit. False
 // (and no zip left behind) with the reason in *error (code page 932).

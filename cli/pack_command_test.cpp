@@ -275,7 +275,6 @@ TEST_F(PackCommand, ListRefusesWhatIsNoGoodArchive) {
     EXPECT_EQ(missing.exitStatus, 1);
 }
 
-#ifdef TALVERA_HAVE_ZIP
 // The UTF-8 name of the first entry of a zip file and whether its UTF-8 flag is set.
 std::pair<std::string, bool> FirstZipName(const std::string& zip) {
     if (zip.size() < 30 || zip.compare(0, 4, "PK\x03\x04") != 0)
@@ -285,24 +284,17 @@ std::pair<std::string, bool> FirstZipName(const std::string& zip) {
                                                                   << 8;
     return {zip.substr(30, length), (flags & 0x800) != 0};
 }
-#endif
 
 TEST_F(PackCommand, ZipsTheGameFolderWithUtf8Names) {
     WriteProject(Game());
     fs::create_directories(Dist());
     const auto result = Run({"pack", "game_kr", "-o", "dist", "--zip", "--name", "春の物語"});
-#ifdef TALVERA_HAVE_ZIP
     ASSERT_EQ(result.exitStatus, 0) << result.err;
     const std::string zip = ReadFile(Dist() / ToFsPath(Sj("春の物語.zip")));
     const auto [name, utf8] = FirstZipName(zip);
     EXPECT_EQ(name.rfind("春の物語/", 0), 0u) << name;
     EXPECT_TRUE(utf8);
     EXPECT_NE(zip.find("春の物語/data.xp3"), std::string::npos);
-#else
-    EXPECT_EQ(result.exitStatus, 1);
-    EXPECT_NE(result.err.find("zip"), std::string::npos) << result.err;
-    EXPECT_FALSE(PathExists(Dist() / ToFsPath(Sj("春の物語"))));
-#endif
 }
 
 }  // namespace

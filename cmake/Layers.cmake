@@ -21,14 +21,10 @@ if(NOT WIN32)
   list(APPEND TALVERA_ENGINE_LIBRARIES Fontconfig::Fontconfig)
 endif()
 
-# The XP3 archives need zlib; zip files of a packed game need libzip, which the Windows cross
-# build lacks (its pack says --zip is not available there).
+# The XP3 archives need zlib; zip files of a packed game need libzip (the Windows cross build
+# takes a static one that tools/windows/windows.sh builds from Debian's source package).
 find_package(ZLIB REQUIRED)
-set(TALVERA_ZIP_LIBRARIES)
-if(NOT (WIN32 AND CMAKE_CROSSCOMPILING))
-  find_package(libzip REQUIRED)
-  set(TALVERA_ZIP_LIBRARIES libzip::zip)
-endif()
+find_package(libzip REQUIRED)
 
 talvera_layer(talvera_base base ${TALVERA_BASE_LIBRARIES})
 talvera_layer(talvera_script script talvera_base)
@@ -39,10 +35,7 @@ talvera_layer(talvera_translate translate talvera_engine talvera_image)
 talvera_layer(talvera_storymap storymap talvera_translate)
 talvera_layer(talvera_check check talvera_storymap)
 talvera_layer(talvera_convert convert talvera_check)
-talvera_layer(talvera_archive archive talvera_base ZLIB::ZLIB ${TALVERA_ZIP_LIBRARIES})
-if(TALVERA_ZIP_LIBRARIES)
-  target_compile_definitions(talvera_archive PUBLIC TALVERA_HAVE_ZIP)
-endif()
+talvera_layer(talvera_archive archive talvera_base ZLIB::ZLIB libzip::zip)
 talvera_layer(talvera_pack pack talvera_convert talvera_archive)
 
 # What the front ends link: the whole core.

@@ -1,6 +1,5 @@
 #include "form/game_packer.h"
 
-#include "archive/zip_writer.h"
 #include "engine/engine_launch.h"
 #include "form/game_player.h"
 #include "form/qt_text.h"
@@ -65,7 +64,7 @@ void GamePacker::Pack(const ConversionSettings& settings, std::size_t scriptErro
     request.project = project;
     request.outputFolder = fs::path(folder.toStdU16String());
     request.engine = player_.Engine();
-    request.zip = ZipAvailable();
+    request.zip = true;
     FormPackHost host(dialogs_, owner_, showStatus_);
     const PackReport report = PackGame(request, host);
     switch (report.outcome) {

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "archive/xp3_reader.h"
-#include "archive/zip_writer.h"
 #include "base/cp932.h"
 #include "engine/kag_import.h"
 #include "form/game_player.h"
@@ -106,7 +105,7 @@ TEST_F(GamePackerTest, PacksIntoTheChosenFolderWithTheEngineFromThePath) {
     EXPECT_EQ(files.at(u"scenario/first.ks"), "*start\r\n[s]\r\n");
     EXPECT_EQ(ReadFile(shipped_ / "story" / kGameProgram), "stand-in engine program");
     EXPECT_FALSE(ReadFile(shipped_ / "story" / "README.txt").empty());
-    EXPECT_EQ(PathExists(shipped_ / "story.zip"), ZipAvailable());
+    EXPECT_TRUE(PathExists(shipped_ / "story.zip"));
 }
 
 TEST_F(GamePackerTest, AsksBeforeReplacingAnEarlierPackage) {

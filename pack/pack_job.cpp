@@ -168,10 +168,6 @@ PackReport PackGame(const PackRequest& request, PackHost& host) {
     const fs::path gameFolder = request.outputFolder / name;
     fs::path zip = gameFolder;
     zip += ".zip";
-    if (request.zip && !ZipAvailable())
-        return Ended(PackOutcome::Refused,
-                     SJIS("この Talvera は zip ファイルを作成できません"
-                          "（--zip なしで作成し、フォルダを圧縮してください）。"));
     std::vector<Xp3Source> files;
     std::string error;
     host.ShowProgress(SJIS("ファイルを集めています"), 0);

@@ -30,7 +30,7 @@ form="$installed/talvera-windows/talvera.exe"
 if [ -f "$form" ]; then
   for file in Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll \
     styles/qwindowsvistastyle.dll translations/qtbase_ja.qm licenses/Qt-LGPL-3.0.txt \
-    licenses/Qt-source.txt licenses/libpng.txt licenses/zlib.txt LICENSE.txt README.txt; do
+    licenses/Qt-source.txt licenses/libpng.txt licenses/libzip.txt licenses/zlib.txt LICENSE.txt README.txt; do
     [ -f "$installed/talvera-windows/$file" ] || {
       echo "Windows package: $file is missing" >&2
       exit 1

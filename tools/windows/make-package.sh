@@ -71,6 +71,7 @@ licence() {
 }
 licence zlib.txt /usr/share/doc/libz-mingw-w64/copyright
 licence libpng.txt "$(libpng_source)/LICENSE"
+licence libzip.txt "$(libzip_source)/LICENSE"
 if [ -n "$qt" ]; then
   licence Qt-LGPL-3.0.txt "$qt/LICENSES/LGPL-3.0-only.txt"
   licence Qt-GPL-3.0.txt "$qt/LICENSES/GPL-3.0-only.txt"

@@ -4,9 +4,9 @@
 # example with it from a folder whose path holds Japanese characters, comparing the project
 # files with the Linux build's byte for byte.
 #
-# Where MinGW-w64 or Wine cannot be installed (or libpng's source cannot be had) it prints
-# one line saying so and skips. The libpng sources, the dependency prefix and the Wine
-# prefix are kept in build-windows/deps between runs.
+# Where MinGW-w64 or Wine cannot be installed (or the sources of libpng or libzip cannot be
+# had) it prints one line saying so and skips. Those sources, the dependency prefix and the
+# Wine prefix are kept in build-windows/deps between runs.
 set -euo pipefail
 source "$(dirname "$0")/../common.sh"
 source "$(dirname "$0")/windows.sh"
@@ -18,12 +18,13 @@ skip() {
 }
 
 reason=$(install_windows_packages 2>&1) || skip "$reason"
-libpng=$(libpng_source 2>/tmp/talvera-libpng.$$) || {
-  reason=$(cat /tmp/talvera-libpng.$$)
-  rm -f /tmp/talvera-libpng.$$
+libpng=$(libpng_source 2>/tmp/talvera-source.$$) &&
+  libzip=$(libzip_source 2>/tmp/talvera-source.$$) || {
+  reason=$(cat /tmp/talvera-source.$$)
+  rm -f /tmp/talvera-source.$$
   skip "$reason"
 }
-rm -f /tmp/talvera-libpng.$$
+rm -f /tmp/talvera-source.$$
 use_wine
 trap stop_wine EXIT
 # The form's programs find the Qt DLLs and plugins where Qt for MinGW lies.
@@ -33,7 +34,7 @@ fi
 # A new prefix takes a few seconds to set up; later runs find it ready.
 wine64 wineboot --init >/dev/null 2>&1 || skip "Wine does not start here"
 
-build_windows_dependencies "$libpng"
+build_windows_dependencies "$libpng" "$libzip"
 prepared=$SECONDS
 build_talvera_windows -DTALVERA_WARNINGS_AS_ERRORS=ON
 built=$SECONDS

@@ -40,8 +40,9 @@ install_windows_packages() {
   fi
 }
 
-# Debian packages no libpng for MinGW: its source package is built instead. apt-get source
-# needs a deb-src entry; one is added for the Debian archive that the machine already uses.
+# Debian packages no libpng or libzip for MinGW: their source packages are built instead.
+# apt-get source needs a deb-src entry; one is added for the Debian archive that the machine
+# already uses.
 has_libpng_source() {
   # grep reads to the end: with pipefail an early exit would fail apt-cache on SIGPIPE.
   apt-cache showsrc libpng1.6 2>/dev/null | grep '^Version:' >/dev/null
@@ -68,16 +69,16 @@ add_debian_source_entry() {
   return 1
 }
 
-# Unpacks Debian's libpng1.6 source package into $1 and prints the unpacked folder. The
-# newest version the archive lists is tried first; an entry whose files the archive no
+# Unpacks Debian's source package $1 into its own folder $2 and prints the unpacked folder.
+# The newest version the archive lists is tried first; an entry whose files the archive no
 # longer holds gives way to the next.
-fetch_libpng_source() {
-  local into=$1 version
+fetch_debian_source() {
+  local package=$1 into=$2 version
   mkdir -p "$into"
-  for version in $(apt-cache showsrc libpng1.6 | sed -n 's/^Version: //p' | sort -ruV); do
+  for version in $(apt-cache showsrc "$package" | sed -n 's/^Version: //p' | sort -ruV); do
     rm -rf "${into:?}"/*
-    if (cd "$into" && apt-get source -qq "libpng1.6=$version" >/dev/null 2>&1); then
-      find "$into" -mindepth 1 -maxdepth 1 -type d -name 'libpng1.6-*' | head -n 1
+    if (cd "$into" && apt-get source -qq "$package=$version" >/dev/null 2>&1); then
+      find "$into" -mindepth 1 -maxdepth 1 -type d -name "$package-*" | head -n 1
       return 0
     fi
   done
@@ -95,36 +96,51 @@ install_windows_dependency() {
   cmake --install "$build" >/dev/null
 }
 
-# Debian's libpng1.6 source package, unpacked once below the dependency folder; prints its
-# folder. Returns 1 when the archive cannot give it.
-libpng_source() {
-  local into=$TALVERA_WINDOWS_DEPS/src unpacked
-  unpacked=$(find "$into" -mindepth 1 -maxdepth 1 -type d -name 'libpng1.6-*' 2>/dev/null | head -n 1)
+# Debian's source package $1, unpacked once below the dependency folder; prints its folder.
+# Returns 1 when the archive cannot give it.
+debian_source() {
+  local package=$1 into=$TALVERA_WINDOWS_DEPS/src/$1 unpacked
+  unpacked=$(find "$into" -mindepth 1 -maxdepth 1 -type d -name "$package-*" 2>/dev/null | head -n 1)
   if [ -z "$unpacked" ]; then
     if ! add_debian_source_entry; then
-      echo "no deb-src entry for libpng1.6, and none can be added here" >&2
+      echo "no deb-src entry for $package, and none can be added here" >&2
       return 1
     fi
-    unpacked=$(fetch_libpng_source "$into") || {
-      echo "apt-get source libpng1.6 failed" >&2
+    unpacked=$(fetch_debian_source "$package" "$into") || {
+      echo "apt-get source $package failed" >&2
       return 1
     }
   fi
   echo "$unpacked"
 }
 
-# Fills the dependency prefix once: libpng from Debian's source package in $1 (zlib comes
-# from libz-mingw-w64-dev), GoogleTest from Debian's googletest sources, the header-only fmt,
-# CLI11 and nlohmann-json from their Debian packages. The stamp's name changes when the list
-# does, so that an older prefix is filled again.
+libpng_source() {
+  debian_source libpng1.6
+}
+
+libzip_source() {
+  debian_source libzip
+}
+
+# Fills the dependency prefix once: libpng and libzip from Debian's source packages in $1 and
+# $2 (zlib comes from libz-mingw-w64-dev), GoogleTest from Debian's googletest sources, the
+# header-only fmt, CLI11 and nlohmann-json from their Debian packages. The stamp's name
+# changes when the list does, so that an older prefix is filled again.
 build_windows_dependencies() {
-  local libpng=$1 stamp=$TALVERA_WINDOWS_PREFIX/.complete-json
+  local libpng=$1 libzip=$2 stamp=$TALVERA_WINDOWS_PREFIX/.complete-zip
   [ -f "$stamp" ] && return 0
   rm -rf "$TALVERA_WINDOWS_PREFIX"
   mkdir -p "$TALVERA_WINDOWS_PREFIX/include"
   local zlib=/usr/$TALVERA_MINGW_TRIPLE
   install_windows_dependency "$libpng" "$TALVERA_WINDOWS_DEPS/build/libpng" \
     -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF -DSKIP_INSTALL_PROGRAMS=ON \
+    -DZLIB_INCLUDE_DIR="$zlib/include" -DZLIB_LIBRARY="$zlib/lib/libz.a"
+  # A static libzip with zlib alone: no other compressions, no encryption, no tools.
+  install_windows_dependency "$libzip" "$TALVERA_WINDOWS_DEPS/build/libzip" \
+    -DBUILD_SHARED_LIBS=OFF -DBUILD_TOOLS=OFF -DBUILD_REGRESS=OFF -DBUILD_EXAMPLES=OFF \
+    -DBUILD_DOC=OFF -DENABLE_BZIP2=OFF -DENABLE_LZMA=OFF -DENABLE_ZSTD=OFF \
+    -DENABLE_COMMONCRYPTO=OFF -DENABLE_GNUTLS=OFF -DENABLE_MBEDTLS=OFF -DENABLE_OPENSSL=OFF \
+    -DENABLE_WINDOWS_CRYPTO=OFF \
     -DZLIB_INCLUDE_DIR="$zlib/include" -DZLIB_LIBRARY="$zlib/lib/libz.a"
   install_windows_dependency /usr/src/googletest "$TALVERA_WINDOWS_DEPS/build/googletest" \
     -DBUILD_GMOCK=OFF -DINSTALL_GTEST=ON
