@@ -129,7 +129,8 @@ libzip_source() {
 build_windows_dependencies() {
   local libpng=$1 libzip=$2 stamp=$TALVERA_WINDOWS_PREFIX/.complete-zip
   [ -f "$stamp" ] && return 0
-  rm -rf "$TALVERA_WINDOWS_PREFIX"
+  # The build folders go too: a source may have moved since they were configured.
+  rm -rf "$TALVERA_WINDOWS_PREFIX" "$TALVERA_WINDOWS_DEPS/build"
   mkdir -p "$TALVERA_WINDOWS_PREFIX/include"
   local zlib=/usr/$TALVERA_MINGW_TRIPLE
   install_windows_dependency "$libpng" "$TALVERA_WINDOWS_DEPS/build/libpng" \
