@@ -1,7 +1,7 @@
 // The command line's own texts in the user's language: written in English here, shown in
 // Japanese from the catalog po/ja.po when the locale asks for it (LANGUAGE, LC_ALL,
-// LC_MESSAGES, LANG). The converter's messages are Japanese already and never pass through
-// here. The Windows build has no catalog: its texts stay English.
+// LC_MESSAGES, LANG; on Windows also the user's Windows language). The converter's messages
+// are Japanese already and never pass through here.
 #pragma once
 
 #include <initializer_list>

@@ -63,7 +63,6 @@ class TranslationTest : public TalveraCliTest {
                                            folder.Path() / "no-user-template"};
 };
 
-#ifndef _WIN32
 TEST_F(TranslationTest, TheProgramsOwnLinesAreJapaneseUnderAJapaneseLocale) {
     struct Case {
         const char* what;
@@ -210,6 +209,7 @@ TEST_F(TranslationTest, TheConvertersMessagesAreTheSameInEveryLocale) {
     }
 }
 
+#ifndef _WIN32
 // An installed copy finds its catalog in PREFIX/share/locale, beside PREFIX/bin; without it
 // the program speaks English.
 TEST_F(TranslationTest, AnInstalledCopyFindsItsCatalogBesideItsFolder) {

@@ -2,7 +2,7 @@
 # <build>/locale/ja/LC_MESSAGES/talvera.mo, where the program finds it beside bin/ (an
 # installed copy: share/locale, cmake/Install.cmake). The build fails on a broken entry
 # (msgfmt --check) and on an entry left untranslated or fuzzy.
-# The Windows build shows the English texts and needs no catalog.
+# The Windows build reads the same catalog itself (cli/message_catalog.h).
 
 # Run as a script (cmake -DMSGFMT=... -DPO=... -DMO=... -P Translations.cmake): one catalog.
 if(CMAKE_SCRIPT_MODE_FILE)
@@ -18,10 +18,6 @@ if(CMAKE_SCRIPT_MODE_FILE)
     message(FATAL_ERROR "${PO} is not complete: ${statistics}"
                         "Translate the new entries (po/update-catalog merges them in).")
   endif()
-  return()
-endif()
-
-if(WIN32)
   return()
 endif()
 

@@ -24,6 +24,15 @@ project=$(convert_example_under_wine "$program" "$work/作業フォルダ") || {
   exit 1
 }
 check_example_project "$project" "$work/linux" "Windows package" || exit 1
+# Its own texts come from the package's catalog under a Japanese locale.
+said=$(LANGUAGE=ja LC_ALL=C.UTF-8 wine64 "$program" frobnicate 2>&1 || true)
+case "$said" in
+  *"不明なコマンド"*) echo "Windows package: talvera-cli.exe speaks Japanese from its catalog" ;;
+  *)
+    echo "Windows package: talvera-cli.exe did not find its Japanese catalog: $said" >&2
+    exit 1
+    ;;
+esac
 # The form, when the package has it: the programs, plugins, translations and licences it
 # needs are there, and it starts with nothing but them.
 form="$installed/talvera-windows/talvera.exe"

@@ -24,6 +24,9 @@ strip_into() {
 
 strip_into "$bin/talvera-cli.exe" "$stage/talvera-cli.exe"
 cp -r "$bin/template" "$bin/system" "$stage/"
+# talvera-cli's Japanese texts: the catalog the build compiled from po/ja.po.
+mkdir -p "$stage/locale/ja/LC_MESSAGES"
+cp "$bin/../locale/ja/LC_MESSAGES/talvera.mo" "$stage/locale/ja/LC_MESSAGES/"
 mkdir -p "$stage/licenses"
 cp "$TALVERA_ROOT/LICENSE" "$stage/LICENSE.txt"
 
