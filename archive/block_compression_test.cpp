@@ -5,25 +5,18 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
-#include <random>
 #include <vector>
+
+#include "testsupport/test_support.h"
 
 namespace talvera {
 namespace {
-
-std::string Incompressible(std::size_t size, unsigned seed) {
-    std::mt19937 random(seed);
-    std::string bytes(size, '\0');
-    for (char& c : bytes)
-        c = static_cast<char>(random() & 0xFF);
-    return bytes;
-}
 
 std::vector<ArchiveBlock> SomeBlocks() {
     std::vector<ArchiveBlock> blocks;
     for (unsigned i = 0; i < 9; ++i) {
         ArchiveBlock block;
-        block.bytes = i % 3 == 0 ? Incompressible(50000 + i, i)
+        block.bytes = i % 3 == 0 ? testing::IncompressibleBytes(50000 + i, i)
                                  : std::string(70000 + i * 1000, static_cast<char>('a' + i));
         blocks.push_back(block);
     }
@@ -55,7 +48,7 @@ TEST(PackBlock, CompressesOnlyWhatGetsSmallerAndStoreNeverDoes) {
     const Case cases[] = {
         {std::string(100000, 'x'), false, true},
         {std::string(100000, 'x'), true, false},
-        {Incompressible(100000, 7), false, false},
+        {testing::IncompressibleBytes(100000, 7), false, false},
         {"", false, false},
     };
     for (const Case& c : cases) {

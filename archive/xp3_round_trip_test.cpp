@@ -2,7 +2,6 @@
 // names and contents, and the archive's bytes do not depend on the threads that wrote it.
 #include <gtest/gtest.h>
 
-#include <random>
 #include <vector>
 
 #include "archive/archive_name.h"
@@ -16,14 +15,6 @@ namespace {
 using testing::ReadFile;
 using testing::TempFolder;
 using testing::WriteFile;
-
-std::string Incompressible(std::size_t size) {
-    std::mt19937 random(28);
-    std::string bytes(size, '\0');
-    for (char& c : bytes)
-        c = static_cast<char>(random() & 0xFF);
-    return bytes;
-}
 
 std::string Compressible(std::size_t size) {
     std::string bytes;
@@ -42,10 +33,10 @@ struct StoredFile {
 std::vector<StoredFile> SampleFiles() {
     return {
         {u"startup.tjs", "Scripts.execStorage(\"system/Initialize.tjs\");\r\n"},
-        {u"bgimage/教室.png", Incompressible(3000)},
+        {u"bgimage/教室.png", testing::IncompressibleBytes(3000, 28)},
         {u"others/empty.txt", ""},
         {u"bgm/long.ogg", Compressible(2 * xp3::kBlockSize + 12345), true},  // three blocks
-        {u"sound/noise.wav", Incompressible(xp3::kBlockSize + 1)},
+        {u"sound/noise.wav", testing::IncompressibleBytes(xp3::kBlockSize + 1, 28)},
         {u"fgimage/ｷｬﾗ/笑顔.txt", Compressible(1000), true},
     };
 }

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <random>
 
 #include "archive/archive_name.h"
 #include "archive/xp3_format.h"
@@ -22,14 +21,6 @@ using testing::Sj;
 using testing::TalveraCliTest;
 using testing::TestDataFolder;
 using testing::WriteFile;
-
-std::string Incompressible(std::size_t size) {
-    std::mt19937 random(8);
-    std::string bytes(size, '\0');
-    for (char& c : bytes)
-        c = static_cast<char>(random() & 0xFF);
-    return bytes;
-}
 
 class PackCommand : public TalveraCliTest {
   protected:
@@ -131,7 +122,8 @@ TEST_F(PackCommand, WritesTheSameArchiveBytesEverywhere) {
 TEST_F(PackCommand, ReadsBackJapaneseNamesEmptyLargeAndIncompressibleFiles) {
     WriteProject(Game());
     WriteFile(Game() / "bgm" / "long.ogg", std::string(xp3::kBlockSize * 2 + 77, 'l'));
-    WriteFile(Game() / "sound" / ToFsPath(Sj("効果音.wav")), Incompressible(xp3::kBlockSize + 5));
+    WriteFile(Game() / "sound" / ToFsPath(Sj("効果音.wav")),
+              testing::IncompressibleBytes(xp3::kBlockSize + 5, 8));
     WriteFile(Game() / "fgimage" / ToFsPath(Sj("ｷｬﾗ")) / ToFsPath(Sj("笑顔.png")), "smile");
     fs::create_directories(Dist());
     for (const char* store : {"", "--store"}) {

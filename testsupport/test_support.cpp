@@ -88,6 +88,14 @@ std::map<std::string, std::string> FolderSnapshot(const fs::path& folder) {
     return entries;
 }
 
+std::string IncompressibleBytes(std::size_t size, unsigned seed) {
+    std::mt19937 random(seed);
+    std::string bytes(size, '\0');
+    for (char& c : bytes)
+        c = static_cast<char>(random() & 0xFF);
+    return bytes;
+}
+
 std::string Utf16WithBom(std::string_view utf8, bool littleEndian) {
     std::string bytes = littleEndian ? "\xFF\xFE" : "\xFE\xFF";
     const auto unit = [&](unsigned u) {

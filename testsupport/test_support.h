@@ -97,6 +97,9 @@ std::map<std::string, std::string> FolderSnapshot(const fs::path& folder);
 // A UTF-8 text as UTF-16 with its byte-order mark, little- or big-endian.
 std::string Utf16WithBom(std::string_view utf8, bool littleEndian);
 
+// Bytes that zlib cannot make smaller: the same for the same size and seed.
+std::string IncompressibleBytes(std::size_t size, unsigned seed);
+
 // Lines joined with CR LF after each.
 std::string CrLfLines(const std::vector<std::string>& lines);
 
