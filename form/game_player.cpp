@@ -3,6 +3,7 @@
 #include <QProcess>
 #include <QStringList>
 
+#include "base/template_folder.h"
 #include "engine/engine_launch.h"
 #include "form/qt_text.h"
 #include "settings/project_name.h"
@@ -13,6 +14,28 @@ namespace {
 
 QString PathText(const fs::path& path) {
     return QString::fromStdU16String(path.u16string());
+}
+
+// The engine the user picked last is kept for the next start of the form, beside the user's
+// own template folder (~/.local/share/talvera, %APPDATA%\Talvera).
+fs::path RememberedEngineFile() {
+    const fs::path templateFolder = UserTemplateFolder();
+    return templateFolder.empty() ? fs::path() : templateFolder.parent_path() / "engine.txt";
+}
+
+// Nothing when none was kept or the program is gone.
+std::optional<fs::path> RememberedEngine() {
+    const fs::path file = RememberedEngineFile();
+    std::string path;
+    if (file.empty() || !ReadWholeFile(file, path) || path.empty())
+        return std::nullopt;
+    return FindEngine(Utf8ToFsPath(path), fs::path(), {});
+}
+
+void RememberEngine(const fs::path& engine) {
+    const fs::path file = RememberedEngineFile();
+    if (!file.empty() && CreateFolder(file.parent_path()))
+        WriteWholeFile(file, FsPathToUtf8(engine));
 }
 
 #ifdef _WIN32
@@ -60,12 +83,16 @@ std::optional<fs::path> GamePlayer::Engine() {
         return pickedEngine_;
     if (std::optional<fs::path> found = FindEngineFromEnvironment(std::nullopt))
         return found;
+    if ((pickedEngine_ = RememberedEngine()))
+        return pickedEngine_;
     if (!dialogs_.AskYesNo(owner_, NoEngineQuestion()))
         return std::nullopt;
     const QString picked = dialogs_.OpenFile(owner_, kEngineFilter);
     if (picked.isEmpty())
         return std::nullopt;
     pickedEngine_ = FindEngine(fs::path(picked.toStdU16String()), fs::path(), {});
+    if (pickedEngine_)
+        RememberEngine(*pickedEngine_);
     return pickedEngine_;
 }
 

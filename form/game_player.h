@@ -23,14 +23,14 @@ class GamePlayer {
     void Play(const ConversionSettings& settings);
 
     // The engine to use: the one the user picked while the form is open, else the one of the
-    // environment; when there is none the user is asked whether to pick one. Nothing when
-    // no engine was picked.
+    // environment, else the one the user picked at an earlier start of the form; when there
+    // is none the user is asked whether to pick one. Nothing when no engine was picked.
     std::optional<fs::path> Engine();
 
   private:
     Dialogs& dialogs_;
     QWidget* owner_;
-    // The engine the user picked, kept while the form is open.
+    // The engine the user picked (kept for later starts too), or the one kept from before.
     std::optional<fs::path> pickedEngine_;
 };
 

@@ -22,6 +22,8 @@ class GamePlayerTest : public FormTest {
         fs::create_directories(noEngines_);
         noEnginesOnPath_.emplace("PATH", noEngines_);
         noEngineVariable_.emplace("TALVERA_ENGINE", fs::path());
+        // Where the picked engine is kept for the next start: this test's own folder.
+        userTemplate_.emplace("TALVERA_USER_TEMPLATE", folder_.Path() / "user" / "template");
         View().Settings().projectFolder = FromFsPath(project_);
     }
 
@@ -67,6 +69,7 @@ class GamePlayerTest : public FormTest {
     fs::path noEngines_ = folder_.Path() / "bin";
     std::optional<ScopedEnvironment> noEnginesOnPath_;
     std::optional<ScopedEnvironment> noEngineVariable_;
+    std::optional<ScopedEnvironment> userTemplate_;
 };
 
 TEST_F(GamePlayerTest, SaysWhatIsMissingBeforeAGameCanStart) {
@@ -105,6 +108,23 @@ TEST_F(GamePlayerTest, WithoutAnEngineOffersToPickOneAndKeepsIt) {
     ChoosePlayInMenu();  // the picked engine is kept: nothing is asked again
     EXPECT_TRUE(dialogs_.requests.isEmpty());
     EXPECT_EQ(ArgumentsOf(engine).back(), project_.string());
+
+    // The next start of the form (a new player) takes it too, without a question.
+    fs::remove(engine.string() + ".arguments");
+    GamePlayer nextStart(dialogs_, nullptr);
+    nextStart.Play(View().Settings());
+    EXPECT_TRUE(dialogs_.requests.isEmpty());
+    EXPECT_EQ(ArgumentsOf(engine).back(), project_.string());
+
+    // An engine that is gone is not offered: the question comes again. (Windows lets the
+    // program go once the stand-in has ended.)
+    std::error_code error;
+    for (int i = 0; i < 100 && !fs::remove(engine, error); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_FALSE(fs::exists(engine));
+    GamePlayer afterRemoval(dialogs_, nullptr);
+    afterRemoval.Play(View().Settings());
+    EXPECT_EQ(dialogs_.requests, QStringList{Q("ask:") + NoEngineQuestion()});
 }
 
 }  // namespace
