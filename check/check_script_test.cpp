@@ -94,6 +94,11 @@ const std::vector<FixtureCase>& FixtureCases() {
         {"section-without-links", nullptr, {"8:section-without-links", "9:unreachable-item"}},
         {"unwritten-links", nullptr, {"3:unwritten-links"}},
         {"link-outside-section", nullptr, {"6:link-outside-section", "6:unwritten-links"}},
+        // A block after a section end is written at the next section end without links of
+        // its own, as the conversion writes it: its target is reached.
+        {"links-after-section-end",
+         nullptr,
+         {"4:section-without-links", "5:link-outside-section", "9:section-without-links"}},
         {"unknown-link-type", nullptr, {"3:unknown-link-type"}},
         {"ignored-link", nullptr, {"3:ignored-link", "5:ignored-link"}},
         {"split-menu", nullptr, {"6:split-menu"}},
