@@ -102,9 +102,7 @@ Runner DefineCheck(CLI::App& app) {
            "tags and more. Writes nothing. Prints one diagnostic a line, "
            "FILE:LINE: error|warning|note: message [code], then a summary. Exit status 0 "
            "without errors, 1 with errors (--strict: or warnings), 64 on usage errors."));
-    app.add_option("SCRIPT", options->script, Tr("the script"))
-        ->required()
-        ->check(InCodePage932(Tr("the script path")));
+    AddScriptArgument(app, options->script, Tr("the script"))->required();
     app.add_option("--settings,-s", options->settings,
                    Tr("a settings file, applied after the scan as a conversion does"))
         ->check(InCodePage932(Tr("the settings file's path")));

@@ -1,5 +1,4 @@
 #include "cli/code_page_argument.h"
-#include "cli/translate.h"
 
 #include "base/cp932.h"
 

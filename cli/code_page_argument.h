@@ -6,9 +6,18 @@
 #include <CLI/CLI.hpp>
 #include <string>
 
+#include "cli/translate.h"
+
 namespace talvera::cli {
 
 // A CLI11 check of a UTF-8 argument, naming what it is in its message.
 CLI::Validator InCodePage932(const std::string& what);
+
+// The SCRIPT argument of a command, checked as above (a std::string, or a std::optional of
+// one where the script may be left out).
+template <typename Script>
+CLI::Option* AddScriptArgument(CLI::App& app, Script& script, const std::string& help) {
+    return app.add_option("SCRIPT", script, help)->check(InCodePage932(Tr("the script path")));
+}
 
 }  // namespace talvera::cli

@@ -148,9 +148,8 @@ Runner DefineConvert(CLI::App& app) {
            "stdout; the error log (the corrections the conversion made) and a summary line go to "
            "stderr. Exit status 3 when the project is written but the check found errors "
            "that would stop or break the game in the engine."));
-    app.add_option("SCRIPT", options->script, Tr("the script (.txt, Shift_JIS or UTF-8)"))
-        ->required()
-        ->check(InCodePage932(Tr("the script path")));
+    AddScriptArgument(app, options->script, Tr("the script (.txt, Shift_JIS or UTF-8)"))
+        ->required();
     app.add_option("--output,-o", options->output,
                    Tr("the folder in which the project folder is created"))
         ->required()

@@ -76,9 +76,7 @@ Runner DefineMap(CLI::App& app) {
            "(choice text and condition), the start and the endings marked, unreachable items, "
            "links that are never taken and missing targets in a warning colour. Laid out by "
            "Graphviz; the file's extension chooses the format."));
-    app.add_option("SCRIPT", options->script, Tr("the script"))
-        ->required()
-        ->check(InCodePage932(Tr("the script path")));
+    AddScriptArgument(app, options->script, Tr("the script"))->required();
     app.add_option("--settings,-s", options->settings,
                    Tr("a settings file (start item, item captions), applied after the scan"));
     app.add_option(

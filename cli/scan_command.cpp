@@ -52,9 +52,7 @@ Runner DefineScan(CLI::App& app) {
            "  character NAME LAYER\n"
            "  counter NAME VARIABLE INITIAL する|しない\n"
            "  item NAME LABEL"));
-    app.add_option("SCRIPT", options->script, Tr("the script"))
-        ->required()
-        ->check(InCodePage932(Tr("the script path")));
+    AddScriptArgument(app, options->script, Tr("the script"))->required();
     AddEncodingOption(app, options->encoding, Tr("the script"));
     return [options] {
         CliHost host(Answer::No, Verbosity::Quiet);

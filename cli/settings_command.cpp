@@ -58,8 +58,7 @@ Runner DefineSettings(CLI::App& app) {
         Tr("Write a settings file with the default options and, when SCRIPT is given, the "
            "inventory of the script, for editing in a text editor. The file is Shift_JIS; "
            "talvera-cli and the form also read it saved as UTF-8."));
-    app.add_option("SCRIPT", options->script, Tr("the script to scan (optional)"))
-        ->check(InCodePage932(Tr("the script path")));
+    AddScriptArgument(app, options->script, Tr("the script to scan (optional)"));
     app.add_option("--save", options->file, Tr("the settings file to write; - writes to stdout"))
         ->required()
         ->option_text("FILE");
