@@ -15,9 +15,9 @@ std::uint32_t Swapped(std::uint32_t value) {
 }
 
 // The file's 32-bit words, in the byte order its magic number shows.
-class Words {
+class CatalogWords {
   public:
-    explicit Words(std::string_view bytes) : bytes_(bytes) {}
+    explicit CatalogWords(std::string_view bytes) : bytes_(bytes) {}
 
     std::optional<std::uint32_t> At(std::size_t offset) const {
         if (offset > bytes_.size() || bytes_.size() - offset < 4)
@@ -50,7 +50,7 @@ bool MessageCatalog::Load(const fs::path& file) {
     std::string bytes;
     if (!ReadWholeFile(file, bytes))
         return false;
-    Words words(bytes);
+    CatalogWords words(bytes);
     const std::optional<std::uint32_t> magic = words.At(0);
     if (!magic || (*magic != kMagic && *magic != kSwappedMagic))
         return false;

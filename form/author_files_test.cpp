@@ -7,14 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "form/qt_text.h"
 #include "form/testing/form_fixture.h"
 
 namespace talvera::testing {
 namespace {
-
-QString PathText(const fs::path& path) {
-    return QString::fromStdString(path.string());
-}
 
 void WriteScriptFile(const fs::path& path, const std::vector<std::string>& utf8Lines) {
     std::vector<std::string> lines = {"MORVA!NOVEL_SCR", Sj("..Item はじまり")};

@@ -12,10 +12,6 @@ namespace talvera {
 
 namespace {
 
-QString PathText(const fs::path& path) {
-    return QString::fromStdU16String(path.u16string());
-}
-
 // The engine the user picked last is kept for the next start of the form, beside the user's
 // own template folder (~/.local/share/talvera, %APPDATA%\Talvera).
 fs::path RememberedEngineFile() {

@@ -8,10 +8,6 @@ namespace talvera {
 
 namespace {
 
-QString PathText(const fs::path& path) {
-    return QString::fromStdU16String(path.u16string());
-}
-
 QString ImportedMessage(const KagImportReport& report) {
     QString text = Qs("KAG %1 のシステムスクリプトを「%2」に取り込みました（%3 ファイル）。")
                        .arg(ToQt(report.kagVersion), PathText(report.destination))

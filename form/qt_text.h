@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,5 +24,10 @@ std::optional<std::string> FromQt(const QString& text);
 // The message that refuses a typed text code page 932 cannot hold, naming its first
 // such character.
 QString RefusalMessage(const QString& text);
+
+// A path on disk as the user reads it (UTF-16 on every platform: no code page in between).
+inline QString PathText(const std::filesystem::path& path) {
+    return QString::fromStdU16String(path.u16string());
+}
 
 }  // namespace talvera

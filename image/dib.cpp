@@ -9,7 +9,6 @@ namespace talvera {
 
 namespace {
 
-constexpr std::size_t kFileHeaderSize = 14;
 constexpr std::size_t kSlack = 1024;
 // The header block is read in steps so that a data offset far beyond the end of the file
 // never reserves more memory than the file really holds.
@@ -50,16 +49,16 @@ bool CDib::Load(std::FILE* file, std::string* error) {
     header_.shrink_to_fit();
     if (file == nullptr)
         return Fail(error, "no file");
-    std::array<std::uint8_t, kFileHeaderSize> fileHeader{};
-    if (std::fread(fileHeader.data(), 1, kFileHeaderSize, file) != kFileHeaderSize)
+    std::array<std::uint8_t, kBmpFileHeaderSize> fileHeader{};
+    if (std::fread(fileHeader.data(), 1, kBmpFileHeaderSize, file) != kBmpFileHeaderSize)
         return Fail(error, "the file is shorter than a BMP file header");
     if (fileHeader[0] != 'B' || fileHeader[1] != 'M')
         return Fail(error, "not a BMP file");
     const auto dataOffset = static_cast<std::uint32_t>(ReadInt32Le(&fileHeader[10]));
-    if (dataOffset < kFileHeaderSize)
+    if (dataOffset < kBmpFileHeaderSize)
         return Fail(error, "the pixel data would start inside the file header");
     std::vector<std::uint8_t> block;
-    if (!ReadExactly(file, block, dataOffset - kFileHeaderSize))
+    if (!ReadExactly(file, block, dataOffset - kBmpFileHeaderSize))
         return Fail(error, "the file ends before its pixel data");
     block.resize(block.size() + kSlack, 0);
     header_ = std::move(block);

@@ -1,12 +1,16 @@
 // The headers of a BMP file.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 namespace talvera {
+
+// A BMP file begins with this 14-byte file header ("BM", the size, the pixel data's offset).
+inline constexpr std::size_t kBmpFileHeaderSize = 14;
 
 class CDib {
   public:

@@ -7,11 +7,12 @@
 #include <cstdlib>
 #include <vector>
 
+#include "image/dib.h"
+
 namespace talvera {
 
 namespace {
 
-constexpr std::size_t kFileHeaderSize = 14;
 constexpr std::uint32_t kCoreHeaderSize = 12;
 constexpr std::uint32_t kInfoHeaderSize = 40;
 // Far beyond any picture of a game; a few header bytes must not make a run-length picture
@@ -67,14 +68,14 @@ struct BmpInfo {
 };
 
 bool IsBmp(std::string_view bytes) {
-    return bytes.size() >= kFileHeaderSize + 4 && bytes[0] == 'B' && bytes[1] == 'M';
+    return bytes.size() >= kBmpFileHeaderSize + 4 && bytes[0] == 'B' && bytes[1] == 'M';
 }
 
 // The colour masks: after a 40-byte header, or inside the longer ones.
 void ReadMasks(std::string_view bytes, BmpInfo& info, std::size_t& paletteStart) {
     if (info.compression != kBitFields && info.compression != kAlphaBitFields)
         return;
-    const std::size_t at = kFileHeaderSize + kInfoHeaderSize;
+    const std::size_t at = kBmpFileHeaderSize + kInfoHeaderSize;
     const std::size_t count = info.compression == kAlphaBitFields ? 4 : 3;
     const bool inHeader = info.headerSize > kInfoHeaderSize;
     const std::size_t present = inHeader ? (info.headerSize - kInfoHeaderSize) / 4 : count;
@@ -89,9 +90,9 @@ std::optional<BmpInfo> ReadInfo(std::string_view bytes) {
     if (!IsBmp(bytes))
         return std::nullopt;
     BmpInfo info;
-    info.headerSize = U32(bytes, kFileHeaderSize);
+    info.headerSize = U32(bytes, kBmpFileHeaderSize);
     const std::uint32_t dataOffset = U32(bytes, 10);
-    if (info.headerSize < kInfoHeaderSize || kFileHeaderSize + info.headerSize > bytes.size() ||
+    if (info.headerSize < kInfoHeaderSize || kBmpFileHeaderSize + info.headerSize > bytes.size() ||
         dataOffset > bytes.size())
         return std::nullopt;
     info.width = static_cast<std::int32_t>(U32(bytes, 18));
@@ -100,7 +101,7 @@ std::optional<BmpInfo> ReadInfo(std::string_view bytes) {
     info.compression = U32(bytes, 30);
     if (info.width <= 0 || info.height == 0 || info.width * info.Rows() > kMostPixels)
         return std::nullopt;
-    std::size_t paletteStart = kFileHeaderSize + info.headerSize;
+    std::size_t paletteStart = kBmpFileHeaderSize + info.headerSize;
     ReadMasks(bytes, info, paletteStart);
     if (info.bitCount <= 8) {
         const std::uint32_t used = U32(bytes, 46);
@@ -125,7 +126,7 @@ struct Picture {
 
 std::string Written(const Picture& picture) {
     const auto dataOffset =
-        static_cast<std::uint32_t>(kFileHeaderSize + kInfoHeaderSize + picture.palette.size());
+        static_cast<std::uint32_t>(kBmpFileHeaderSize + kInfoHeaderSize + picture.palette.size());
     std::string bytes = "BM";
     PutU32(bytes, dataOffset + static_cast<std::uint32_t>(picture.pixels.size()));
     PutU32(bytes, 0);
@@ -304,10 +305,10 @@ std::optional<Picture> MaskDecoded(const BmpInfo& info) {
 bool EngineLoadsBmp(std::string_view bytes) {
     if (!IsBmp(bytes))
         return true;
-    const std::uint32_t headerSize = U32(bytes, kFileHeaderSize);
+    const std::uint32_t headerSize = U32(bytes, kBmpFileHeaderSize);
     if (headerSize == kCoreHeaderSize)
         return true;
-    return headerSize == kInfoHeaderSize && bytes.size() >= kFileHeaderSize + kInfoHeaderSize &&
+    return headerSize == kInfoHeaderSize && bytes.size() >= kBmpFileHeaderSize + kInfoHeaderSize &&
            U32(bytes, 30) == kRgb;
 }
 

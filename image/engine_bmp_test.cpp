@@ -15,7 +15,7 @@ fs::path BmpFixture(const std::string& name) {
     return testing::TestDataFolder() / "images" / "bmp" / name;
 }
 
-std::string Fixture(const std::string& name) {
+std::string BmpBytes(const std::string& name) {
     return testing::ReadFile(BmpFixture(name));
 }
 
@@ -128,20 +128,20 @@ TEST(EngineBmp, TellsWhichBitmapsTheEngineLoads) {
 // show the same colours.
 TEST(EngineBmp, RewritesWhatTheEngineRefusesWithTheSameColours) {
     for (const std::string name : {"rle8", "rgb565_v5", "argb32_v5"}) {
-        const std::optional<std::string> plain = PlainBmp(Fixture(name + ".bmp"));
+        const std::optional<std::string> plain = PlainBmp(BmpBytes(name + ".bmp"));
         ASSERT_TRUE(plain) << name;
         EXPECT_TRUE(EngineLoadsBmp(*plain)) << name;
-        EXPECT_EQ(ColoursOf(*plain), ColoursOf(Fixture(name + "_rgb24.bmp"))) << name;
+        EXPECT_EQ(ColoursOf(*plain), ColoursOf(BmpBytes(name + "_rgb24.bmp"))) << name;
     }
 }
 
 TEST(EngineBmp, KeepsPaletteIndexesAndAlpha) {
-    const PlainFields rle = FieldsOf(*PlainBmp(Fixture("rle8.bmp")));
+    const PlainFields rle = FieldsOf(*PlainBmp(BmpBytes("rle8.bmp")));
     EXPECT_EQ(rle.bitCount, 8u);
-    EXPECT_EQ(rle.palette, FieldsOf(Fixture("rle8.bmp")).palette);
+    EXPECT_EQ(rle.palette, FieldsOf(BmpBytes("rle8.bmp")).palette);
 
     // The alpha of this picture rises from the left edge (0) to the right one.
-    const PlainFields alpha = FieldsOf(*PlainBmp(Fixture("argb32_v5.bmp")));
+    const PlainFields alpha = FieldsOf(*PlainBmp(BmpBytes("argb32_v5.bmp")));
     ASSERT_EQ(alpha.bitCount, 32u);
     const auto alphaAt = [&](std::size_t x) {
         return static_cast<std::uint8_t>(alpha.pixels.at(x * 4 + 3));

@@ -14,7 +14,7 @@ namespace {
 using testing::TempFolder;
 using testing::WriteFile;
 
-const std::optional<ImageSize> kFailed;
+const std::optional<ImageSize> kNotMeasured;
 
 // Segment layouts built byte by byte; each starts after the start-of-image marker.
 struct JpegCase {
@@ -45,11 +45,11 @@ TEST(JpegSize, WalksTheSegments) {
         {"scan before any frame is skipped", kScan + Frame('\xC0', 9, 10) + kEnd, ImageSize{10, 9}},
         {"bytes between segments are passed over",
          std::string("junk") + Frame('\xC0', 9, 10) + "more" + kScan, ImageSize{10, 9}},
-        {"frame but no scan", Frame('\xC0', 9, 10) + kComment, kFailed},
-        {"segment longer than the file", Frame('\xC0', 9, 10) + "\xFF\xFE\x10\x00", kFailed},
-        {"frame header cut short", std::string("\xFF\xC0\x00\x0B\x08\x00", 6), kFailed},
-        {"no marker at all", "plain text", kFailed},
-        {"scan marker as the last byte", Frame('\xC0', 9, 10) + "\xFF", kFailed},
+        {"frame but no scan", Frame('\xC0', 9, 10) + kComment, kNotMeasured},
+        {"segment longer than the file", Frame('\xC0', 9, 10) + "\xFF\xFE\x10\x00", kNotMeasured},
+        {"frame header cut short", std::string("\xFF\xC0\x00\x0B\x08\x00", 6), kNotMeasured},
+        {"no marker at all", "plain text", kNotMeasured},
+        {"scan marker as the last byte", Frame('\xC0', 9, 10) + "\xFF", kNotMeasured},
     };
     TempFolder folder;
     for (const JpegCase& c : cases) {
@@ -58,7 +58,7 @@ TEST(JpegSize, WalksTheSegments) {
         EXPECT_EQ(GetJpegSize(path), c.expected) << c.name;
     }
     WriteFile(folder.Path() / "empty.jpg", "");
-    EXPECT_EQ(GetJpegSize(folder.Path() / "empty.jpg"), kFailed);
+    EXPECT_EQ(GetJpegSize(folder.Path() / "empty.jpg"), kNotMeasured);
 }
 
 }  // namespace

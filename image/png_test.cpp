@@ -20,7 +20,7 @@ using testing::TempFolder;
 using testing::TestDataFolder;
 using testing::WriteFile;
 
-fs::path Fixture(const std::string& name) {
+fs::path PngFixture(const std::string& name) {
     return TestDataFolder() / "images" / name;
 }
 
@@ -54,7 +54,7 @@ class PngLoad : public ::testing::TestWithParam<LoadCase> {};
 TEST_P(PngLoad, GivesBottomUpBgraPixelsAndTheFileHeader) {
     const LoadCase& c = GetParam();
     CPng png;
-    ASSERT_TRUE(png.Load(Fixture(c.file), nullptr));
+    ASSERT_TRUE(png.Load(PngFixture(c.file), nullptr));
     EXPECT_EQ(png.GetWidth(), c.width);
     EXPECT_EQ(png.GetHeight(), c.height);
     EXPECT_EQ(png.GetColorType(), c.colorType);
@@ -140,9 +140,9 @@ TEST(PngLoad, FailsAndStaysEmpty) {
     };
     for (const auto& [file, reason] : broken) {
         CPng png;
-        ASSERT_TRUE(png.Load(Fixture("rgb8.png"), nullptr));
+        ASSERT_TRUE(png.Load(PngFixture("rgb8.png"), nullptr));
         std::string error;
-        EXPECT_FALSE(png.Load(Fixture(file), &error)) << file;
+        EXPECT_FALSE(png.Load(PngFixture(file), &error)) << file;
         EXPECT_EQ(error, reason) << file;
         EXPECT_EQ(png.GetWidth(), 0) << file;
         EXPECT_EQ(png.GetHeight(), 0) << file;
@@ -179,15 +179,15 @@ TEST(PngLoad, HeaderClaimingMorePixelsThanTheFileHoldsReservesNoGigabyte) {
     const long before = PeakResidentKilobytes();
     ASSERT_GT(before, 0);
     CPng png;
-    EXPECT_FALSE(png.Load(Fixture("huge_claim.png"), nullptr));
+    EXPECT_FALSE(png.Load(PngFixture("huge_claim.png"), nullptr));
     EXPECT_LT(PeakResidentKilobytes() - before, 64 * 1024);
 }
 #endif
 
 TEST(PngLoad, LoadingAgainReplacesThePreviousImage) {
     CPng png;
-    ASSERT_TRUE(png.Load(Fixture("rgba8.png"), nullptr));
-    ASSERT_TRUE(png.Load(Fixture("grey1.png"), nullptr));
+    ASSERT_TRUE(png.Load(PngFixture("rgba8.png"), nullptr));
+    ASSERT_TRUE(png.Load(PngFixture("grey1.png"), nullptr));
     EXPECT_EQ(png.GetWidth(), 8);
     EXPECT_EQ(png.GetColorType(), 0u);
     EXPECT_EQ(png.Pixels().size(), 8u * 2 * 4);

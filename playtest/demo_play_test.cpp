@@ -5,13 +5,6 @@
 namespace talvera::playtest {
 namespace {
 
-// What the console may report while the example plays, and why.
-const std::vector<std::string> kAllowed = {
-    // The rooftop plays town.mid: this engine has no MIDI, so the BGM player reports a
-    // wave it cannot play (the game goes on without music).
-    R"(warning: BGM town\.mid を再生できません)",
-};
-
 class DemoPlay : public PlayTest {
   protected:
     // From the title screen through the prologue and the morning to the choice menu.
@@ -94,7 +87,7 @@ TEST_P(DemoPlay, BothChoicesLeadToTheirEndingsAndBackToTheTitle) {
     ExpectNoMisaki(state);
     ExpectTitle(player_->ClickUntil(player_->AtTitle()));
 
-    ExpectNoErrorsBut(kAllowed);
+    ExpectNoErrorsBut(DemoWarningsAllowed());
 }
 
 TEST_P(DemoPlay, BookmarkOnTheRooftopRestoresIt) {
@@ -110,7 +103,7 @@ TEST_P(DemoPlay, BookmarkOnTheRooftopRestoresIt) {
 
     // The story goes on from the restored page as it did the first time.
     EXPECT_EQ(player_->ReachText("「ここ、わたしのお気に入り").Label(), "*屋上");
-    ExpectNoErrorsBut(kAllowed);
+    ExpectNoErrorsBut(DemoWarningsAllowed());
 }
 
 INSTANTIATE_TEST_SUITE_P(Kag, DemoPlay, ::testing::ValuesIn(kKagSystems), KagSystemName);

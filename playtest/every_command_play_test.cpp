@@ -12,7 +12,7 @@ namespace talvera::playtest {
 namespace {
 
 // What the console may report while the fixture plays, and why.
-const std::vector<std::string> kAllowed = {
+const std::vector<std::string> kEveryCommandWarningsAllowed = {
     // .MidiPlay (with and without a fade): this engine has no MIDI, so the BGM player
     // reports a wave it cannot play (the game goes on without music).
     R"(warning: BGM town\.mid を再生できません)",
@@ -184,7 +184,7 @@ class EveryCommandPlay : public PlayTest {
         EXPECT_EQ(player_->Choose(2, "【南1】").Label(), "*南の道");
         EXPECT_EQ(player_->ReachText("【南2】").Number("sf.持ち越し"), 11);
         ExpectTitle(11);
-        ExpectNoErrorsBut(kAllowed);
+        ExpectNoErrorsBut(kEveryCommandWarningsAllowed);
     }
 };
 
@@ -200,7 +200,7 @@ TEST_P(EveryCommandPlay, PlaysEveryBranchAndCarriesTheCounterIntoTheNextStart) {
     const GameState state = player_->WaitFor(player_->AtTitle());
     EXPECT_EQ(state.Number("sf.持ち越し"), 11);
     EXPECT_EQ(state.Number("f.点数"), 0);
-    ExpectNoErrorsBut(kAllowed);
+    ExpectNoErrorsBut(kEveryCommandWarningsAllowed);
 }
 
 // The game packed for players plays every branch alike from its data.xp3.
@@ -218,7 +218,7 @@ TEST_P(EveryCommandPlay, BoundLayersPutEachCharacterOnTheLayerOfItsName) {
     PlayToTheMenu();
     PlayTheWest(kBoundLayers);
     ExpectTitle(7);
-    ExpectNoErrorsBut(kAllowed);
+    ExpectNoErrorsBut(kEveryCommandWarningsAllowed);
 }
 
 TEST_P(EveryCommandPlay, BookmarkRestoresTheBackgroundAndCountersOfItsPage) {
@@ -235,7 +235,7 @@ TEST_P(EveryCommandPlay, BookmarkRestoresTheBackgroundAndCountersOfItsPage) {
     ExpectBookmarkRestores(saved);
 
     EXPECT_EQ(LayerOf(player_->ReachText("【東02】"), "fore.base").storage, "room.png");
-    ExpectNoErrorsBut(kAllowed);
+    ExpectNoErrorsBut(kEveryCommandWarningsAllowed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kag, EveryCommandPlay, ::testing::ValuesIn(kKagSystems), KagSystemName);

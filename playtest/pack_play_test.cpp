@@ -6,11 +6,6 @@
 namespace talvera::playtest {
 namespace {
 
-const std::vector<std::string> kAllowed = {
-    // The rooftop plays town.mid: this engine has no MIDI (see demo_play_test.cpp).
-    R"(warning: BGM town\.mid を再生できません)",
-};
-
 // What a step of the play leaves for comparison: the place, the layers and the game
 // variables, without the example's random round count and the liking that grows with it.
 std::vector<std::string> Facts(const GameState& state) {
@@ -49,7 +44,7 @@ TEST_P(PackPlay, TheDemoStartsFromItsArchiveAndPlaysAsTheUnpackedProject) {
     const fs::path project = ConvertDemo();
     Start(project);
     const std::vector<std::vector<std::string>> unpacked = PlayBothRoutes();
-    ExpectNoErrorsBut(kAllowed);
+    ExpectNoErrorsBut(DemoWarningsAllowed());
     session_->Stop();
 
     PlayPackedGames();
@@ -60,7 +55,7 @@ TEST_P(PackPlay, TheDemoStartsFromItsArchiveAndPlaysAsTheUnpackedProject) {
     ASSERT_EQ(packed.size(), unpacked.size());
     for (std::size_t step = 0; step < packed.size(); ++step)
         EXPECT_EQ(packed[step], unpacked[step]) << "step " << step;
-    ExpectNoErrorsBut(kAllowed);
+    ExpectNoErrorsBut(DemoWarningsAllowed());
 }
 
 INSTANTIATE_TEST_SUITE_P(Kag, PackPlay, ::testing::ValuesIn(kKagSystems), KagSystemName);

@@ -16,12 +16,6 @@
 namespace talvera::playtest {
 namespace {
 
-// What the console may report while the example plays, and why.
-const std::vector<std::string> kAllowed = {
-    // The rooftop plays town.mid: this engine has no MIDI (see demo_play_test.cpp).
-    R"(warning: BGM town\.mid を再生できません)",
-};
-
 class PlayCommandPlay : public PlayTest {
   protected:
     // The script that the driver starts in place of the engine; options: of talvera-cli play.
@@ -65,7 +59,7 @@ TEST_P(PlayCommandPlay, StartsTheGameInTheGivenEngineWithoutTheDriversShim) {
     EXPECT_EQ(console.find("could not be added"), std::string::npos) << session_->ConsoleTail();
     EXPECT_EQ(console.find("krkr-harness: shim start"), std::string::npos)
         << "the driver's shim ran, so the project's own start was not tried";
-    ExpectNoErrorsBut(kAllowed);
+    ExpectNoErrorsBut(DemoWarningsAllowed());
 }
 
 // Without --verbose the engine's console goes into talvera-play.log in the project (here the

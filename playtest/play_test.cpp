@@ -63,6 +63,11 @@ void PlayTest::PlayPackedGames() {
     Session().StartInPlaceOfTheEngine(script);
 }
 
+const std::vector<std::string>& DemoWarningsAllowed() {
+    static const std::vector<std::string> allowed = {R"(warning: BGM town\.mid を再生できません)"};
+    return allowed;
+}
+
 void PlayTest::ExpectNoErrorsBut(const std::vector<std::string>& allowed) const {
     ASSERT_TRUE(session_) << "no game was started";
     const std::vector<std::string> unexpected = session_->Errors(allowed);

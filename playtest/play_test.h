@@ -66,6 +66,11 @@ class PlayTest : public ::testing::TestWithParam<KagSystem> {
     std::unique_ptr<Player> player_;
 };
 
+// What the console may report while the bundled example plays: the rooftop plays town.mid,
+// and this engine has no MIDI, so the BGM player reports a wave it cannot play (the game goes
+// on without music).
+const std::vector<std::string>& DemoWarningsAllowed();
+
 // The layer of the dump; throws PlayError, with the dump, when it has none of that name.
 LayerFacts LayerOf(const GameState& state, const std::string& name);
 
