@@ -51,16 +51,25 @@ FadeEffectPicker::FadeEffectPicker(SettingsBinder& binder, const FadeFields& fie
     options_->setObjectName(QString::fromLatin1(fields.name) + QStringLiteral("Option"));
     for (const FadeEffect& effect : FadeEffects())
         effects_->addItem(Qs(effect.labelUtf8));
-    QObject::connect(effects_, &QComboBox::currentIndexChanged, effects_,
-                     [this](int effect) { OnEffectChosen(effect); });
-    QObject::connect(options_, &QComboBox::currentIndexChanged, options_,
-                     [this](int option) { (settings_.*fields_.selectOption)(option); });
+    connect(effects_, &QComboBox::currentIndexChanged, this, &FadeEffectPicker::OnEffectChosen);
+    connect(options_, &QComboBox::currentIndexChanged, this, &FadeEffectPicker::OnOptionChosen);
     binder.OnRefresh([this] { Show(); });
+}
+
+// The lists go with the QWidget part of this object, after the picker's own part is gone;
+// what they report on their way out must not reach the picker.
+FadeEffectPicker::~FadeEffectPicker() {
+    effects_->blockSignals(true);
+    options_->blockSignals(true);
 }
 
 void FadeEffectPicker::OnEffectChosen(int effect) {
     (settings_.*fields_.selectEffect)(effect);
     FillOptions();
+}
+
+void FadeEffectPicker::OnOptionChosen(int option) {
+    (settings_.*fields_.selectOption)(option);
 }
 
 // The sub-option list offers the labels of the selected effect; shows the selected option.

@@ -28,12 +28,14 @@ class FadeEffectPicker : public QWidget {
     Q_OBJECT
   public:
     FadeEffectPicker(SettingsBinder& binder, const FadeFields& fields, QWidget* parent = nullptr);
+    ~FadeEffectPicker() override;
 
     QComboBox* EffectList() const { return effects_; }
     QComboBox* OptionList() const { return options_; }
 
   private:
     void OnEffectChosen(int effect);
+    void OnOptionChosen(int option);
     void FillOptions();
     void Show();
 

@@ -19,7 +19,9 @@ void WhenModal(std::function<void(QDialog&)> action, int limitMs) {
     auto timer = std::make_shared<QElapsedTimer>();
     timer->start();
     auto acted = std::make_shared<bool>(false);
-    auto* poll = new QTimer;
+    // The application owns the poll: a test that ends before the poll sees its dialog gone
+    // leaves it to the application's end rather than leaking it.
+    auto* poll = new QTimer(QCoreApplication::instance());
     poll->setInterval(10);
     QObject::connect(poll, &QTimer::timeout, poll, [=] {
         QDialog* dialog = ActiveModal();
