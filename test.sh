@@ -22,9 +22,7 @@ install_packages
 prepare_engine
 phase_done "packages, format, engine set-up"
 
-# Line tables only (-g1): a quarter less compiling, and a crash still names file and line.
-build_talvera "$TALVERA_BUILD" -DTALVERA_WARNINGS_AS_ERRORS=ON \
-  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
+build_talvera "$TALVERA_BUILD" -DTALVERA_WARNINGS_AS_ERRORS=ON
 phase_done "build (warnings as errors)"
 
 export QT_QPA_PLATFORM=offscreen

@@ -234,7 +234,7 @@ build_talvera_windows() {
       "${TALVERA_QT_MINGW:-$TALVERA_ROOT/../shared/qt-mingw} (set TALVERA_QT_MINGW)"
   fi
   cmake -S "$TALVERA_ROOT" -B "$TALVERA_WINDOWS_BUILD" "${generator[@]}" \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_TOOLCHAIN_FILE="$TALVERA_WINDOWS_TOOLCHAIN" \
+    "${TALVERA_BUILD_OPTIONS[@]}" -DCMAKE_TOOLCHAIN_FILE="$TALVERA_WINDOWS_TOOLCHAIN" \
     -DTALVERA_WINDOWS_DEPS="$TALVERA_WINDOWS_PREFIX" "${form[@]}" "$@" >/dev/null
   cmake --build "$TALVERA_WINDOWS_BUILD" -j "$(nproc)"
 }
