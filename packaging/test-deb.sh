@@ -4,7 +4,7 @@
 # package again. Needs root (apt-get). Refuses to run where a talvera package is installed
 # already: it would remove that installation at the end.
 #
-#   packaging/test-deb.sh            # build folder: $TALVERA_BUILD, default build/
+#   packaging/test-deb.sh            # build folder: $TALVERA_BUILD-package (build-package/)
 set -euo pipefail
 source "$(dirname "$0")/../tools/common.sh"
 
@@ -18,7 +18,10 @@ if dpkg-query -W -f='${Status}' talvera 2>/dev/null | grep -q "install ok instal
 fi
 
 install_packages
-build_talvera "$TALVERA_BUILD"
+# A plain build of the programs alone, in a folder of its own: the package must not carry the
+# sanitizers of the tested build, nor change the build/ a developer works in.
+packaged="$TALVERA_BUILD-package"
+build_talvera "$packaged" -DTALVERA_BUILD_TESTS=OFF
 work=$(mktemp -d "${TMPDIR:-/tmp}/talvera-deb.XXXXXX")
 cleanup() {
   if dpkg-query -W -f='${Status}' talvera 2>/dev/null | grep -q "install ok installed"; then
@@ -28,7 +31,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-(cd "$TALVERA_BUILD" && cpack -G DEB -B "$work/package" >/dev/null)
+(cd "$packaged" && cpack -G DEB -B "$work/package" >/dev/null)
 package=$(ls "$work"/package/talvera_*.deb)
 echo "Built $(basename "$package")"
 (cd "$work/package" && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq ./"$(basename "$package")" >/dev/null)

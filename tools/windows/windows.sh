@@ -240,7 +240,8 @@ build_talvera_windows() {
 }
 
 # Compares the bundled example's project converted under Wine ($1) with the end-to-end
-# fixture (first.ks) and with the Linux build's conversion into $2 (first.ks, Config.tjs,
+# fixture (first.ks) and with the conversion of the Linux build (the talvera-cli of
+# $TALVERA_LINUX_BUILD, else of $TALVERA_BUILD) into $2 (first.ks, Config.tjs,
 # about.ks), byte for byte. Names each file that differs, prefixed by $3; returns 1 then.
 check_example_project() {
   local project=$1 linux=$2 who=$3 failed=0 file
@@ -251,7 +252,8 @@ check_example_project() {
     fi
   }
   same "$project/scenario/first.ks" "$TALVERA_ROOT/testdata/end-to-end/demo_first.ks" first.ks
-  local linux_cli=$TALVERA_BUILD/bin/talvera-cli
+  local linux_build=${TALVERA_LINUX_BUILD:-$TALVERA_BUILD}
+  local linux_cli=$linux_build/bin/talvera-cli
   if [ -x "$linux_cli" ]; then
     mkdir -p "$linux"
     (cd "$TALVERA_ROOT" && TALVERA_USER_TEMPLATE="$linux/none" "$linux_cli" convert \
@@ -261,7 +263,7 @@ check_example_project() {
       same "$project/$file" "$linux/story_kr/$file" "$file"
     done
   else
-    echo "$who: no Linux build at $TALVERA_BUILD to compare Config.tjs and about.ks with" >&2
+    echo "$who: no Linux build at $linux_build to compare Config.tjs and about.ks with" >&2
   fi
   [ "$failed" -eq 0 ]
 }
