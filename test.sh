@@ -31,7 +31,10 @@ build_talvera "$tested" -DTALVERA_WARNINGS_AS_ERRORS=ON -DTALVERA_SANITIZE=ON \
 phase_done "build (warnings as errors, sanitizers)"
 
 export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+# The engine's driver starts the engine under stdbuf, which preloads its own small library; a
+# play test that puts talvera-cli in the engine's place runs it with that preload before the
+# sanitizers' runtime, which ASan refuses unless told that the order is meant.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:verify_asan_link_order=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # A game in the engine spends much of its time waiting for the driver's next click, so three
 # play at once (cmake/test-resources.json) beside the other tests.
