@@ -37,8 +37,8 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:verify_asan_link_order=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # A game in the engine spends much of its time waiting for the driver's next click, so three
-# play at once (cmake/test-resources.json) beside the other tests.
-(cd "$tested" && ctest --output-on-failure -j 4 \
+# play at once (cmake/test-resources.json) beside three of the other tests.
+(cd "$tested" && ctest --output-on-failure -j 6 \
   --resource-spec-file "$TALVERA_ROOT/cmake/test-resources.json")
 phase_done "tests"
 
