@@ -13,9 +13,8 @@ namespace {
 
 // What the console may report while the fixture plays, and why.
 const std::vector<std::string> kEveryCommandWarningsAllowed = {
-    // .MidiPlay (with and without a fade): this engine has no MIDI, so the BGM player
-    // reports a wave it cannot play (the game goes on without music).
-    R"(warning: BGM town\.mid を再生できません)",
+    // .MidiPlay (with and without a fade) plays town.mid.
+    kNoMidiWarning,
     // .CDPlay names a CD track, which is no file: the BGM player cannot find it (and this
     // engine has no CD audio either).
     R"(warning: BGM track02 が見つかりません)",

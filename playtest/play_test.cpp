@@ -64,7 +64,7 @@ void PlayTest::PlayPackedGames() {
 }
 
 const std::vector<std::string>& DemoWarningsAllowed() {
-    static const std::vector<std::string> allowed = {R"(warning: BGM town\.mid を再生できません)"};
+    static const std::vector<std::string> allowed = {kNoMidiWarning};
     return allowed;
 }
 

@@ -66,9 +66,11 @@ class PlayTest : public ::testing::TestWithParam<KagSystem> {
     std::unique_ptr<Player> player_;
 };
 
-// What the console may report while the bundled example plays: the rooftop plays town.mid,
-// and this engine has no MIDI, so the BGM player reports a wave it cannot play (the game goes
-// on without music).
+// The example and the every-command fixture play town.mid: this engine has no MIDI, so the
+// BGM player reports a wave it cannot play (the game goes on without music).
+inline constexpr const char* kNoMidiWarning = R"(warning: BGM town\.mid を再生できません)";
+
+// What the console may report while the bundled example plays: the rooftop's town.mid.
 const std::vector<std::string>& DemoWarningsAllowed();
 
 // The layer of the dump; throws PlayError, with the dump, when it has none of that name.
