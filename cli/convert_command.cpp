@@ -78,9 +78,9 @@ int ExitStatusOf(JobOutcome outcome) {
 }
 
 void PrintErrorLog(const CliHost& host) {
-    std::string log = host.ErrorLog();
+    std::string_view log = host.ErrorLog();
     while (!log.empty() && (log.back() == '\n' || log.back() == '\r'))
-        log.pop_back();
+        log.remove_suffix(1);
     std::fputs((std::string(Tr("Error log:")) + "\n").c_str(), stderr);
     PrintLine(stderr, log);
 }

@@ -17,17 +17,42 @@
 
 namespace talvera::cli {
 
-void PrintLine(std::FILE* stream, std::string_view cp932Text) {
-    std::string text = cp932::ToUtf8Lossy(cp932Text);
-    std::string unified;
-    unified.reserve(text.size() + 1);
+namespace {
+
+// A long text (the error log of a large script) is turned into UTF-8 a block of whole lines at
+// a time, so that printing it never holds it twice over. A block ends after an LF, which is
+// never part of a code-page-932 character.
+constexpr std::size_t kPrintBlockBytes = 64 * 1024;
+
+std::size_t BlockEnd(std::string_view text, std::size_t start) {
+    if (text.size() - start <= kPrintBlockBytes)
+        return text.size();
+    const std::size_t lineEnd = text.find('\n', start + kPrintBlockBytes);
+    return lineEnd == std::string_view::npos ? text.size() : lineEnd + 1;
+}
+
+// Writes the UTF-8 form of a block, with CR LF made LF.
+void WriteBlock(std::FILE* stream, std::string_view cp932Block, std::string& unified) {
+    const std::string text = cp932::ToUtf8Lossy(cp932Block);
+    unified.clear();
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
             continue;
         unified += text[i];
     }
-    unified += '\n';
     std::fwrite(unified.data(), 1, unified.size(), stream);
+}
+
+}  // namespace
+
+void PrintLine(std::FILE* stream, std::string_view cp932Text) {
+    std::string unified;
+    for (std::size_t start = 0; start < cp932Text.size();) {
+        const std::size_t end = BlockEnd(cp932Text, start);
+        WriteBlock(stream, cp932Text.substr(start, end - start), unified);
+        start = end;
+    }
+    std::fputc('\n', stream);
     std::fflush(stream);
 }
 

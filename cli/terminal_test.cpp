@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+
+#include "base/cp932.h"
+
 namespace talvera::cli {
 namespace {
 
@@ -15,6 +20,34 @@ TEST(DisplayWidth, CountsWideCharactersTwice) {
     EXPECT_EQ(CutToWidth("日本語", 5), "日本");
     EXPECT_EQ(CutToWidth("a日本", 2), "a");
     EXPECT_EQ(CutToWidth("abc", 9), "abc");
+}
+
+std::string Printed(std::string_view cp932Text) {
+    std::FILE* stream = std::tmpfile();
+    PrintLine(stream, cp932Text);
+    std::string printed(static_cast<std::size_t>(std::ftell(stream)), '\0');
+    std::rewind(stream);
+    printed.resize(std::fread(printed.data(), 1, printed.size(), stream));
+    std::fclose(stream);
+    return printed;
+}
+
+// An error log of a large script is printed a block of lines at a time: the result is the
+// same as for a short one, line for line, across every block boundary.
+TEST(PrintLine, WritesUtf8WithLineFeedsWhateverTheLength) {
+    EXPECT_EQ(Printed(SJIS("行１") + "\r\n" + SJIS("行２")), "行１\n行２\n");
+    EXPECT_EQ(Printed(""), "\n");
+    std::string cp932Log;
+    std::string expected;
+    for (int line = 0; line < 20000; ++line) {
+        const std::string number = std::to_string(line);
+        cp932Log += number + SJIS("行目：ファイルが見つかりません") + "\r\n";
+        expected += number + "行目：ファイルが見つかりません\n";
+    }
+    cp932Log += SJIS("最後");
+    expected += "最後\n";
+    ASSERT_GT(cp932Log.size(), 4u * 64 * 1024);
+    EXPECT_EQ(Printed(cp932Log), expected);
 }
 
 }  // namespace
