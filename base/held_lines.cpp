@@ -16,15 +16,19 @@ HeldLines::HeldLines(std::initializer_list<std::string> lines)
     : HeldLines(std::vector<std::string>(lines)) {}
 
 HeldLines HeldLines::OfText(std::string text) {
+    return OfShared(std::make_shared<const std::string>(std::move(text)));
+}
+
+HeldLines HeldLines::OfShared(std::shared_ptr<const std::string> text) {
     HeldLines lines;
-    lines.block_ = std::make_unique<const std::string>(std::move(text));
+    lines.block_ = std::move(text);
     lines.views_ = LineViews(*lines.block_);
     return lines;
 }
 
 HeldLines HeldLines::OfBlock(std::string block, std::span<const std::size_t> lengths) {
     HeldLines lines;
-    lines.block_ = std::make_unique<const std::string>(std::move(block));
+    lines.block_ = std::make_shared<const std::string>(std::move(block));
     lines.views_.reserve(lengths.size());
     std::size_t start = 0;
     for (const std::size_t length : lengths) {

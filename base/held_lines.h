@@ -28,6 +28,8 @@ class HeldLines {
     // The lines of a text: a line ends at LF and loses one CR before it; the last line
     // needs no LF.
     static HeldLines OfText(std::string text);
+    // The same, of a text that others hold too (the script as a run read it once).
+    static HeldLines OfShared(std::shared_ptr<const std::string> text);
     // The block cut into lines of the given lengths, one after another.
     static HeldLines OfBlock(std::string block, std::span<const std::size_t> lengths);
 
@@ -43,7 +45,7 @@ class HeldLines {
   private:
     // The block never moves once made (views point into it); nor do the lines of their own,
     // which a deque keeps in place as it grows.
-    std::unique_ptr<const std::string> block_;
+    std::shared_ptr<const std::string> block_;
     std::deque<std::string> own_;
     std::vector<std::string_view> views_;
 };

@@ -129,9 +129,9 @@ bool ReadsAsWrittenUtf8(std::string_view bytes) {
 // Shift_JIS kana and kanji start with bytes that UTF-8 allows only inside a character. When
 // it happens, the reading that gives characters people write wins, UTF-8 on a tie.
 //
-// The text comes in pieces: whole, or split at its line ends. No character of UTF-8 or of
-// Shift_JIS spans a line end (neither has a line feed inside a character), so every check
-// holds piece by piece.
+// The text may come in pieces split at its line ends: no character of UTF-8 or of Shift_JIS
+// spans a line end (neither has a line feed inside a character), so every check holds piece
+// by piece.
 template <typename Pieces>
 TextKind EncodingOf(const Pieces& pieces, TextEncoding encoding, bool bom) {
     switch (encoding) {
@@ -290,32 +290,6 @@ TextKind ClassifyText(std::string_view bytes, TextEncoding encoding) {
         return TextKind::Binary;
     const std::string_view whole[] = {bytes};
     return EncodingOf(whole, encoding, StartsWithBom(bytes));
-}
-
-TextKind ClassifyLines(const HeldLines& lines, TextEncoding encoding) {
-    return EncodingOf(lines, encoding, !lines.empty() && StartsWithBom(lines[0]));
-}
-
-bool DecodeLines(HeldLines& lines, TextEncoding encoding) {
-    if (!IsUtf8Kind(ClassifyLines(lines, encoding)))
-        return true;
-    std::string block;
-    std::vector<std::size_t> lengths;
-    lengths.reserve(lines.size());
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        std::string_view line = lines[i];
-        if (i == 0 && StartsWithBom(line))
-            line.remove_prefix(kByteOrderMark.size());
-        try {
-            const std::string converted = cp932::FromUtf8(line);
-            block += converted;
-            lengths.push_back(converted.size());
-        } catch (const cp932::ConversionError&) {
-            return false;
-        }
-    }
-    lines = HeldLines::OfBlock(std::move(block), lengths);
-    return true;
 }
 
 Utf8Conversion ConvertUtf8ToCp932(std::string_view utf8) {

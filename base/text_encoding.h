@@ -38,15 +38,6 @@ enum class TextKind {
 // else as code page 932; Cp932 and Utf8 take the bytes as told.
 TextKind ClassifyText(std::string_view bytes, TextEncoding encoding = TextEncoding::Auto);
 
-// The same for a text read as lines (line ends removed), as a conversion holds a script;
-// binary content is not looked for.
-TextKind ClassifyLines(const HeldLines& lines, TextEncoding encoding);
-
-// Turns the lines of a file, read as they stand, into code page 932 when they are UTF-8
-// (ClassifyLines), a line at a time. False when a line holds what code page 932 cannot; the
-// lines are then left as they were.
-bool DecodeLines(HeldLines& lines, TextEncoding encoding);
-
 // A place in a text: line (lines end at LF) and column in characters, both from 1.
 struct TextPosition {
     std::size_t line = 1;

@@ -67,14 +67,8 @@ TEST(ClassifyText, TellsTheKindOfTheBytes) {
         {"tabs, form feeds, escape and an end-of-file mark", "a\tb\fc\x1b[0m\r\n\x1a",
          TextEncoding::Auto, TextKind::Cp932},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
         EXPECT_EQ(ClassifyText(c.bytes, c.encoding), c.kind) << c.name;
-        // The same text read as lines, as a conversion holds it, is told apart alike (UTF-16
-        // is turned into code page 932 whole, before it is cut into lines).
-        if (c.kind != TextKind::Binary && c.kind != TextKind::Utf16) {
-            EXPECT_EQ(ClassifyLines(HeldLines::OfText(c.bytes), c.encoding), c.kind) << c.name;
-        }
-    }
 }
 
 TEST(ClassifyText, APngIsBinary) {
@@ -155,28 +149,25 @@ TEST(DecodeText, ConvertsUtf8AndKeepsEverythingElse) {
     EXPECT_EQ(unholdable.problem->position, (TextPosition{1, 2}));
 }
 
-TEST(DecodeLines, TurnsUtf8LinesIntoShiftJisOneAtATime) {
-    HeldLines utf8 = HeldLines::OfText(kBom + "MORVA!NOVEL_SCR\r\n本文@\r\n〜終〜");
-    ASSERT_TRUE(DecodeLines(utf8, TextEncoding::Auto));
-    EXPECT_EQ(LinesOf(utf8),
+// A conversion holds its script as the lines of the decoded text: a UTF-8 script's lines are
+// those of its code-page-932 form.
+TEST(DecodeText, GivesTheLinesAConversionHolds) {
+    const auto linesOf = [](std::string bytes, TextEncoding encoding) {
+        DecodedText decoded = DecodeText(std::move(bytes), encoding);
+        EXPECT_FALSE(decoded.problem);
+        return LinesOf(HeldLines::OfText(std::move(decoded.text)));
+    };
+    EXPECT_EQ(linesOf(kBom + "MORVA!NOVEL_SCR\r\n本文@\r\n〜終〜", TextEncoding::Auto),
               (std::vector<std::string>{"MORVA!NOVEL_SCR", Sj("本文@"), Sj("〜終〜")}));
 
     // A line keeps a carriage return that was not the one before its line feed.
-    HeldLines returns = HeldLines::OfText("\xE6\x9C\xAC\r\r\n\r\na\rb\r");
-    ASSERT_TRUE(DecodeLines(returns, TextEncoding::Utf8));
-    EXPECT_EQ(LinesOf(returns), (std::vector<std::string>{Sj("本") + "\r", "", "a\rb"}));
+    EXPECT_EQ(linesOf("\xE6\x9C\xAC\r\r\n\r\na\rb\r", TextEncoding::Utf8),
+              (std::vector<std::string>{Sj("本") + "\r", "", "a\rb"}));
 
-    const std::vector<std::string> sjis = {"MORVA!NOVEL_SCR", Sj("本文@")};
-    HeldLines kept = sjis;
-    ASSERT_TRUE(DecodeLines(kept, TextEncoding::Auto));
-    EXPECT_EQ(LinesOf(kept), sjis);
-
-    HeldLines unholdable = {"a", "b😀"};
-    EXPECT_FALSE(DecodeLines(unholdable, TextEncoding::Auto));
-    EXPECT_EQ(LinesOf(unholdable), (std::vector<std::string>{"a", "b😀"}));
-    HeldLines none;
-    EXPECT_TRUE(DecodeLines(none, TextEncoding::Utf8));
-    EXPECT_TRUE(none.empty());
+    const std::string sjis = "MORVA!NOVEL_SCR\r\n" + Sj("本文@");
+    EXPECT_EQ(linesOf(sjis, TextEncoding::Auto),
+              (std::vector<std::string>{"MORVA!NOVEL_SCR", Sj("本文@")}));
+    EXPECT_TRUE(linesOf("", TextEncoding::Utf8).empty());
 }
 
 TEST(TextEncodingNamed, KnowsTheThreeNames) {

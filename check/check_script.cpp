@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "base/cp932.h"
@@ -125,7 +126,17 @@ void CheckLines(const CheckContext& context, const CheckInput& input,
 
 }  // namespace
 
-CheckReport CheckScript(const CheckInput& input) {
+namespace {
+
+// The script's lines as the check reads them: from the file, or as the caller read it.
+std::optional<ScriptText> ScriptLinesOf(const ConversionSettings& settings,
+                                        std::optional<DecodedScript>& given, Findings& reading) {
+    if (given)
+        return ScriptTextOf(std::move(*given), reading);
+    return ReadScriptText(ToFsPath(settings.inputPath), settings.inputEncoding, reading);
+}
+
+CheckReport CheckScriptText(const CheckInput& input, std::optional<DecodedScript> given) {
     const ConversionSettings& settings = input.settings;
     const std::string scriptName =
         input.scriptShownName.empty() ? settings.inputPath : input.scriptShownName;
@@ -137,8 +148,7 @@ CheckReport CheckScript(const CheckInput& input) {
         // script with many findings would otherwise hold both at once.
         Findings reading(scriptName);
         const std::optional<SettingsFile> settingsFile = ReadSettingsFile(input, reading);
-        const std::optional<ScriptText> script =
-            ReadScriptText(ToFsPath(settings.inputPath), settings.inputEncoding, reading);
+        const std::optional<ScriptText> script = ScriptLinesOf(settings, given, reading);
         parts.push_back(std::move(reading));
         Findings onSettings(scriptName);
         const ScriptText none;
@@ -155,6 +165,16 @@ CheckReport CheckScript(const CheckInput& input) {
         parts.push_back(std::move(onSettings));
     }
     return Report(Findings::Joined(std::move(parts)).Sorted());
+}
+
+}  // namespace
+
+CheckReport CheckScript(const CheckInput& input) {
+    return CheckScriptText(input, std::nullopt);
+}
+
+CheckReport CheckScript(const CheckInput& input, DecodedScript script) {
+    return CheckScriptText(input, std::move(script));
 }
 
 std::string ErrorLogLines(const CheckReport& report) {

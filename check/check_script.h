@@ -10,6 +10,7 @@
 
 #include "base/file_system.h"
 #include "check/diagnostic.h"
+#include "check/script_text.h"
 #include "settings/conversion_settings.h"
 #include "settings/script_inventory.h"
 
@@ -41,7 +42,11 @@ struct CheckReport {
     bool Fails(bool strict) const { return errors > 0 || (strict && warnings > 0); }
 };
 
+// Reads the script at the settings' inputPath with the settings' encoding and checks it.
 CheckReport CheckScript(const CheckInput& input);
+// Checks the script as a conversion read it already; its text is let go before the findings
+// are joined, so the caller hands over its own hold on it.
+CheckReport CheckScript(const CheckInput& input, DecodedScript script);
 
 // What the conversion adds to its error log: one line for each error and each warning of
 // the report, in the compiler form, each ending with CR LF.

@@ -27,11 +27,23 @@ void ReportUtf8Problem(const Utf8Problem& problem, Findings& findings) {
                  problem.position.column);
 }
 
-}  // namespace
+// That the script is stored otherwise than in Shift_JIS, which the conversion reads as the
+// Shift_JIS text it stands for.
+void ReportStorage(TextKind kind, Findings& findings) {
+    if (!IsUtf8Kind(kind) && kind != TextKind::Utf16)
+        return;
+    findings.Add(Rule::NotShiftJis, 1,
+                 (kind == TextKind::Utf16         ? SJIS("UTF-16")
+                  : kind == TextKind::Utf8WithBom ? SJIS("UTF-8（BOM 付き）")
+                                                  : SJIS("UTF-8")) +
+                     SJIS(" で保存されています。変換はコードページ 932 に直して読み込みます"
+                          "（Shift_JIS で保存すれば、ほかのツールでもそのまま読めます）"));
+}
 
-ScriptText MakeScriptText(std::string text) {
+// The lines of code-page-932 text (ending in LF or CR LF), each with its row.
+ScriptText MakeScriptText(std::shared_ptr<const std::string> text) {
     ScriptText script;
-    script.text = std::make_unique<const std::string>(std::move(text));
+    script.text = std::move(text);
     script.lines = LineViews(*script.text);
     const CommandRow* const firstRow = CommandTable().data();
     script.rowNumbers.reserve(script.lines.size());
@@ -42,8 +54,6 @@ ScriptText MakeScriptText(std::string text) {
     }
     return script;
 }
-
-namespace {
 
 // The bytes of a UTF-8 character of three bytes, as Japanese text takes in UTF-8: the lines
 // worth a closer look.
@@ -85,18 +95,17 @@ std::optional<ScriptText> ReadScriptText(const fs::path& path, TextEncoding enco
                      SJIS("テキストファイルではありません（文字以外のバイトを含みます）"));
         return std::nullopt;
     }
-    if (IsUtf8Kind(decoded.kind) || decoded.kind == TextKind::Utf16) {
-        findings.Add(Rule::NotShiftJis, 1,
-                     (decoded.kind == TextKind::Utf16         ? SJIS("UTF-16")
-                      : decoded.kind == TextKind::Utf8WithBom ? SJIS("UTF-8（BOM 付き）")
-                                                              : SJIS("UTF-8")) +
-                         SJIS(" で保存されています。変換はコードページ 932 に直して読み込みます"
-                              "（Shift_JIS で保存すれば、ほかのツールでもそのまま読めます）"));
-        if (decoded.problem) {
-            ReportUtf8Problem(*decoded.problem, findings);
-            return std::nullopt;
-        }
+    if (decoded.problem) {
+        ReportStorage(decoded.kind, findings);
+        ReportUtf8Problem(*decoded.problem, findings);
+        return std::nullopt;
     }
+    return ScriptTextOf(
+        {std::make_shared<const std::string>(std::move(decoded.text)), decoded.kind}, findings);
+}
+
+ScriptText ScriptTextOf(DecodedScript decoded, Findings& findings) {
+    ReportStorage(decoded.kind, findings);
     ScriptText script = MakeScriptText(std::move(decoded.text));
     if (script.lines.empty() || CommandWord(script.lines.front()) != kScriptHeader) {
         findings.Add(Rule::MissingHeader, 1,

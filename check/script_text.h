@@ -20,7 +20,7 @@ namespace talvera {
 struct ScriptText {
     // The whole text, which the lines are views of: one block rather than a string for each
     // line keeps the check of a large script inside the memory its conversion takes.
-    std::unique_ptr<const std::string> text;
+    std::shared_ptr<const std::string> text;
     std::vector<std::string_view> lines;  // code page 932, without line ends
     // Each line's row in the command table, counted from 1; 0 for story text and
     // pass-through lines. A byte a line rather than a pointer keeps a large script small.
@@ -39,8 +39,17 @@ struct ScriptText {
     }
 };
 
-// The lines of code-page-932 text (ending in LF or CR LF), each with its row.
-ScriptText MakeScriptText(std::string text);
+// A script that was read and decoded already, as a conversion read it: its text in code
+// page 932 and how the file stored it.
+struct DecodedScript {
+    std::shared_ptr<const std::string> text;
+    TextKind kind = TextKind::Cp932;
+};
+
+// The script's lines, with the findings on how the file stored it: UTF-8 or UTF-16 rather
+// than Shift_JIS, a first line that is not the header, lines of a Shift_JIS script written in
+// UTF-8.
+ScriptText ScriptTextOf(DecodedScript script, Findings& findings);
 
 // Reads the script as the conversion reads it with the same encoding (--encoding), and
 // reports what is wrong with the file itself: it cannot be read, it is binary, it is UTF-8

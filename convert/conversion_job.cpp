@@ -32,24 +32,10 @@ StageOutcome StartRun(ConversionRun& run) {
     return StageOutcome::Continue;
 }
 
-// The script as the input check read it: a UTF-8 script turned into code page 932, a line
-// at a time.
+// The lines of the script as the input check read it (a UTF-8 script in its code-page-932
+// form), as views of that one text.
 StageOutcome LoadScriptLines(ConversionRun& run) {
-    const fs::path script = ToFsPath(run.settings.inputPath);
-    std::string text;
-    if (!ReadWholeFile(script, text))
-        return run.StopQuietly(script);
-    // UTF-16 cannot be cut into lines at its bytes: it is turned into code page 932 whole.
-    const bool utf16 = run.settings.inputEncoding == TextEncoding::Auto && StartsWithUtf16Bom(text);
-    if (utf16) {
-        DecodedText decoded = DecodeText(std::move(text), run.settings.inputEncoding);
-        if (decoded.problem || decoded.kind != TextKind::Utf16)
-            return run.StopQuietly(script);
-        text = std::move(decoded.text);
-    }
-    run.scriptLines = HeldLines::OfText(WithLineFeeds(std::move(text)));
-    if (!utf16 && !DecodeLines(run.scriptLines, run.settings.inputEncoding))
-        return run.StopQuietly(script);
+    run.scriptLines = HeldLines::OfShared(run.scriptText);
     run.inputFolder = InputFolderOf(run.settings.inputPath, run.settings.inputFileName);
     PrefetchImages(run);
     return StageOutcome::Continue;
@@ -84,12 +70,14 @@ StageOutcome AppendCheckErrors(ConversionRun& run) {
     {
         // The report is let go before the log grows: a script with a hundred thousand
         // findings would otherwise hold them and their lines at once.
-        const CheckReport report = CheckScript({.settings = run.settings,
-                                                .inventory = run.inventory,
-                                                .programFolder = run.programFolder,
-                                                .settingsFile = std::nullopt,
-                                                .scriptShownName = {},
-                                                .settingsShownName = {}});
+        const CheckReport report =
+            CheckScript({.settings = run.settings,
+                         .inventory = run.inventory,
+                         .programFolder = run.programFolder,
+                         .settingsFile = std::nullopt,
+                         .scriptShownName = {},
+                         .settingsShownName = {}},
+                        DecodedScript{std::move(run.scriptText), run.scriptKind});
         lines = ErrorLogLines(report);
         errors = report.errors;
         warnings = report.warnings;

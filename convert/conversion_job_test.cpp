@@ -190,6 +190,44 @@ TEST_F(ConversionJobTest, TheChecksFindingsFollowTheLinesOfTheConversionItself) 
     EXPECT_EQ(host.events.back(), "errorlog");
 }
 
+// A host that rewrites the script as soon as the run has checked it, as an editor saving
+// while the run goes on would.
+class RewritingHost : public RecordingHost {
+  public:
+    RewritingHost(fs::path script, std::string bytes)
+        : script_(std::move(script)), bytes_(std::move(bytes)) {}
+
+    void SetStatus(const std::string& text) override {
+        RecordingHost::SetStatus(text);
+        if (text == Sj("出力フォルダのチェック中です…。"))
+            WriteFile(script_, bytes_);
+    }
+
+  private:
+    fs::path script_;
+    std::string bytes_;
+};
+
+// The script is read once, by the input check: the project and the check's findings in the
+// error log come from that one reading, whatever happens to the file afterwards.
+TEST_F(ConversionJobTest, TheProjectAndTheCheckComeFromOneReadingOfTheScript) {
+    UseScript({"MORVA!NOVEL_SCR", "..Item はじめ", "最初の本文@"});
+    const fs::path script = root.Path() / "input" / "story.txt";
+    RewritingHost rewriting(script, CrLfLines({"MORVA!NOVEL_SCR", Sj("..Item はじめ"),
+                                               Sj("別の本文@"), ".GraphLoad nothere.png"}));
+    rewriting.settings = host.settings;
+
+    ASSERT_EQ(ConversionJob(rewriting, FromFsPath(Program()) + Separator(), clock).Run(),
+              JobOutcome::Completed);
+
+    ASSERT_EQ(testing::ReadFile(script).find(Sj("最初の本文")), std::string::npos);
+    const std::string scenario = testing::ReadFile(Project() / "scenario" / "first.ks");
+    EXPECT_NE(scenario.find(Sj("最初の本文")), std::string::npos);
+    EXPECT_EQ(scenario.find(Sj("別の本文")), std::string::npos);
+    EXPECT_NE(rewriting.errorLog.find("[open-section]"), std::string::npos);
+    EXPECT_EQ(rewriting.errorLog.find("nothere.png"), std::string::npos) << rewriting.errorLog;
+}
+
 TEST_F(ConversionJobTest, AFileThatCannotBeOpenedStopsQuietly) {
     UseScript({"MORVA!NOVEL_SCR", "本文@"});
     fs::remove(Program() / "system" / "hed0.sys");

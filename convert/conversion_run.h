@@ -1,12 +1,14 @@
 // The state of one conversion, handed to every stage.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/file_system.h"
 #include "base/held_lines.h"
+#include "base/text_encoding.h"
 #include "convert/conversion_job.h"
 #include "convert/job_host.h"
 #include "image/image_cache.h"
@@ -28,6 +30,11 @@ struct ConversionRun {
     std::string programFolder;  // folder of the program, ending with the separator
     std::string inputFolder;    // folder of the input script, ending with the separator
     fs::path workFolder;        // private folder of this run for the working files
+    // The script as the input check read it, once for the whole run: code page 932 (a UTF-8
+    // or UTF-16 script turned into it), with how it was stored. The loading holds its lines
+    // as views of it, and the check that ends the run takes it over.
+    std::shared_ptr<const std::string> scriptText;
+    TextKind scriptKind = TextKind::Cp932;
     HeldLines scriptLines;
     int maximumLayerCount = 0;
     TranslationState translation;

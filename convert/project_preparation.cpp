@@ -47,10 +47,12 @@ StageOutcome CheckInputScript(ConversionRun& run) {
         return run.StopWithMessage(SJIS("入力ファイル「") + inputPath +
                                    SJIS("」が見つかりません。"));
     }
-    const InputText script =
+    InputText script =
         ReadInputText(ToFsPath(inputPath), run.settings.inputEncoding, InputRole::Script);
     if (!script.Read())
         return run.StopWithMessage(RefusalMessage(script, InputRole::Script, inputPath));
+    run.scriptText = std::make_shared<const std::string>(std::move(script.text));
+    run.scriptKind = script.kind;
     return StageOutcome::Continue;
 }
 
