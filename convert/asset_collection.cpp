@@ -60,10 +60,9 @@ void CopyNames(ConversionRun& run, const AssetKind& kind, const std::vector<Coll
         // A name written with other capitals than the file's works on Windows: the file goes
         // into the project under the name the script uses, so that the game finds it.
         if (collected.otherCase) {
-            run.AppendToErrorLog(SJIS("修正：ファイル(") + collected.name +
-                                 SJIS(")がないため、大文字と小文字だけが違うファイル(") +
-                                 collected.fileToRead + SJIS(")をその名前でコピーしました") +
-                                 "\r\n");
+            run.LogConversionLine(SJIS("修正：ファイル(") + collected.name +
+                                  SJIS(")がないため、大文字と小文字だけが違うファイル(") +
+                                  collected.fileToRead + SJIS(")をその名前でコピーしました"));
         }
         copier.Copy(source, collected.name, destinationName);
         if (kind.reportsSize)

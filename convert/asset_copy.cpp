@@ -32,8 +32,8 @@ bool AssetCopier::CopyForTheEngine(const fs::path& source, const fs::path& desti
     const std::optional<std::string> plain = PlainBmp(bytes);
     if (!plain)
         return CopyFileOver(source, destination);
-    run_.AppendToErrorLog(SJIS("修正：BMPファイル(") + shownName +
-                          SJIS(")を吉里吉里で読み込める無圧縮の形式に変換しました") + "\r\n");
+    run_.LogConversionLine(SJIS("修正：BMPファイル(") + shownName +
+                           SJIS(")を吉里吉里で読み込める無圧縮の形式に変換しました"));
     return WriteWholeFile(destination, *plain);
 }
 
@@ -48,10 +48,10 @@ void AssetCopier::Copy(const fs::path& source, const std::string& shownName,
     auto [earlier, isNew] = shownNameByDestination_.try_emplace(destinationName, shownName);
     if (isNew || earlier->second == shownName)
         return;
-    run_.AppendToErrorLog(
+    run_.LogConversionLine(
         SJIS("警告：(") + earlier->second + SJIS(")と(") + shownName + SJIS(")は同じファイル名(") +
         destinationName +
-        SJIS(")でコピーされました。後のファイルが先のファイルを上書きしています。") + "\r\n");
+        SJIS(")でコピーされました。後のファイルが先のファイルを上書きしています。"));
     earlier->second = shownName;
 }
 

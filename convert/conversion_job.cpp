@@ -54,8 +54,8 @@ StageOutcome CleanUp(ConversionRun& run) {
     for (const CounterEntry& counter : run.inventory.Counters()) {
         if (counter.name == counter.variableName)
             continue;
-        run.AppendToErrorLog(SJIS("修正：変数名(") + counter.name + SJIS(")を(") +
-                             counter.variableName + SJIS(")に変換しました") + "\r\n");
+        run.LogConversionLine(SJIS("修正：変数名(") + counter.name + SJIS(")を(") +
+                              counter.variableName + SJIS(")に変換しました"));
     }
     return StageOutcome::Continue;
 }

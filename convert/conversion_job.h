@@ -12,7 +12,7 @@ enum class JobOutcome { Completed, StoppedWithMessage, StoppedQuietly };
 
 // What the error log of a run holds, by kind, for a front end's summary.
 struct RunFindings {
-    std::size_t corrections = 0;  // lines the conversion logged of its own corrections
+    std::size_t corrections = 0;  // lines the conversion logged of its own
     std::size_t errors = 0;       // what stops the game in the engine or breaks it
     std::size_t warnings = 0;     // what makes it behave otherwise than the script means
 };

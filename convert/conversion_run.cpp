@@ -1,7 +1,5 @@
 #include "convert/conversion_run.h"
 
-#include <algorithm>
-
 #include "base/cp932.h"
 
 namespace talvera {
@@ -13,10 +11,10 @@ ConversionRun::ConversionRun(JobHost& host, Clock& clock, std::string programFol
       inventory(host.Inventory()),
       programFolder(std::move(programFolder)) {}
 
-void ConversionRun::AppendToErrorLog(const std::string& text) {
-    host.AppendErrorLog(text);
+void ConversionRun::LogConversionLine(std::string_view line) {
+    host.AppendErrorLog(std::string(line) + "\r\n");
     errorLogTouched = true;
-    findings.corrections += static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+    ++findings.corrections;
 }
 
 void ConversionRun::AppendFindingsToErrorLog(const std::string& text, std::size_t errors,

@@ -44,8 +44,9 @@ struct ConversionRun {
     RunFindings findings;
     bool stoppedQuietly = false;
 
-    // Appends corrections (lines ending with CR LF) to the error log.
-    void AppendToErrorLog(const std::string& text);
+    // Appends one line of the conversion's own to the error log, with its CR LF: a correction
+    // it made, or what it could not do as the script asks. Each line counts as a correction.
+    void LogConversionLine(std::string_view line);
     // Appends the check's findings (lines ending with CR LF) to the error log.
     void AppendFindingsToErrorLog(const std::string& text, std::size_t errors,
                                   std::size_t warnings);

@@ -39,8 +39,8 @@ bool ShowsText(std::string_view line) {
 void RepairUndefinedTags(ConversionRun& run, std::string& line) {
     std::string repaired;
     while (FixUndefinedTag(line, repaired)) {
-        run.AppendToErrorLog(SJIS("修正：未定義タグの含まれる行(") + line + SJIS(")を(") +
-                             repaired + SJIS(")に変換しました") + "\r\n");
+        run.LogConversionLine(SJIS("修正：未定義タグの含まれる行(") + line + SJIS(")を(") +
+                              repaired + SJIS(")に変換しました"));
         line.swap(repaired);
     }
 }

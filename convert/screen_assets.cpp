@@ -47,8 +47,8 @@ constexpr std::array<ScreenAsset, 2> kScreenSounds = {{
 std::string ShownFile(ConversionRun& run, const ScreenAsset& asset) {
     const std::string& path = run.settings.*asset.chosen;
     if (!path.empty() && !FileExists(ToFsPath(path))) {
-        run.AppendToErrorLog(SJIS("警告：") + cp932::Literal(asset.name) + "(" + path +
-                             SJIS(")が見つからないため、使用しませんでした。") + "\r\n");
+        run.LogConversionLine(SJIS("警告：") + cp932::Literal(asset.name) + "(" + path +
+                              SJIS(")が見つからないため、使用しませんでした。"));
         run.host.ReportMissingFile(path);
         return {};
     }

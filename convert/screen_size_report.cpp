@@ -20,9 +20,9 @@ void ReportUnlessScreenSize(ConversionRun& run, const fs::path& image, std::stri
     const std::optional<ImageSize> size = GetImageSize(image);
     if (!size || *size == kScreenSize)
         return;
-    run.AppendToErrorLog(SJIS("グラフィック読込(") + KeywordOf(CommandId::GraphLoad) +
-                         SJIS(")にサイズ640×480以外の画像(") + std::string(shownPath) +
-                         SJIS(")が使用されました。") + "\r\n");
+    run.LogConversionLine(SJIS("グラフィック読込(") + KeywordOf(CommandId::GraphLoad) +
+                          SJIS(")にサイズ640×480以外の画像(") + std::string(shownPath) +
+                          SJIS(")が使用されました。"));
 }
 
 }  // namespace talvera
