@@ -43,7 +43,15 @@ void HeldLines::Replace(std::size_t index, std::string text) {
 }
 
 void HeldLines::Append(std::string line) {
-    views_.push_back(own_.emplace_back(std::move(line)));
+    views_.push_back(Keep(std::move(line)));
+}
+
+std::string_view HeldLines::Keep(std::string line) {
+    return own_.emplace_back(std::move(line));
+}
+
+void HeldLines::Reorder(std::vector<std::string_view> lines) {
+    views_ = std::move(lines);
 }
 
 }  // namespace talvera

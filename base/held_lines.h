@@ -41,6 +41,12 @@ class HeldLines {
 
     void Replace(std::size_t index, std::string text);
     void Append(std::string line);
+    // Stores a line of its own without placing it among the lines, for Reorder.
+    std::string_view Keep(std::string line);
+    // The lines become the given views, in their order: each is a line that this object
+    // holds (one of its lines, or one given to Keep), so that the lines of a script can be
+    // placed anew without a copy.
+    void Reorder(std::vector<std::string_view> lines);
 
   private:
     // The block never moves once made (views point into it); nor do the lines of their own,

@@ -46,10 +46,8 @@ StageOutcome WriteFillImagesStage(ConversionRun& run) {
     return StageOutcome::Continue;
 }
 
-// Deletes the working files and reports every counter that got another variable name.
+// Deletes the working file and reports every counter that got another variable name.
 StageOutcome CleanUp(ConversionRun& run) {
-    DeletePath(run.PreparedScriptPath());
-    DeletePath(run.TaggedScriptPath());
     DeletePath(run.ConfigScratchPath());
     for (const CounterEntry& counter : run.inventory.Counters()) {
         if (counter.name == counter.variableName)

@@ -269,7 +269,10 @@ class WatchingHost : public RecordingHost {
 
 TEST_F(ConversionJobTest, TheWorkingFilesLiveInAFolderOfTheirOwnThatGoesWithTheRun) {
     UseScript({"MORVA!NOVEL_SCR", "本文@"});
-    fs::remove(Program() / "system" / "hed1.sys");  // stops after the tagged script exists
+    // A folder in the place of about.ks stops the run after the working copy of Config.tjs
+    // was made.
+    fs::remove(Program() / "template" / "scenario" / "about.ks");
+    fs::create_directories(Program() / "template" / "scenario" / "about.ks");
     const std::set<std::string> programBefore = Contents(Program());
     // The run makes its work folder in the temporary folder that the environment names.
     const fs::path temporary = root.Path() / "temporary";
@@ -283,17 +286,16 @@ TEST_F(ConversionJobTest, TheWorkingFilesLiveInAFolderOfTheirOwnThatGoesWithTheR
     EXPECT_EQ(ConversionJob(watching, FromFsPath(Program()) + Separator(), clock).Run(),
               JobOutcome::StoppedQuietly);
 
-    ASSERT_EQ(watching.seenDuringTheRun.size(), 3u);
+    ASSERT_EQ(watching.seenDuringTheRun.size(), 2u);
     const std::string workFolder = *watching.seenDuringTheRun.begin();
     EXPECT_TRUE(workFolder.starts_with("talvera-") && workFolder.ends_with("/")) << workFolder;
     EXPECT_EQ(watching.seenDuringTheRun,
-              (std::set<std::string>{workFolder, workFolder + "prepared-script.txt",
-                                     workFolder + "tagged-script.txt"}));
+              (std::set<std::string>{workFolder, workFolder + "config-scratch.tjs"}));
     EXPECT_TRUE(fs::is_empty(temporary)) << *Contents(temporary).begin();
     EXPECT_EQ(Contents(Program()), programBefore);
     const auto unopened = watching.EventsOf("unopened:");
     ASSERT_EQ(unopened.size(), 1u);
-    EXPECT_NE(unopened[0].find("hed1.sys"), std::string::npos);
+    EXPECT_NE(unopened[0].find("about.ks"), std::string::npos);
 }
 
 TEST_F(ConversionJobTest, ASecondRunAsksBeforeDeletingTheFirstRunsProject) {

@@ -35,6 +35,10 @@ struct ConversionRun {
     // as views of it, and the check that ends the run takes it over.
     std::shared_ptr<const std::string> scriptText;
     TextKind scriptKind = TextKind::Cp932;
+    // The script's lines as the stages make them ready for the translation, from one stage
+    // to the next: file names settled by the asset stages, the last line of every page
+    // tagged, the link blocks placed between the header and footer lines. Let go after the
+    // translation.
     HeldLines scriptLines;
     int maximumLayerCount = 0;
     TranslationState translation;
@@ -59,11 +63,8 @@ struct ConversionRun {
     fs::path ProjectFile(std::string_view relative) const;
     // A file of the "system" folder beside the program (header and footer files).
     fs::path SystemFile(std::string_view name) const;
-    // The working files of this run: the script with its pages tagged (first pre-pass),
-    // the script ready for translation (the other pre-passes), and the copy of the
-    // template's Config.tjs that the rewrite reads.
-    fs::path TaggedScriptPath() const { return workFolder / "tagged-script.txt"; }
-    fs::path PreparedScriptPath() const { return workFolder / "prepared-script.txt"; }
+    // The working file of this run: the copy of the template's Config.tjs that the rewrite
+    // reads.
     fs::path ConfigScratchPath() const { return workFolder / "config-scratch.tjs"; }
 
     TranslationContext MakeTranslationContext(LineSink& output);

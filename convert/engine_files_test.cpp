@@ -176,7 +176,6 @@ TEST_F(RewriteEngineConfigTest, ShowsEachFirstTokenCutTo15Bytes) {
 }
 
 TEST_F(RewriteEngineConfigTest, StopsQuietlyWithoutTouchingTheWorkingFileWhenConfigIsMissing) {
-    WriteFile(fixture.run.PreparedScriptPath(), "prepared script\r\n");
     EXPECT_EQ(RewriteEngineConfig(fixture.run), StageOutcome::Stopped);
     EXPECT_TRUE(fixture.run.stoppedQuietly);
     EXPECT_FALSE(fs::exists(fixture.ProjectFile("system/Config.tjs")));

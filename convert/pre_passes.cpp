@@ -81,52 +81,53 @@ void TagLastLinesOfPages(HeldLines& lines) {
 
 // ---- Choice waits -------------------------------------------------------------------------
 
-bool CopyLines(const fs::path& from, LineWriter& to) {
+// The lines of a file (the header and footer files) placed among the script's lines.
+bool PlaceFileLines(const fs::path& from, HeldLines& lines, std::vector<std::string_view>& order) {
     LineReader reader;
     if (!reader.Open(from))
         return false;
-    std::string_view line;
+    std::string line;
     while (reader.Next(line))
-        to.WriteLine(line);
+        order.push_back(lines.Keep(std::move(line)));
     return true;
 }
 
 // Holds the link lines of a block until the block ends. A menu keeps its order and gets the
-// empty link line that closes the choice; an automatic block is written last link first.
+// empty link line that closes the choice; an automatic block is placed last link first.
 class LinkLineOrder {
   public:
-    explicit LinkLineOrder(LineWriter& output) : output_(output) {}
+    LinkLineOrder(HeldLines& lines, std::vector<std::string_view>& order)
+        : lines_(lines), order_(order) {}
 
-    void Take(std::string& line) {
+    void Take(std::string_view line) {
         const CommandRow* row = FindCommandRow(CommandWord(line));
         const CommandRole role = row != nullptr ? row->role : CommandRole::None;
         if (role == CommandRole::LinkLine) {
-            held_.push_back(std::move(line));
+            held_.push_back(line);
             return;
         }
         Flush();
         if (role == CommandRole::LinkBlockStart)
             menu_ = Argument(line, 1) == "Menu";
-        output_.WriteLine(line);
+        order_.push_back(line);
     }
 
     void Flush() {
         if (held_.empty())
             return;
         if (menu_) {
-            for (const std::string& link : held_)
-                output_.WriteLine(link);
-            output_.WriteLine(KeywordOf(CommandId::Link) + " \"\" \"\" \"\" \"\" \"\"");
+            order_.insert(order_.end(), held_.begin(), held_.end());
+            order_.push_back(lines_.Keep(KeywordOf(CommandId::Link) + " \"\" \"\" \"\" \"\" \"\""));
         } else {
-            std::for_each(held_.rbegin(), held_.rend(),
-                          [&](const std::string& link) { output_.WriteLine(link); });
+            order_.insert(order_.end(), held_.rbegin(), held_.rend());
         }
         held_.clear();
     }
 
   private:
-    LineWriter& output_;
-    std::vector<std::string> held_;  // as many as the block has
+    HeldLines& lines_;
+    std::vector<std::string_view>& order_;
+    std::vector<std::string_view> held_;  // as many as the block has
     bool menu_ = false;
 };
 
@@ -161,57 +162,41 @@ class LayerCount {
 
 StageOutcome TagPageBreaks(ConversionRun& run) {
     run.host.SetStatus(SJIS("改ページタグの設定中です…。"));
-    LineWriter tagged;
-    if (!tagged.Open(run.TaggedScriptPath()))
-        return run.StopQuietly(run.TaggedScriptPath());
     TagLastLinesOfPages(run.scriptLines);
-    for (const std::string_view line : run.scriptLines)
-        tagged.WriteLine(line);
-    run.scriptLines = HeldLines();
-    tagged.Close();
     return StageOutcome::Continue;
 }
 
 StageOutcome PlaceChoiceWaits(ConversionRun& run) {
-    LineWriter prepared;
-    if (!prepared.Open(run.PreparedScriptPath()))
-        return run.StopQuietly(run.PreparedScriptPath());
+    HeldLines& lines = run.scriptLines;
+    std::vector<std::string_view> order;
+    order.reserve(lines.size() + 64);
     const fs::path header = run.SystemFile("hed0.sys");
-    if (!CopyLines(header, prepared))
+    if (!PlaceFileLines(header, lines, order))
         return run.StopQuietly(header);
 
     run.host.SetStatus(SJIS("選択肢での待ちの設定中です…。"));
-    LineReader tagged;
-    if (!tagged.Open(run.TaggedScriptPath()))
-        return run.StopQuietly(run.TaggedScriptPath());
-    LinkLineOrder links(prepared);
-    std::string line;
-    while (tagged.Next(line))
+    LinkLineOrder links(lines, order);
+    for (const std::string_view line : lines)
         links.Take(line);
     links.Flush();
-    tagged.Close();
 
     const fs::path footer = run.SystemFile("hed1.sys");
-    if (!CopyLines(footer, prepared))
+    if (!PlaceFileLines(footer, lines, order))
         return run.StopQuietly(footer);
-    prepared.Close();
+    lines.Reorder(std::move(order));
     return StageOutcome::Continue;
 }
 
 StageOutcome FindLayerMaximum(ConversionRun& run) {
     run.host.SetStatus(SJIS("レイヤーの最大値を取得中です…。"));
     run.maximumLayerCount = 0;
-    LayerCount count;
     if (run.settings.bindLayers) {
-        // Every character has its own layer number; the script need not be read.
+        // Every character has its own layer number; the script need not be walked.
         run.maximumLayerCount = run.inventory.LargestLayer();
         return StageOutcome::Continue;
     }
-    LineReader prepared;
-    if (!prepared.Open(run.PreparedScriptPath()))
-        return run.StopQuietly(run.PreparedScriptPath());
-    std::string_view line;
-    while (prepared.Next(line))
+    LayerCount count;
+    for (const std::string_view line : run.scriptLines)
         count.Take(line);
     run.maximumLayerCount = count.Maximum();
     return StageOutcome::Continue;

@@ -9,28 +9,21 @@ namespace talvera {
 namespace {
 
 using testing::CrLfLines;
-using testing::ReadFile;
+using testing::LinesOf;
 using testing::Sj;
 using testing::WriteFile;
 using Lines = std::vector<std::string>;
 
-// A run with its own program, work and project folders.
+// A run with its own program folder.
 struct PrePassRun {
     testing::RecordingHost host;
     testing::RecordingClock clock;
     testing::TempFolder program;
-    testing::TempFolder work;
     ConversionRun run{host, clock, program.Text()};
-
-    PrePassRun() { run.workFolder = work.Path(); }
 
     void WriteSystemFiles(const Lines& header, const Lines& footer) {
         WriteFile(run.SystemFile("hed0.sys"), CrLfLines(header));
         WriteFile(run.SystemFile("hed1.sys"), CrLfLines(footer));
-    }
-    std::string Unopened(const fs::path& path) const {
-        const std::u8string name = path.u8string();
-        return std::string(name.begin(), name.end());
     }
 };
 
@@ -69,19 +62,9 @@ TEST(PageBreakTagging, TagsTheLastClickWaitOfEveryPage) {
         PrePassRun r;
         r.run.scriptLines = c.script;
         EXPECT_EQ(TagPageBreaks(r.run), StageOutcome::Continue);
-        EXPECT_EQ(ReadFile(r.run.TaggedScriptPath()), CrLfLines(c.tagged));
-        EXPECT_TRUE(r.run.scriptLines.empty());
+        EXPECT_EQ(LinesOf(r.run.scriptLines), c.tagged);
         EXPECT_EQ(r.host.Statuses(), Lines{Sj("改ページタグの設定中です…。")});
     }
-}
-
-TEST(PageBreakTagging, StopsQuietlyWithoutAWorkFolder) {
-    PrePassRun r;
-    r.run.workFolder = r.work.Path() / "missing";
-    r.run.scriptLines = {"a@"};
-    EXPECT_EQ(TagPageBreaks(r.run), StageOutcome::Stopped);
-    EXPECT_TRUE(r.run.stoppedQuietly);
-    EXPECT_EQ(r.host.EventsOf("unopened:"), Lines{r.Unopened(r.run.TaggedScriptPath())});
 }
 
 struct ChoiceCase {
@@ -119,12 +102,12 @@ TEST(ChoiceWaits, ReordersLinkBlocksBetweenHeaderAndFooter) {
     for (const ChoiceCase& c : cases) {
         PrePassRun r;
         r.WriteSystemFiles({"; header", "..talvera_logo"}, {"; footer"});
-        WriteFile(r.run.TaggedScriptPath(), CrLfLines(c.tagged));
+        r.run.scriptLines = c.tagged;
         EXPECT_EQ(PlaceChoiceWaits(r.run), StageOutcome::Continue);
         Lines expected = {"; header", "..talvera_logo"};
         expected.insert(expected.end(), c.body.begin(), c.body.end());
         expected.push_back("; footer");
-        EXPECT_EQ(ReadFile(r.run.PreparedScriptPath()), CrLfLines(expected));
+        EXPECT_EQ(LinesOf(r.run.scriptLines), expected);
         EXPECT_EQ(r.host.Statuses(), Lines{Sj("選択肢での待ちの設定中です…。")});
     }
 }
@@ -132,17 +115,14 @@ TEST(ChoiceWaits, ReordersLinkBlocksBetweenHeaderAndFooter) {
 TEST(ChoiceWaits, StopsQuietlyAtTheFirstFileThatCannotBeOpened) {
     struct Case {
         bool header;
-        bool tagged;
         bool footer;
         std::string missing;
         Lines statuses;
-        Lines prepared;
     };
     const std::string status = Sj("選択肢での待ちの設定中です…。");
     const Case cases[] = {
-        {false, true, true, "hed0.sys", {}, {}},
-        {true, false, true, "tagged-script.txt", {status}, {"head"}},
-        {true, true, false, "hed1.sys", {status}, {"head", "body"}},
+        {false, true, "hed0.sys", {}},
+        {true, false, "hed1.sys", {status}},
     };
     for (const Case& c : cases) {
         PrePassRun r;
@@ -150,8 +130,7 @@ TEST(ChoiceWaits, StopsQuietlyAtTheFirstFileThatCannotBeOpened) {
             WriteFile(r.run.SystemFile("hed0.sys"), "head\r\n");
         if (c.footer)
             WriteFile(r.run.SystemFile("hed1.sys"), "foot\r\n");
-        if (c.tagged)
-            WriteFile(r.run.TaggedScriptPath(), "body\r\n");
+        r.run.scriptLines = {"body"};
         EXPECT_EQ(PlaceChoiceWaits(r.run), StageOutcome::Stopped) << c.missing;
         const Lines unopened = r.host.EventsOf("unopened:");
         ASSERT_EQ(unopened.size(), 1u) << c.missing;
@@ -159,15 +138,7 @@ TEST(ChoiceWaits, StopsQuietlyAtTheFirstFileThatCannotBeOpened) {
         Lines statuses = c.statuses;
         statuses.push_back({});  // the quiet stop clears the status line
         EXPECT_EQ(r.host.Statuses(), statuses) << c.missing;
-        EXPECT_EQ(ReadFile(r.run.PreparedScriptPath()), CrLfLines(c.prepared)) << c.missing;
     }
-}
-
-TEST(ChoiceWaits, CreatesThePreparedScriptBeforeOpeningTheHeader) {
-    PrePassRun r;
-    r.run.workFolder = r.work.Path() / "missing";
-    EXPECT_EQ(PlaceChoiceWaits(r.run), StageOutcome::Stopped);
-    EXPECT_EQ(r.host.EventsOf("unopened:"), Lines{r.Unopened(r.run.PreparedScriptPath())});
 }
 
 struct LayerCase {
@@ -193,7 +164,7 @@ TEST(LayerMaximum, CountsTheLayersTheCharactersNeed) {
     for (const LayerCase& c : cases) {
         PrePassRun r;
         r.run.maximumLayerCount = 9;
-        WriteFile(r.run.PreparedScriptPath(), CrLfLines(c.prepared));
+        r.run.scriptLines = c.prepared;
         EXPECT_EQ(FindLayerMaximum(r.run), StageOutcome::Continue);
         EXPECT_EQ(r.run.maximumLayerCount, c.maximum);
         EXPECT_EQ(r.host.Statuses(), Lines{Sj("レイヤーの最大値を取得中です…。")});
@@ -207,15 +178,11 @@ TEST(LayerMaximum, TakesTheLargestLayerOfTheInventoryWhenLayersAreBound) {
         r.host.inventory.AddCharacter(name);
     r.host.inventory.SetCharacterLayer(0, 3);
     r.host.inventory.SetCharacterLayer(1, 5);
-    // The prepared script is not read: its absence stops nothing.
+    // The script's lines are not walked.
+    r.run.scriptLines = {".CharSet a", ".CharSet b", ".CharSet c", ".CharSet d",
+                         ".CharSet e", ".CharSet f", ".CharSet g"};
     EXPECT_EQ(FindLayerMaximum(r.run), StageOutcome::Continue);
     EXPECT_EQ(r.run.maximumLayerCount, 5);
-}
-
-TEST(LayerMaximum, StopsQuietlyWithoutThePreparedScript) {
-    PrePassRun r;
-    EXPECT_EQ(FindLayerMaximum(r.run), StageOutcome::Stopped);
-    EXPECT_TRUE(r.run.stoppedQuietly);
 }
 
 }  // namespace

@@ -69,17 +69,16 @@ StageOutcome TranslateScenario(ConversionRun& run) {
     LineWriter writer;
     if (!writer.Open(scenarioPath))
         return run.StopQuietly(scenarioPath);
-    LineReader reader;
-    if (!reader.Open(run.PreparedScriptPath()))
-        return run.StopQuietly(run.PreparedScriptPath());
-
     ScenarioFile scenario(writer);
     TranslationContext context = run.MakeTranslationContext(scenario);
     scenario.WriteLine(HeaderComment());
     std::string line;
-    while (reader.Next(line))
+    for (const std::string_view prepared : run.scriptLines) {
+        line.assign(prepared);
         TranslateLine(run, line, context);
-    reader.Close();
+    }
+    // The lines are done with; the script's text stays for the check.
+    run.scriptLines = HeldLines();
     writer.Close();
     return StageOutcome::Continue;
 }

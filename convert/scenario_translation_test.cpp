@@ -44,7 +44,7 @@ struct TranslationRun {
 
     // The scenario file written for the prepared script, without its header comment.
     std::string Translate(std::string_view prepared) {
-        WriteFile(run.PreparedScriptPath(), prepared);
+        run.scriptLines = HeldLines::OfText(std::string(prepared));
         EXPECT_EQ(TranslateScenario(run), StageOutcome::Continue);
         const std::string written = ReadFile(Scenario());
         const std::string header = HeaderComment() + "\r\n";
@@ -173,25 +173,25 @@ TEST(ScenarioTranslation, AnnouncesEveryItemLine) {
                                         Sj("シナリオファイルの変換中です…。(..Item \"二 章\")")}));
 }
 
-TEST(ScenarioTranslation, StopsQuietlyWhenAFileCannotBeOpened) {
-    {
-        TranslationRun r;
-        fs::remove(r.project.Path() / "scenario");
-        WriteFile(r.run.PreparedScriptPath(), "text\r\n");
-        EXPECT_EQ(TranslateScenario(r.run), StageOutcome::Stopped);
-        EXPECT_TRUE(r.run.stoppedQuietly);
-        ASSERT_EQ(r.host.EventsOf("unopened:").size(), 1u);
-        EXPECT_TRUE(r.host.EventsOf("unopened:")[0].ends_with("first.ks"));
-    }
-    {
-        TranslationRun r;
-        EXPECT_EQ(TranslateScenario(r.run), StageOutcome::Stopped);
-        ASSERT_EQ(r.host.EventsOf("unopened:").size(), 1u);
-        EXPECT_TRUE(r.host.EventsOf("unopened:")[0].ends_with("prepared-script.txt"));
-        // The scenario file was created and stays empty.
-        EXPECT_EQ(ReadFile(r.Scenario()), "");
-        EXPECT_TRUE(fs::exists(r.Scenario()));
-    }
+TEST(ScenarioTranslation, StopsQuietlyWhenTheScenarioFileCannotBeCreated) {
+    TranslationRun r;
+    fs::remove(r.project.Path() / "scenario");
+    r.run.scriptLines = {"text"};
+    EXPECT_EQ(TranslateScenario(r.run), StageOutcome::Stopped);
+    EXPECT_TRUE(r.run.stoppedQuietly);
+    ASSERT_EQ(r.host.EventsOf("unopened:").size(), 1u);
+    EXPECT_TRUE(r.host.EventsOf("unopened:")[0].ends_with("first.ks"));
+}
+
+// The translation takes the lines as the stages before it left them, and lets them go.
+TEST(ScenarioTranslation, TranslatesTheLinesTheRunHoldsAndLetsThemGo) {
+    TranslationRun r;
+    EXPECT_EQ(r.Translate(""), "");
+    r.run.scriptLines = {"; a comment", Sj("本文[psave][hr]")};
+    EXPECT_EQ(TranslateScenario(r.run), StageOutcome::Continue);
+    EXPECT_EQ(ReadFile(r.Scenario()),
+              CrLfLines({HeaderComment(), "; a comment", Sj("本文[psave][hr]")}));
+    EXPECT_TRUE(r.run.scriptLines.empty());
 }
 
 TEST(ScenarioTranslation, CopesWithHostileLines) {
