@@ -1,5 +1,6 @@
 #include "base/held_lines.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "base/text_file.h"
@@ -44,6 +45,11 @@ void HeldLines::Replace(std::size_t index, std::string text) {
 
 void HeldLines::Append(std::string line) {
     views_.push_back(Keep(std::move(line)));
+}
+
+void HeldLines::ReverseLines(std::size_t first, std::size_t last) {
+    std::reverse(views_.begin() + static_cast<std::ptrdiff_t>(first),
+                 views_.begin() + static_cast<std::ptrdiff_t>(last));
 }
 
 std::string_view HeldLines::Keep(std::string line) {

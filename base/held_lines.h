@@ -41,6 +41,8 @@ class HeldLines {
 
     void Replace(std::size_t index, std::string text);
     void Append(std::string line);
+    // Reverses the order of the lines from first up to last.
+    void ReverseLines(std::size_t first, std::size_t last);
     // Stores a line of its own without placing it among the lines, for Reorder.
     std::string_view Keep(std::string line);
     // The lines become the given views, in their order: each is a line that this object

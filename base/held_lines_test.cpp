@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <utility>
 
 #include "testsupport/test_support.h"
@@ -47,6 +48,20 @@ TEST(HeldLines, LinesStayReadableWhenTheyAreMoved) {
     assigned = std::move(fromList);
     EXPECT_EQ(LinesOf(moved), (std::vector<std::string>{"ab", "cd"}));
     EXPECT_EQ(LinesOf(assigned), (std::vector<std::string>{"z", "y"}));
+}
+
+// The lines placed anew: some reversed where they stand, kept lines among them; a line of
+// the shared text stays the view it was, no copy.
+TEST(HeldLines, LinesCanBeReorderedAndKeptLinesPlacedAmongThem) {
+    const auto text = std::make_shared<const std::string>("a\nb\nc\nd");
+    HeldLines lines = HeldLines::OfShared(text);
+    lines.ReverseLines(1, 4);
+    EXPECT_EQ(LinesOf(lines), (std::vector<std::string>{"a", "d", "c", "b"}));
+    const std::string_view head = lines.Keep("head");
+    EXPECT_EQ(lines.size(), 4u);
+    lines.Reorder({head, lines[3], lines[0]});
+    EXPECT_EQ(LinesOf(lines), (std::vector<std::string>{"head", "b", "a"}));
+    EXPECT_EQ(lines[1].data(), text->data() + 2);
 }
 
 TEST(HeldLines, OfBlockCutsTheBlockInTheGivenLengths) {

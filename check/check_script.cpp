@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/cp932.h"
+#include "base/freed_memory.h"
 #include "base/template_folder.h"
 #include "base/text_encoding.h"
 #include "check/argument_rules.h"
@@ -164,7 +165,11 @@ CheckReport CheckScriptText(const CheckInput& input, std::optional<DecodedScript
             CheckSettingsFile(context, *settingsFile);
         parts.push_back(std::move(onSettings));
     }
-    return Report(Findings::Joined(std::move(parts)).Sorted());
+    CheckReport report = Report(Findings::Joined(std::move(parts)).Sorted());
+    // The parts that the groups gathered on their threads are gone with the join; their
+    // memory goes back before the caller builds on the report (a conversion, its error log).
+    ReturnFreedMemory();
+    return report;
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <span>
+#include <vector>
 
 #include "base/cp932.h"
 #include "base/script_line.h"
@@ -81,55 +84,74 @@ void TagLastLinesOfPages(HeldLines& lines) {
 
 // ---- Choice waits -------------------------------------------------------------------------
 
-// The lines of a file (the header and footer files) placed among the script's lines.
-bool PlaceFileLines(const fs::path& from, HeldLines& lines, std::vector<std::string_view>& order) {
+// The lines of a file (the header and footer files), kept by the script's lines.
+bool KeepFileLines(const fs::path& from, HeldLines& lines, std::vector<std::string_view>& kept) {
     LineReader reader;
     if (!reader.Open(from))
         return false;
     std::string line;
     while (reader.Next(line))
-        order.push_back(lines.Keep(std::move(line)));
+        kept.push_back(lines.Keep(std::move(line)));
     return true;
 }
 
-// Holds the link lines of a block until the block ends. A menu keeps its order and gets the
-// empty link line that closes the choice; an automatic block is placed last link first.
-class LinkLineOrder {
-  public:
-    LinkLineOrder(HeldLines& lines, std::vector<std::string_view>& order)
-        : lines_(lines), order_(order) {}
-
-    void Take(std::string_view line) {
+// Puts the link blocks in the order the engine needs them: an automatic block is reversed
+// where it stands (last link first); a menu keeps its order and is followed by the empty
+// link line that closes the choice. Gives the places (line indexes) before which that
+// closing line goes, so that the lines can be put together in one vector of their final
+// size.
+std::vector<std::size_t> ArrangeLinkBlocks(HeldLines& lines) {
+    std::vector<std::size_t> closings;
+    constexpr std::size_t kNoBlock = static_cast<std::size_t>(-1);
+    std::size_t blockStart = kNoBlock;
+    bool menu = false;
+    const auto endBlock = [&](std::size_t end) {
+        if (blockStart == kNoBlock)
+            return;
+        if (menu)
+            closings.push_back(end);
+        else
+            lines.ReverseLines(blockStart, end);
+        blockStart = kNoBlock;
+    };
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        const std::string_view line = lines[index];
         const CommandRow* row = FindCommandRow(CommandWord(line));
         const CommandRole role = row != nullptr ? row->role : CommandRole::None;
         if (role == CommandRole::LinkLine) {
-            held_.push_back(line);
-            return;
+            if (blockStart == kNoBlock)
+                blockStart = index;
+            continue;
         }
-        Flush();
+        endBlock(index);
         if (role == CommandRole::LinkBlockStart)
-            menu_ = Argument(line, 1) == "Menu";
-        order_.push_back(line);
+            menu = Argument(line, 1) == "Menu";
     }
+    endBlock(lines.size());
+    return closings;
+}
 
-    void Flush() {
-        if (held_.empty())
-            return;
-        if (menu_) {
-            order_.insert(order_.end(), held_.begin(), held_.end());
-            order_.push_back(lines_.Keep(KeywordOf(CommandId::Link) + " \"\" \"\" \"\" \"\" \"\""));
-        } else {
-            order_.insert(order_.end(), held_.rbegin(), held_.rend());
-        }
-        held_.clear();
+// The header lines, the script's lines with a closing line before each of the given places,
+// and the footer lines.
+std::vector<std::string_view> PreparedOrder(const HeldLines& lines,
+                                            std::span<const std::string_view> header,
+                                            std::span<const std::size_t> closings,
+                                            std::string_view closing,
+                                            std::span<const std::string_view> footer) {
+    std::vector<std::string_view> order;
+    order.reserve(header.size() + lines.size() + closings.size() + footer.size());
+    order.insert(order.end(), header.begin(), header.end());
+    std::size_t next = 0;
+    for (const std::size_t place : closings) {
+        order.insert(order.end(), lines.begin() + static_cast<std::ptrdiff_t>(next),
+                     lines.begin() + static_cast<std::ptrdiff_t>(place));
+        order.push_back(closing);
+        next = place;
     }
-
-  private:
-    HeldLines& lines_;
-    std::vector<std::string_view>& order_;
-    std::vector<std::string_view> held_;  // as many as the block has
-    bool menu_ = false;
-};
+    order.insert(order.end(), lines.begin() + static_cast<std::ptrdiff_t>(next), lines.end());
+    order.insert(order.end(), footer.begin(), footer.end());
+    return order;
+}
 
 // ---- Layer maximum ------------------------------------------------------------------------
 
@@ -168,22 +190,22 @@ StageOutcome TagPageBreaks(ConversionRun& run) {
 
 StageOutcome PlaceChoiceWaits(ConversionRun& run) {
     HeldLines& lines = run.scriptLines;
-    std::vector<std::string_view> order;
-    order.reserve(lines.size() + 64);
-    const fs::path header = run.SystemFile("hed0.sys");
-    if (!PlaceFileLines(header, lines, order))
-        return run.StopQuietly(header);
+    std::vector<std::string_view> header;
+    const fs::path headerFile = run.SystemFile("hed0.sys");
+    if (!KeepFileLines(headerFile, lines, header))
+        return run.StopQuietly(headerFile);
 
     run.host.SetStatus(SJIS("選択肢での待ちの設定中です…。"));
-    LinkLineOrder links(lines, order);
-    for (const std::string_view line : lines)
-        links.Take(line);
-    links.Flush();
+    const std::vector<std::size_t> closings = ArrangeLinkBlocks(lines);
 
-    const fs::path footer = run.SystemFile("hed1.sys");
-    if (!PlaceFileLines(footer, lines, order))
-        return run.StopQuietly(footer);
-    lines.Reorder(std::move(order));
+    std::vector<std::string_view> footer;
+    const fs::path footerFile = run.SystemFile("hed1.sys");
+    if (!KeepFileLines(footerFile, lines, footer))
+        return run.StopQuietly(footerFile);
+    const std::string_view closing =
+        closings.empty() ? std::string_view()
+                         : lines.Keep(KeywordOf(CommandId::Link) + " \"\" \"\" \"\" \"\" \"\"");
+    lines.Reorder(PreparedOrder(lines, header, closings, closing, footer));
     return StageOutcome::Continue;
 }
 

@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include "base/freed_memory.h"
+
 namespace talvera {
 
 // How many threads the work of a run is spread over: one per core (at least one).
@@ -19,6 +21,7 @@ inline std::size_t WorkerCount() {
 // Calls work(i) for every i below count, on up to WorkerCount() threads, and returns when
 // all are done. Each index is handed out once; the calls must not depend on each other.
 // The first exception thrown by a call is thrown again here once every thread has ended.
+// What the threads freed goes back to the system before it returns.
 template <typename Work>
 void ForEachIndexOnAllCores(std::size_t count, const Work& work) {
     const std::size_t threads = std::min(WorkerCount(), count);
@@ -51,6 +54,7 @@ void ForEachIndexOnAllCores(std::size_t count, const Work& work) {
     }
     worker();
     pool.clear();  // joins
+    ReturnFreedMemory();
     if (failure)
         std::rethrow_exception(failure);
 }
