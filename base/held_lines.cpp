@@ -27,20 +27,8 @@ HeldLines HeldLines::OfShared(std::shared_ptr<const std::string> text) {
     return lines;
 }
 
-HeldLines HeldLines::OfBlock(std::string block, std::span<const std::size_t> lengths) {
-    HeldLines lines;
-    lines.block_ = std::make_shared<const std::string>(std::move(block));
-    lines.views_.reserve(lengths.size());
-    std::size_t start = 0;
-    for (const std::size_t length : lengths) {
-        lines.views_.push_back(std::string_view(*lines.block_).substr(start, length));
-        start += length;
-    }
-    return lines;
-}
-
 void HeldLines::Replace(std::size_t index, std::string text) {
-    views_[index] = own_.emplace_back(std::move(text));
+    views_[index] = Keep(std::move(text));
 }
 
 void HeldLines::Append(std::string line) {

@@ -7,7 +7,6 @@
 #include <deque>
 #include <initializer_list>
 #include <memory>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,8 +29,6 @@ class HeldLines {
     static HeldLines OfText(std::string text);
     // The same, of a text that others hold too (the script as a run read it once).
     static HeldLines OfShared(std::shared_ptr<const std::string> text);
-    // The block cut into lines of the given lengths, one after another.
-    static HeldLines OfBlock(std::string block, std::span<const std::size_t> lengths);
 
     std::size_t size() const { return views_.size(); }
     bool empty() const { return views_.empty(); }

@@ -64,11 +64,5 @@ TEST(HeldLines, LinesCanBeReorderedAndKeptLinesPlacedAmongThem) {
     EXPECT_EQ(lines[1].data(), text->data() + 2);
 }
 
-TEST(HeldLines, OfBlockCutsTheBlockInTheGivenLengths) {
-    const std::size_t lengths[] = {2, 0, 3};
-    EXPECT_EQ(LinesOf(HeldLines::OfBlock("abcde", lengths)),
-              (std::vector<std::string>{"ab", "", "cde"}));
-}
-
 }  // namespace
 }  // namespace talvera

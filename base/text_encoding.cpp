@@ -26,6 +26,20 @@ constexpr std::array<EncodingName, 3> kEncodingNames = {{
     {"utf-8", TextEncoding::Utf8},
 }};
 
+// A text whose lines end with CR alone (as classic Mac OS saved them) with LF line ends
+// instead; any other text unchanged.
+std::string WithLineFeeds(std::string text) {
+    if (text.find('\r') == std::string::npos || text.find('\n') != std::string::npos)
+        return text;
+    std::replace(text.begin(), text.end(), '\r', '\n');
+    return text;
+}
+
+// True when the bytes start with a UTF-16 byte-order mark.
+bool StartsWithUtf16Bom(std::string_view bytes) {
+    return bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
+}
+
 bool StartsWithBom(std::string_view bytes) {
     return bytes.starts_with(kByteOrderMark);
 }
@@ -128,12 +142,7 @@ bool ReadsAsWrittenUtf8(std::string_view bytes) {
 // Bytes that are valid UTF-8 and valid Shift_JIS at once are rare beyond a few characters:
 // Shift_JIS kana and kanji start with bytes that UTF-8 allows only inside a character. When
 // it happens, the reading that gives characters people write wins, UTF-8 on a tie.
-//
-// The text may come in pieces split at its line ends: no character of UTF-8 or of Shift_JIS
-// spans a line end (neither has a line feed inside a character), so every check holds piece
-// by piece.
-template <typename Pieces>
-TextKind EncodingOf(const Pieces& pieces, TextEncoding encoding, bool bom) {
+TextKind EncodingOf(std::string_view text, TextEncoding encoding, bool bom) {
     switch (encoding) {
         case TextEncoding::Cp932:
             return TextKind::Cp932;
@@ -144,16 +153,9 @@ TextKind EncodingOf(const Pieces& pieces, TextEncoding encoding, bool bom) {
     }
     if (bom)
         return TextKind::Utf8WithBom;
-    const auto all = [&pieces](auto check) {
-        return std::all_of(std::begin(pieces), std::end(pieces),
-                           [&check](std::string_view piece) { return check(piece); });
-    };
-    const bool nonAscii = !all([](std::string_view piece) { return !HasNonAscii(piece); });
-    const bool validUtf8 = all(
-        [](std::string_view piece) { return FirstInvalidUtf8(piece) == std::string_view::npos; });
-    if (!nonAscii || !validUtf8)
+    if (!HasNonAscii(text) || FirstInvalidUtf8(text) != std::string_view::npos)
         return TextKind::Cp932;
-    const bool plausibleShiftJis = all(IsValidCp932) && !all(ReadsAsWrittenUtf8);
+    const bool plausibleShiftJis = IsValidCp932(text) && !ReadsAsWrittenUtf8(text);
     return plausibleShiftJis ? TextKind::Cp932 : TextKind::Utf8;
 }
 
@@ -288,8 +290,7 @@ TextKind ClassifyText(std::string_view bytes, TextEncoding encoding) {
         return Utf16ToUtf8(bytes) ? TextKind::Utf16 : TextKind::Binary;
     if (IsBinary(bytes))
         return TextKind::Binary;
-    const std::string_view whole[] = {bytes};
-    return EncodingOf(whole, encoding, StartsWithBom(bytes));
+    return EncodingOf(bytes, encoding, StartsWithBom(bytes));
 }
 
 Utf8Conversion ConvertUtf8ToCp932(std::string_view utf8) {
@@ -317,17 +318,6 @@ DecodedText DecodeText(std::string bytes, TextEncoding encoding) {
     decoded.text = WithLineFeeds(std::move(converted.text));
     decoded.problem = converted.problem;
     return decoded;
-}
-
-std::string WithLineFeeds(std::string text) {
-    if (text.find('\r') == std::string::npos || text.find('\n') != std::string::npos)
-        return text;
-    std::replace(text.begin(), text.end(), '\r', '\n');
-    return text;
-}
-
-bool StartsWithUtf16Bom(std::string_view bytes) {
-    return bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
 }
 
 bool IsUtf8Kind(TextKind kind) {

@@ -13,8 +13,6 @@
 #include <string_view>
 #include <vector>
 
-#include "base/held_lines.h"
-
 namespace talvera {
 
 // How the bytes of a file are to be taken: looked at (Auto), or as the user says.
@@ -71,13 +69,6 @@ struct DecodedText {
 DecodedText DecodeText(std::string bytes, TextEncoding encoding = TextEncoding::Auto);
 
 bool IsUtf8Kind(TextKind kind);
-
-// A text whose lines end with CR alone (as classic Mac OS saved them) with LF line ends
-// instead; any other text unchanged.
-std::string WithLineFeeds(std::string text);
-
-// True when the bytes start with a UTF-16 byte-order mark.
-bool StartsWithUtf16Bom(std::string_view bytes);
 
 // True when the first line of a code-page-932 text is "MORVA!NOVEL_SCR", the first line of
 // every script (a CR before its LF does not count).

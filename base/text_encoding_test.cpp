@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/held_lines.h"
 #include "base/text_file.h"
 #include "testsupport/test_support.h"
 

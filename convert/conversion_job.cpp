@@ -35,7 +35,7 @@ StageOutcome StartRun(ConversionRun& run) {
 // The lines of the script as the input check read it (a UTF-8 script in its code-page-932
 // form), as views of that one text.
 StageOutcome LoadScriptLines(ConversionRun& run) {
-    run.scriptLines = HeldLines::OfShared(run.scriptText);
+    run.scriptLines = HeldLines::OfShared(run.script.text);
     run.inputFolder = InputFolderOf(run.settings.inputPath, run.settings.inputFileName);
     PrefetchImages(run);
     return StageOutcome::Continue;
@@ -68,14 +68,13 @@ StageOutcome AppendCheckErrors(ConversionRun& run) {
     {
         // The report is let go before the log grows: a script with a hundred thousand
         // findings would otherwise hold them and their lines at once.
-        const CheckReport report =
-            CheckScript({.settings = run.settings,
-                         .inventory = run.inventory,
-                         .programFolder = run.programFolder,
-                         .settingsFile = std::nullopt,
-                         .scriptShownName = {},
-                         .settingsShownName = {}},
-                        DecodedScript{std::move(run.scriptText), run.scriptKind});
+        const CheckReport report = CheckScript({.settings = run.settings,
+                                                .inventory = run.inventory,
+                                                .programFolder = run.programFolder,
+                                                .settingsFile = std::nullopt,
+                                                .scriptShownName = {},
+                                                .settingsShownName = {}},
+                                               std::move(run.script));
         lines = ErrorLogLines(report);
         errors = report.errors;
         warnings = report.warnings;

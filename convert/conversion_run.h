@@ -1,14 +1,13 @@
 // The state of one conversion, handed to every stage.
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/file_system.h"
 #include "base/held_lines.h"
-#include "base/text_encoding.h"
+#include "check/script_text.h"
 #include "convert/conversion_job.h"
 #include "convert/job_host.h"
 #include "image/image_cache.h"
@@ -32,9 +31,8 @@ struct ConversionRun {
     fs::path workFolder;        // private folder of this run for the working files
     // The script as the input check read it, once for the whole run: code page 932 (a UTF-8
     // or UTF-16 script turned into it), with how it was stored. The loading holds its lines
-    // as views of it, and the check that ends the run takes it over.
-    std::shared_ptr<const std::string> scriptText;
-    TextKind scriptKind = TextKind::Cp932;
+    // as views of its text, and the check that ends the run takes it over.
+    DecodedScript script;
     // The script's lines as the stages make them ready for the translation, from one stage
     // to the next: file names settled by the asset stages, the last line of every page
     // tagged, the link blocks placed between the header and footer lines. Let go after the

@@ -1,5 +1,6 @@
 #include "convert/project_preparation.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -51,8 +52,7 @@ StageOutcome CheckInputScript(ConversionRun& run) {
         ReadInputText(ToFsPath(inputPath), run.settings.inputEncoding, InputRole::Script);
     if (!script.Read())
         return run.StopWithMessage(RefusalMessage(script, InputRole::Script, inputPath));
-    run.scriptText = std::make_shared<const std::string>(std::move(script.text));
-    run.scriptKind = script.kind;
+    run.script = {std::make_shared<const std::string>(std::move(script.text)), script.kind};
     return StageOutcome::Continue;
 }
 
