@@ -86,11 +86,10 @@ void TagLastLinesOfPages(HeldLines& lines) {
 
 // The lines of a file (the header and footer files), kept by the script's lines.
 bool KeepFileLines(const fs::path& from, HeldLines& lines, std::vector<std::string_view>& kept) {
-    LineReader reader;
-    if (!reader.Open(from))
+    std::vector<std::string> read;
+    if (!ReadAllLines(from, read))
         return false;
-    std::string line;
-    while (reader.Next(line))
+    for (std::string& line : read)
         kept.push_back(lines.Keep(std::move(line)));
     return true;
 }
