@@ -6,11 +6,11 @@
 #include <system_error>
 
 #include "base/cp932.h"
+#include "base/large_buffer.h"
 
 #ifdef _WIN32
 #include <windows.h>
 #else
-#include <sys/mman.h>
 #include <unistd.h>
 
 #include <climits>
@@ -176,23 +176,6 @@ bool DeletePath(const fs::path& path) {
     const auto removed = fs::remove_all(path, error);
     return !error && removed != static_cast<std::uintmax_t>(-1);
 }
-
-namespace {
-
-// A large buffer is about to be filled: on Linux its memory is asked for in huge pages, so
-// that filling it takes a few hundred page faults rather than one for every 4 KB (a script of
-// a million lines is read several times in a run).
-void AdviseLargeBuffer([[maybe_unused]] char* data, [[maybe_unused]] std::size_t size) {
-#ifdef __linux__
-    constexpr std::uintptr_t kHugePage = std::uintptr_t{1} << 21;
-    const auto start = (reinterpret_cast<std::uintptr_t>(data) + kHugePage - 1) & ~(kHugePage - 1);
-    const auto end = (reinterpret_cast<std::uintptr_t>(data) + size) & ~(kHugePage - 1);
-    if (end > start)
-        madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
-#endif
-}
-
-}  // namespace
 
 // The whole file in one allocation of its size: a script can be large, and a buffer that
 // grows while it is read holds it several times over.

@@ -8,6 +8,7 @@
 
 #include "base/cp932.h"
 #include "base/freed_memory.h"
+#include "base/large_buffer.h"
 #include "base/template_folder.h"
 #include "base/text_encoding.h"
 #include "check/argument_rules.h"
@@ -183,10 +184,17 @@ CheckReport CheckScript(const CheckInput& input, DecodedScript script) {
 }
 
 std::string ErrorLogLines(const CheckReport& report) {
+    // Room for the lines at once: a log of a hundred thousand lines grown step by step would
+    // be copied into ever larger blocks. Room that is not written to takes no memory.
+    constexpr std::size_t kRoomForALine = 512;
     std::string lines;
+    lines.reserve((report.errors + report.warnings) * kRoomForALine);
+    AdviseLargeBuffer(lines.data(), lines.capacity());
     for (const Diagnostic& diagnostic : report.diagnostics) {
-        if (diagnostic.GetSeverity() != Severity::Note)
-            lines += FormatDiagnostic(diagnostic) + "\r\n";
+        if (diagnostic.GetSeverity() != Severity::Note) {
+            AppendFormattedDiagnostic(lines, diagnostic);
+            lines.append("\r\n");
+        }
     }
     return lines;
 }

@@ -1,6 +1,8 @@
 #include "check/diagnostic.h"
 
 #include <array>
+#include <charconv>
+#include <iterator>
 
 namespace talvera {
 
@@ -97,18 +99,27 @@ std::string_view SeverityWord(Severity severity) {
 }
 
 std::string FormatDiagnostic(const Diagnostic& diagnostic) {
-    std::string text = diagnostic.file;
-    if (diagnostic.line > 0) {
-        text += ":" + std::to_string(diagnostic.line);
-        if (diagnostic.column > 0)
-            text += ":" + std::to_string(diagnostic.column);
-    }
-    text += ": ";
-    text += SeverityWord(diagnostic.GetSeverity());
-    text += ": " + diagnostic.message + " [";
-    text += diagnostic.Code();
-    text += "]";
+    std::string text;
+    AppendFormattedDiagnostic(text, diagnostic);
     return text;
+}
+
+void AppendFormattedDiagnostic(std::string& text, const Diagnostic& diagnostic) {
+    const auto appendNumber = [&text](std::size_t number) {
+        char digits[24];
+        const std::to_chars_result end =
+            std::to_chars(std::begin(digits), std::end(digits), number);
+        text.append(":").append(digits, end.ptr);
+    };
+    text.append(diagnostic.file);
+    if (diagnostic.line > 0) {
+        appendNumber(diagnostic.line);
+        if (diagnostic.column > 0)
+            appendNumber(diagnostic.column);
+    }
+    text.append(": ").append(SeverityWord(diagnostic.GetSeverity()));
+    text.append(": ").append(diagnostic.message).append(" [");
+    text.append(diagnostic.Code()).append("]");
 }
 
 }  // namespace talvera

@@ -108,5 +108,7 @@ std::string_view SeverityWord(Severity severity);
 // The compiler form that editors and build logs jump to, in code page 932:
 // "FILE:LINE: error: MESSAGE [code]" (no line for a whole file, a column where there is one).
 std::string FormatDiagnostic(const Diagnostic& diagnostic);
+// The same, appended to a text (a log of many findings).
+void AppendFormattedDiagnostic(std::string& text, const Diagnostic& diagnostic);
 
 }  // namespace talvera
