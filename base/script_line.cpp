@@ -6,7 +6,7 @@ namespace talvera {
 
 namespace {
 
-constexpr int kMaxArguments = 10;
+constexpr int kMaxArguments = LineArguments::kMaxArguments;
 
 // Where the argument starting at pos ends: a double quote at its start runs to the next
 // double quote (included) or to the end of the line; anything else runs to the next space.
@@ -38,6 +38,24 @@ std::string_view TokenView(std::string_view line, int index) {
     }
 }
 
+LineArguments::LineArguments(std::string_view line) {
+    std::size_t pos = 0;
+    for (std::string_view& view : views_) {
+        pos = line.find_first_not_of(' ', pos);
+        if (pos == std::string_view::npos)
+            return;
+        const std::size_t end = ArgumentEnd(line, pos);
+        view = line.substr(pos, end - pos);
+        pos = end;
+    }
+}
+
+std::string_view LineArguments::View(int index) const {
+    if (index < 0 || index >= kMaxArguments)
+        return {};
+    return views_[static_cast<std::size_t>(index)];
+}
+
 std::string GetToken(std::string_view line, int index) {
     return std::string(TokenView(line, index));
 }
@@ -53,7 +71,13 @@ std::string StripQuotes(std::string_view text) {
 }
 
 std::string_view CommandWord(std::string_view line) {
-    return TokenView(line, 0).substr(0, kCommandWordLength);
+    // Argument 0 cut to its first bytes: only those bytes are searched for its end, so that a
+    // long line of story text (which holds no space) is not read to its end.
+    const std::size_t start = line.find_first_not_of(' ');
+    if (start == std::string_view::npos)
+        return {};
+    const std::string_view head = line.substr(start, kCommandWordLength + 1);
+    return head.substr(0, std::min(ArgumentEnd(head, 0), kCommandWordLength));
 }
 
 std::string Argument(std::string_view line, int k) {

@@ -2,6 +2,7 @@
 // what kind of line it is.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,21 @@ std::string StripQuotes(std::string_view text);
 
 // Argument k (0..9) of a line without its double quotes; empty when the line has none.
 std::string Argument(std::string_view line, int k);
+
+// The arguments 0..9 of one line, found in one walk over it, for a reader that takes
+// several of them: each is what TokenView and Argument give.
+class LineArguments {
+  public:
+    static constexpr int kMaxArguments = 10;
+
+    explicit LineArguments(std::string_view line);
+
+    std::string_view View(int index) const;
+    std::string Argument(int index) const { return StripQuotes(View(index)); }
+
+  private:
+    std::array<std::string_view, kMaxArguments> views_{};
+};
 
 // Argument 0 of the line cut to its first 15 bytes, a part of the line; lines are dispatched
 // by this word.

@@ -42,6 +42,9 @@ TEST(GetToken, SplitsArgumentsAsTheScriptMeansThem) {
     for (const TokenCase& c : cases) {
         EXPECT_EQ(GetToken(c.line, c.index), c.expected)
             << testing::U(c.line) << " [" << c.index << "]";
+        // The arguments found in one walk are the same.
+        EXPECT_EQ(LineArguments(c.line).View(c.index), c.expected)
+            << testing::U(c.line) << " [" << c.index << "]";
     }
 }
 
@@ -65,8 +68,11 @@ TEST(Argument, IsTheTokenWithoutItsQuotes) {
         {".Wait \"\"", 1, ""},
         {Sj("..Item \"表\""), 1, Sj("表")},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(Argument(c.line, c.index), c.expected) << testing::U(c.line) << " " << c.index;
+        EXPECT_EQ(LineArguments(c.line).Argument(c.index), c.expected)
+            << testing::U(c.line) << " " << c.index;
+    }
 }
 
 TEST(CommandWord, IsArgumentZeroCutToFifteenBytes) {
@@ -77,6 +83,12 @@ TEST(CommandWord, IsArgumentZeroCutToFifteenBytes) {
         {".graphload a.png", ".graphload"},               // case is kept: no match later
         {Sj("あいうえおかきくけこ"), Sj("あいうえおかき") + std::string(1, Sj("く")[0])},
         {"", ""},
+        {"    ", ""},
+        {"\"a b\" c", "\"a b\""},                         // a quoted word keeps its spaces
+        {"\"abcdefghijklmnopq\" x", "\"abcdefghijklmn"},  // and is cut as any other
+        {"\"ab", "\"ab"},                                 // a quote left open runs to the end
+        {"abcdefghijklmno p", "abcdefghijklmno"},         // fifteen bytes, then the space
+        {"abcdefghijklmnop q", "abcdefghijklmno"},
     };
     for (const auto& [line, word] : cases) {
         EXPECT_EQ(CommandWord(line), word) << testing::U(line);

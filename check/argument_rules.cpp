@@ -94,7 +94,7 @@ class ArgumentCheck {
     ArgumentCheck(const CheckContext& context, const Suggestions& suggestions, std::size_t index)
         : context_(context),
           suggestions_(suggestions),
-          line_(context.script.lines[index]),
+          arguments_(context.script.lines[index]),
           number_(index + 1),
           keyword_(context.script.Keyword(index)) {}
 
@@ -118,14 +118,14 @@ class ArgumentCheck {
     }
 
     void CheckSlot(int k, const Slot& slot) {
-        const std::string value = Argument(line_, k);
+        const std::string value = arguments_.Argument(k);
         switch (slot.shape) {
             case Arg::Text:
             case Arg::Variant:
             case Arg::ConditionCounter:
                 return;
             case Arg::Effect:
-                return CheckEffect(value, Argument(line_, k + 1));
+                return CheckEffect(value, arguments_.Argument(k + 1));
             case Arg::Vertical:
                 return CheckPosition(value, true);
             case Arg::Horizontal:
@@ -165,12 +165,12 @@ class ArgumentCheck {
 
     void CheckExtra(int slots) {
         int count = 0;
-        while (count < 9 && !TokenView(line_, count + 1).empty())
+        while (count < 9 && !arguments_.View(count + 1).empty())
             ++count;
         if (count <= slots)
             return;
         Add(Rule::ExtraArgument, std::string(keyword_) + SJIS(" の余分な引数「") +
-                                     Argument(line_, slots + 1) +
+                                     arguments_.Argument(slots + 1) +
                                      SJIS("」は使われません（空白を含む名前は \"\" で囲みます）"));
     }
 
@@ -245,7 +245,7 @@ class ArgumentCheck {
 
     const CheckContext& context_;
     const Suggestions& suggestions_;
-    std::string_view line_;
+    LineArguments arguments_;
     std::size_t number_;
     std::string_view keyword_;
 };

@@ -78,7 +78,7 @@ const std::vector<CounterPrefix>& CounterPrefixes() {
 }
 
 std::string CounterOfLine(std::string_view line) {
-    const std::string_view word = TokenView(line, 0).substr(0, kCounterPrefixLength);
+    const std::string_view word = CommandWord(line).substr(0, kCounterPrefixLength);
     for (const CounterPrefix& counter : CounterPrefixes()) {
         if (word == counter.prefix)
             return Argument(line, counter.argument);

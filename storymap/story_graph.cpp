@@ -112,13 +112,14 @@ class StoryWalk {
             case LinkBlockType::Menu:
                 break;
         }
+        const LineArguments arguments(line);
         StoryLink link{.line = index + 1,
                        .type = block_.type,
-                       .text = Argument(line, 1),
-                       .target = Argument(line, 2),
-                       .counter = Argument(line, 3),
-                       .operation = Argument(line, 4),
-                       .value = Argument(line, 5)};
+                       .text = arguments.Argument(1),
+                       .target = arguments.Argument(2),
+                       .counter = arguments.Argument(3),
+                       .operation = arguments.Argument(4),
+                       .value = arguments.Argument(5)};
         block_.links.push_back(graph_.links.size());
         graph_.links.push_back(std::move(link));
     }
