@@ -150,11 +150,36 @@ std::optional<std::string> NameIndex::Nearest(std::string_view written) const {
         return std::nullopt;
     if (exact_.count(std::string(written)) > 0)
         return std::nullopt;
+    // A name written again (the same slip on many lines) is answered as it was, and takes
+    // from the budget what its search took, so that the answers are those of a fresh search.
+    auto known = searched_.find(written);
+    if (known == searched_.end()) {
+        const std::optional<Search> search = SearchNearest(written, budget_);
+        if (!search) {
+            budget_ = 0;
+            return std::nullopt;
+        }
+        known = searched_.emplace(std::string(written), *search).first;
+    }
+    const Search& search = known->second;
+    if (budget_ < search.cost) {
+        budget_ = 0;
+        return std::nullopt;
+    }
+    budget_ -= search.cost;
+    if (search.best == kNone)
+        return std::nullopt;
+    return names_[search.best];
+}
+
+std::optional<NameIndex::Search> NameIndex::SearchNearest(std::string_view written,
+                                                          std::size_t allowance) const {
     const std::vector<std::uint16_t> wanted = Characters(written);
     const std::size_t length = wanted.size();
     const std::size_t limit = std::max<std::size_t>(1, length / 4);
     std::size_t bestDistance = std::min(limit, length - 1);
     std::uint32_t best = kNone;
+    std::size_t cost = 0;
 
     // A walk down the tree with one row of the edit-distance table per depth (FillRow). A
     // branch whose row holds nothing within the best distance so far cannot lead to a nearer
@@ -176,11 +201,9 @@ std::optional<std::string> NameIndex::Nearest(std::string_view written) const {
             continue;
         }
         // A search cut short might miss the nearest name: it suggests none.
-        if (budget_ < length) {
-            budget_ = 0;
+        if (allowance - cost < length)
             return std::nullopt;
-        }
-        budget_ -= length;
+        cost += length;
         const std::uint32_t edge = step.edge++;
         const std::uint32_t depth = step.depth + 1;
         if (rows.size() < (depth + 1) * width)
@@ -201,9 +224,7 @@ std::optional<std::string> NameIndex::Nearest(std::string_view written) const {
             path.push_back({firstEdge_[child], firstEdge_[child + 1], depth});
         }
     }
-    if (best == kNone)
-        return std::nullopt;
-    return names_[best];
+    return Search{best, cost};
 }
 
 std::optional<std::string> NearestName(std::string_view name,

@@ -11,6 +11,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "base/string_hash.h"
+
 namespace talvera {
 
 // The known names, kept as a tree of their characters so that a search visits only the
@@ -35,6 +37,15 @@ class NameIndex {
   private:
     static constexpr std::uint32_t kNone = UINT32_MAX;
     struct Tree;
+    // What a search found (kNone for nothing) and the cells it filled.
+    struct Search {
+        std::uint32_t best;
+        std::size_t cost;
+    };
+
+    // The search for the written name, or nothing when it would fill more than `allowance`
+    // cells.
+    std::optional<Search> SearchNearest(std::string_view written, std::size_t allowance) const;
 
     void Add(Tree& tree, std::string_view name);
 
@@ -52,6 +63,8 @@ class NameIndex {
     std::vector<std::uint32_t> edgeName_;
     // Cells of the edit-distance table that searches may still fill (a few tenths of a second).
     mutable std::size_t budget_ = 50'000'000;
+    // The searches made so far, by the name written.
+    mutable StringMap<Search> searched_;
 };
 
 // One search in a list of names (NameIndex::Nearest), for lists searched once.

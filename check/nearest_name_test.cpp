@@ -68,6 +68,25 @@ TEST(NearestName, AnIndexOfManyNamesFindsTheSlipAmongThem) {
     EXPECT_EQ(NameIndex().Nearest("a"), std::nullopt);
 }
 
+TEST(NearestName, ASlipWrittenAgainSpendsTheBudgetAsItsFirstSearchDid) {
+    std::vector<std::string> names;
+    for (int i = 0; i < 20000; ++i)
+        names.push_back(Sj("第") + std::to_string(i) + Sj("話_") + std::to_string(i % 7));
+    const NameIndex index(names);
+    // The same slip on line after line is answered alike until the searches have used up
+    // what they may fill; then no name gets a suggestion, not even one asked for the first time.
+    int answered = 0;
+    while (index.Nearest(Sj("第12345話_")) == Sj("第12345話_4")) {
+        ++answered;
+        ASSERT_LT(answered, 50'000'000) << "a repeated search must spend the budget";
+    }
+    EXPECT_GT(answered, 100);
+    EXPECT_EQ(index.Nearest(Sj("第12345話_")), std::nullopt);
+    EXPECT_EQ(index.Nearest(Sj("第777話_")), std::nullopt);
+    // A fresh index suggests that other slip.
+    EXPECT_EQ(NameIndex(names).Nearest(Sj("第777話_")), Sj("第777話_0"));
+}
+
 // The whole edit-distance table between two ASCII names, upper and lower case alike, two
 // neighbours swapped counting as one slip.
 std::size_t EditDistance(std::string_view a, std::string_view b) {
