@@ -107,6 +107,9 @@ bool FixUndefinedTag(std::string_view line, std::string& repaired) {
     // Dot-commands, comments and labels carry no tags of their own.
     if (line.empty() || line[0] == '.' || line[0] == ';' || line[0] == '*')
         return false;
+    // Most lines hold no bracket byte at all, which one fast search tells.
+    if (line.find('[') == std::string_view::npos)
+        return false;
     const std::string_view bracketText = FirstUndefinedBracket(line);
     if (bracketText.empty())
         return false;
