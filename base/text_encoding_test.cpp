@@ -2,14 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "base/held_lines.h"
 #include "base/text_file.h"
 #include "testsupport/test_support.h"
 
 namespace talvera {
 namespace {
 
-using testing::LinesOf;
 using testing::Sj;
 using testing::U;
 
@@ -156,7 +154,8 @@ TEST(DecodeText, GivesTheLinesAConversionHolds) {
     const auto linesOf = [](std::string bytes, TextEncoding encoding) {
         DecodedText decoded = DecodeText(std::move(bytes), encoding);
         EXPECT_FALSE(decoded.problem);
-        return LinesOf(HeldLines::OfText(std::move(decoded.text)));
+        const std::vector<std::string_view> lines = LineViews(decoded.text);
+        return std::vector<std::string>(lines.begin(), lines.end());
     };
     EXPECT_EQ(linesOf(kBom + "MORVA!NOVEL_SCR\r\n本文@\r\n〜終〜", TextEncoding::Auto),
               (std::vector<std::string>{"MORVA!NOVEL_SCR", Sj("本文@"), Sj("〜終〜")}));

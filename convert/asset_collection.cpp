@@ -40,7 +40,7 @@ std::vector<CollectedName> CollectNames(ConversionRun& run, const AssetKind& kin
     FileNameSettler settler(run.inputFolder, command.fileArgument, kind.trial);
     HeldLines& lines = run.scriptLines;
     for (std::size_t index = 0; index < lines.size(); ++index) {
-        if (RowOfLine(lines[index]) != &command)
+        if (lines.Row(index) != &command)
             continue;
         const SettledLine& settled = settler.Settle(lines[index]);
         if (!settled.name.empty() && seen.insert(SameFileKey(settled.name)).second)

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "base/file_system.h"
-#include "base/held_lines.h"
 #include "check/script_text.h"
 #include "convert/conversion_job.h"
 #include "convert/job_host.h"
 #include "image/image_cache.h"
+#include "script/held_lines.h"
 #include "settings/project_name.h"
 #include "translate/translation_context.h"
 

@@ -26,10 +26,11 @@ void RequestScriptPictures(ConversionRun& run, ScriptAsset asset,
     const CommandRow& command = FileCommandOf(asset);
     FileNameSettler settler(run.inputFolder, command.fileArgument, kind.trial);
     std::unordered_set<std::string> seen;
-    for (const std::string_view line : run.scriptLines) {
-        if (RowOfLine(line) != &command)
+    const HeldLines& lines = run.scriptLines;
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        if (lines.Row(index) != &command)
             continue;
-        const SettledLine& settled = settler.Settle(line);
+        const SettledLine& settled = settler.Settle(lines[index]);
         if (settled.name.empty() || !seen.insert(settled.name).second)
             continue;
         const fs::path path = ScriptFilePath(run.inputFolder, settled.FileToRead());

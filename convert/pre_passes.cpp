@@ -20,12 +20,6 @@ namespace {
 
 // ---- Page-break tagging -------------------------------------------------------------------
 
-// Commands before which a new page starts.
-bool EndsPage(std::string_view commandWord) {
-    const CommandRow* row = FindCommandRow(commandWord);
-    return row != nullptr && row->endsPage;
-}
-
 bool IsFullWidthSpace(std::string_view line, std::size_t pos, std::size_t length) {
     return length == 2 && line[pos] == '\x81' && line[pos + 1] == '\x40';
 }
@@ -66,7 +60,8 @@ void TagLastLinesOfPages(HeldLines& lines) {
     bool pageBoundary = true;  // the end of the script ends a page too
     for (std::size_t index = lines.size(); index-- > 0;) {
         const std::string_view line = lines[index];
-        if (EndsPage(CommandWord(line))) {
+        // Commands before which a new page starts.
+        if (const CommandRow* row = lines.Row(index); row != nullptr && row->endsPage) {
             pageBoundary = true;
             continue;
         }
@@ -115,7 +110,7 @@ std::vector<std::size_t> ArrangeLinkBlocks(HeldLines& lines) {
     };
     for (std::size_t index = 0; index < lines.size(); ++index) {
         const std::string_view line = lines[index];
-        const CommandRow* row = FindCommandRow(CommandWord(line));
+        const CommandRow* row = lines.Row(index);
         const CommandRole role = row != nullptr ? row->role : CommandRole::None;
         if (role == CommandRole::LinkLine) {
             if (blockStart == kNoBlock)
@@ -132,23 +127,22 @@ std::vector<std::size_t> ArrangeLinkBlocks(HeldLines& lines) {
 
 // The header lines, the script's lines with a closing line before each of the given places,
 // and the footer lines.
-std::vector<std::string_view> PreparedOrder(const HeldLines& lines,
-                                            std::span<const std::string_view> header,
-                                            std::span<const std::size_t> closings,
-                                            std::string_view closing,
-                                            std::span<const std::string_view> footer) {
-    std::vector<std::string_view> order;
-    order.reserve(header.size() + lines.size() + closings.size() + footer.size());
-    order.insert(order.end(), header.begin(), header.end());
+HeldLines::Order PreparedOrder(const HeldLines& lines, std::span<const std::string_view> header,
+                               std::span<const std::size_t> closings, std::string_view closing,
+                               std::span<const std::string_view> footer) {
+    HeldLines::Order order;
+    order.Reserve(header.size() + lines.size() + closings.size() + footer.size());
+    for (const std::string_view line : header)
+        order.AddKept(line);
     std::size_t next = 0;
     for (const std::size_t place : closings) {
-        order.insert(order.end(), lines.begin() + static_cast<std::ptrdiff_t>(next),
-                     lines.begin() + static_cast<std::ptrdiff_t>(place));
-        order.push_back(closing);
+        order.AddLines(lines, next, place);
+        order.AddKept(closing);
         next = place;
     }
-    order.insert(order.end(), lines.begin() + static_cast<std::ptrdiff_t>(next), lines.end());
-    order.insert(order.end(), footer.begin(), footer.end());
+    order.AddLines(lines, next, lines.size());
+    for (const std::string_view line : footer)
+        order.AddKept(line);
     return order;
 }
 
@@ -158,8 +152,7 @@ std::vector<std::string_view> PreparedOrder(const HeldLines& lines,
 // gives the highest layer count that any line reaches.
 class LayerCount {
   public:
-    void Take(std::string_view line) {
-        const CommandRow* row = FindCommandRow(CommandWord(line));
+    void Take(std::string_view line, const CommandRow* row) {
         if (row == nullptr)
             return;
         if (EmptiesStage(*row, line)) {
@@ -217,8 +210,9 @@ StageOutcome FindLayerMaximum(ConversionRun& run) {
         return StageOutcome::Continue;
     }
     LayerCount count;
-    for (const std::string_view line : run.scriptLines)
-        count.Take(line);
+    const HeldLines& lines = run.scriptLines;
+    for (std::size_t index = 0; index < lines.size(); ++index)
+        count.Take(lines[index], lines.Row(index));
     run.maximumLayerCount = count.Maximum();
     return StageOutcome::Continue;
 }

@@ -28,6 +28,10 @@ std::string HeaderComment() {
 
 // A story line of spaces alone (half- or full-width) shows nothing.
 bool ShowsText(std::string_view line) {
+    // A first byte that is neither a space nor the lead byte of the full-width one starts a
+    // character that shows.
+    if (!line.empty() && line[0] != ' ' && line[0] != SJIS("　")[0])
+        return true;
     for (std::size_t pos = 0; pos < line.size(); pos += cp932::CharLength(line, pos)) {
         if (line[pos] != ' ' && line.substr(pos, 2) != SJIS("　"))
             return true;
@@ -36,18 +40,23 @@ bool ShowsText(std::string_view line) {
 }
 
 // Escapes brackets before Japanese text until none is left, one error-log line per repair.
-void RepairUndefinedTags(ConversionRun& run, std::string& line) {
+// Whether the line was repaired.
+bool RepairUndefinedTags(ConversionRun& run, std::string& line) {
     std::string repaired;
+    bool changed = false;
     while (FixUndefinedTag(line, repaired)) {
         run.LogConversionLine(SJIS("修正：未定義タグの含まれる行(") + line + SJIS(")を(") +
                               repaired + SJIS(")に変換しました"));
         line.swap(repaired);
+        changed = true;
     }
+    return changed;
 }
 
-void TranslateLine(ConversionRun& run, std::string& line, TranslationContext& context) {
-    RepairUndefinedTags(run, line);
-    const CommandRow* row = FindCommandRow(CommandWord(line));
+// Translates a line of the prepared script, whose row was found when it was held.
+void TranslateLine(ConversionRun& run, std::string& line, const CommandRow* heldRow,
+                   TranslationContext& context) {
+    const CommandRow* row = RepairUndefinedTags(run, line) ? RowOfLine(line) : heldRow;
     if (row == nullptr) {
         const std::string text = PassThroughText(line);
         if (!StartsPassThrough(line) && ShowsText(line))
@@ -73,9 +82,10 @@ StageOutcome TranslateScenario(ConversionRun& run) {
     TranslationContext context = run.MakeTranslationContext(scenario);
     scenario.WriteLine(HeaderComment());
     std::string line;
-    for (const std::string_view prepared : run.scriptLines) {
-        line.assign(prepared);
-        TranslateLine(run, line, context);
+    const HeldLines& lines = run.scriptLines;
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        line.assign(lines[index]);
+        TranslateLine(run, line, lines.Row(index), context);
     }
     // The lines are done with; the script's text stays for the check.
     run.scriptLines = HeldLines();

@@ -9,8 +9,8 @@
 
 #include "base/cp932.h"
 #include "base/file_system.h"
-#include "base/held_lines.h"
 #include "convert/job_host.h"
+#include "script/held_lines.h"
 
 namespace talvera::testing {
 

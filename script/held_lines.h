@@ -1,15 +1,18 @@
 // The lines of a script as a conversion holds them: views of one block of text, so that a
-// script of a million lines is one allocation rather than a million. A line that is changed
-// gets storage of its own.
+// script of a million lines is one allocation rather than a million, each with the row of
+// its command word, found once. A line that is changed gets storage of its own.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "script/vocabulary.h"
 
 namespace talvera {
 
@@ -35,17 +38,34 @@ class HeldLines {
     std::string_view operator[](std::size_t index) const { return views_[index]; }
     std::vector<std::string_view>::const_iterator begin() const { return views_.begin(); }
     std::vector<std::string_view>::const_iterator end() const { return views_.end(); }
+    // The row of the line's command word (RowOfLine), nullptr for story text and
+    // pass-through lines.
+    const CommandRow* Row(std::size_t index) const;
 
     void Replace(std::size_t index, std::string text);
     void Append(std::string line);
     // Reverses the order of the lines from first up to last.
     void ReverseLines(std::size_t first, std::size_t last);
-    // Stores a line of its own without placing it among the lines, for Reorder.
+    // Stores a line of its own without placing it among the lines, for an Order.
     std::string_view Keep(std::string line);
-    // The lines become the given views, in their order: each is a line that this object
-    // holds (one of its lines, or one given to Keep), so that the lines of a script can be
-    // placed anew without a copy.
-    void Reorder(std::vector<std::string_view> lines);
+
+    // A new order of the lines, put together from runs of them and lines given to Keep, so
+    // that the lines of a script can be placed anew without a copy; each line keeps its row.
+    class Order {
+      public:
+        void Reserve(std::size_t count);
+        // The lines from first up to last of the lines as they stand.
+        void AddLines(const HeldLines& lines, std::size_t first, std::size_t last);
+        // A line that Keep gave.
+        void AddKept(std::string_view kept);
+
+      private:
+        friend class HeldLines;
+        std::vector<std::string_view> views_;
+        std::vector<std::uint8_t> rowNumbers_;
+    };
+    // The lines become those of the order.
+    void Reorder(Order order);
 
   private:
     // The block never moves once made (views point into it); nor do the lines of their own,
@@ -53,6 +73,9 @@ class HeldLines {
     std::shared_ptr<const std::string> block_;
     std::deque<std::string> own_;
     std::vector<std::string_view> views_;
+    // Each line's row in the command table, counted from 1; 0 for none. A byte a line keeps
+    // a large script small.
+    std::vector<std::uint8_t> rowNumbers_;
 };
 
 }  // namespace talvera

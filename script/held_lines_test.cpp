@@ -1,4 +1,4 @@
-#include "base/held_lines.h"
+#include "script/held_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -51,17 +51,46 @@ TEST(HeldLines, LinesStayReadableWhenTheyAreMoved) {
 }
 
 // The lines placed anew: some reversed where they stand, kept lines among them; a line of
-// the shared text stays the view it was, no copy.
+// the shared text stays the view it was, no copy, and every line keeps its row.
 TEST(HeldLines, LinesCanBeReorderedAndKeptLinesPlacedAmongThem) {
-    const auto text = std::make_shared<const std::string>("a\nb\nc\nd");
+    const auto text = std::make_shared<const std::string>("a\n.Wait 1\nc\nd");
     HeldLines lines = HeldLines::OfShared(text);
     lines.ReverseLines(1, 4);
-    EXPECT_EQ(LinesOf(lines), (std::vector<std::string>{"a", "d", "c", "b"}));
-    const std::string_view head = lines.Keep("head");
+    EXPECT_EQ(LinesOf(lines), (std::vector<std::string>{"a", "d", "c", ".Wait 1"}));
+    EXPECT_EQ(lines.Row(3), &RowOf(CommandId::Wait));
+    const std::string_view head = lines.Keep("..Item head");
     EXPECT_EQ(lines.size(), 4u);
-    lines.Reorder({head, lines[3], lines[0]});
-    EXPECT_EQ(LinesOf(lines), (std::vector<std::string>{"head", "b", "a"}));
+    HeldLines::Order order;
+    order.AddKept(head);
+    order.AddLines(lines, 3, 4);
+    order.AddLines(lines, 0, 1);
+    lines.Reorder(std::move(order));
+    EXPECT_EQ(LinesOf(lines), (std::vector<std::string>{"..Item head", ".Wait 1", "a"}));
     EXPECT_EQ(lines[1].data(), text->data() + 2);
+    EXPECT_EQ(lines.Row(0), &RowOf(CommandId::Item));
+    EXPECT_EQ(lines.Row(1), &RowOf(CommandId::Wait));
+    EXPECT_EQ(lines.Row(2), nullptr);
+}
+
+// Each line's row is that of its command word, also after the line is replaced or added.
+TEST(HeldLines, EveryLineKnowsItsRow) {
+    HeldLines lines = HeldLines::OfText(".GraphLoad a.png\n;.GraphLoad b.png\nstory @\n..Item x");
+    EXPECT_EQ(lines.Row(0), &RowOf(CommandId::GraphLoad));
+    EXPECT_EQ(lines.Row(1), nullptr);  // a comment names no command
+    EXPECT_EQ(lines.Row(2), nullptr);
+    EXPECT_EQ(lines.Row(3), &RowOf(CommandId::Item));
+    lines.Replace(2, ".NextPage");
+    lines.Replace(0, "story");
+    lines.Append(".CharSet a b.png");
+    EXPECT_EQ(lines.Row(0), nullptr);
+    EXPECT_EQ(lines.Row(2), &RowOf(CommandId::NextPage));
+    EXPECT_EQ(lines.Row(4), &RowOf(CommandId::CharSet));
+    lines.ReverseLines(0, 5);
+    EXPECT_EQ(lines.Row(0), &RowOf(CommandId::CharSet));
+    EXPECT_EQ(lines.Row(1), &RowOf(CommandId::Item));
+    const HeldLines given = {".Wait 5", "text"};
+    EXPECT_EQ(given.Row(0), &RowOf(CommandId::Wait));
+    EXPECT_EQ(given.Row(1), nullptr);
 }
 
 }  // namespace
