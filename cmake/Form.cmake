@@ -30,6 +30,10 @@ if(WIN32)
   # A Windows application: no console window, its icon and version in the file itself.
   set_target_properties(talvera PROPERTIES WIN32_EXECUTABLE ON)
   set(TALVERA_WINDOWS_ICON ${CMAKE_SOURCE_DIR}/packaging/windows/talvera.ico)
+  # The numbers of the file version as plain decimals: the resource compiler reads the "08"
+  # of version 1.08 as an octal number that cannot be.
+  math(EXPR TALVERA_FILE_VERSION_MAJOR "${PROJECT_VERSION_MAJOR} + 0")
+  math(EXPR TALVERA_FILE_VERSION_MINOR "${PROJECT_VERSION_MINOR} + 0")
   configure_file(${CMAKE_SOURCE_DIR}/packaging/windows/talvera.rc.in
                  ${CMAKE_BINARY_DIR}/generated/talvera.rc @ONLY)
   enable_language(RC)
