@@ -83,8 +83,8 @@ CheckReport Report(std::vector<Diagnostic> diagnostics) {
 }
 
 void CheckStoryStructure(const CheckContext& context, const CheckInput& input) {
-    CheckStructure(
-        context, BuildStoryGraph(context.script.lines, input.settings.startItem, input.inventory));
+    CheckStructure(context, BuildStoryGraph(context.script.lines.Views(), input.settings.startItem,
+                                            input.inventory));
 }
 
 void CheckStoryText(const CheckContext& context, const CheckInput& input) {
@@ -132,13 +132,13 @@ namespace {
 
 // The script's lines as the check reads them: from the file, or as the caller read it.
 std::optional<ScriptText> ScriptLinesOf(const ConversionSettings& settings,
-                                        std::optional<DecodedScript>& given, Findings& reading) {
+                                        std::optional<HeldScript>& given, Findings& reading) {
     if (given)
         return ScriptTextOf(std::move(*given), reading);
     return ReadScriptText(ToFsPath(settings.inputPath), settings.inputEncoding, reading);
 }
 
-CheckReport CheckScriptText(const CheckInput& input, std::optional<DecodedScript> given) {
+CheckReport CheckScriptText(const CheckInput& input, std::optional<HeldScript> given) {
     const ConversionSettings& settings = input.settings;
     const std::string scriptName =
         input.scriptShownName.empty() ? settings.inputPath : input.scriptShownName;
@@ -179,7 +179,7 @@ CheckReport CheckScript(const CheckInput& input) {
     return CheckScriptText(input, std::nullopt);
 }
 
-CheckReport CheckScript(const CheckInput& input, DecodedScript script) {
+CheckReport CheckScript(const CheckInput& input, HeldScript script) {
     return CheckScriptText(input, std::move(script));
 }
 

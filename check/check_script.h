@@ -46,7 +46,7 @@ struct CheckReport {
 CheckReport CheckScript(const CheckInput& input);
 // Checks the script as a conversion read it already; its text is let go before the findings
 // are joined, so the caller hands over its own hold on it.
-CheckReport CheckScript(const CheckInput& input, DecodedScript script);
+CheckReport CheckScript(const CheckInput& input, HeldScript script);
 
 // What the conversion adds to its error log: one line for each error and each warning of
 // the report, in the compiler form, each ending with CR LF.

@@ -11,8 +11,6 @@ namespace talvera {
 
 namespace {
 
-static_assert(kCommandTableSize < 256, "a script line keeps its row number in one byte");
-
 constexpr std::string_view kScriptHeader = "MORVA!NOVEL_SCR";
 
 void ReportUtf8Problem(const Utf8Problem& problem, Findings& findings) {
@@ -38,21 +36,6 @@ void ReportStorage(TextKind kind, Findings& findings) {
                                                   : SJIS("UTF-8")) +
                      SJIS(" で保存されています。変換はコードページ 932 に直して読み込みます"
                           "（Shift_JIS で保存すれば、ほかのツールでもそのまま読めます）"));
-}
-
-// The lines of code-page-932 text (ending in LF or CR LF), each with its row.
-ScriptText MakeScriptText(std::shared_ptr<const std::string> text) {
-    ScriptText script;
-    script.text = std::move(text);
-    script.lines = LineViews(*script.text);
-    const CommandRow* const firstRow = CommandTable().data();
-    script.rowNumbers.reserve(script.lines.size());
-    for (const std::string_view line : script.lines) {
-        const CommandRow* row = FindCommandRow(CommandWord(line));
-        script.rowNumbers.push_back(row != nullptr ? static_cast<std::uint8_t>(row - firstRow + 1)
-                                                   : std::uint8_t{0});
-    }
-    return script;
 }
 
 // The bytes of a UTF-8 character of three bytes, as Japanese text takes in UTF-8: the lines
@@ -100,19 +83,18 @@ std::optional<ScriptText> ReadScriptText(const fs::path& path, TextEncoding enco
         ReportUtf8Problem(*decoded.problem, findings);
         return std::nullopt;
     }
-    return ScriptTextOf(
-        {std::make_shared<const std::string>(std::move(decoded.text)), decoded.kind}, findings);
+    return ScriptTextOf({HeldLines::OfText(std::move(decoded.text)), decoded.kind}, findings);
 }
 
-ScriptText ScriptTextOf(DecodedScript decoded, Findings& findings) {
-    ReportStorage(decoded.kind, findings);
-    ScriptText script = MakeScriptText(std::move(decoded.text));
-    if (script.lines.empty() || CommandWord(script.lines.front()) != kScriptHeader) {
+ScriptText ScriptTextOf(HeldScript held, Findings& findings) {
+    ReportStorage(held.kind, findings);
+    ScriptText script{std::move(held.lines)};
+    if (script.lines.empty() || CommandWord(script.lines[0]) != kScriptHeader) {
         findings.Add(Rule::MissingHeader, 1,
                      SJIS("1 行目が「MORVA!NOVEL_SCR」ではありません。スクリプトのファイルか"
                           "確かめてください"));
     }
-    if (decoded.kind == TextKind::Cp932)
+    if (held.kind == TextKind::Cp932)
         FindUtf8Lines(script, findings);
     return script;
 }

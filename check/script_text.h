@@ -13,25 +13,20 @@
 #include "base/file_system.h"
 #include "base/text_encoding.h"
 #include "check/findings.h"
+#include "script/held_lines.h"
 #include "translate/command_table.h"
 
 namespace talvera {
 
 struct ScriptText {
-    // The whole text, which the lines are views of: one block rather than a string for each
-    // line keeps the check of a large script inside the memory its conversion takes.
-    std::shared_ptr<const std::string> text;
-    std::vector<std::string_view> lines;  // code page 932, without line ends
-    // Each line's row in the command table, counted from 1; 0 for story text and
-    // pass-through lines. A byte a line rather than a pointer keeps a large script small.
-    std::vector<std::uint8_t> rowNumbers;
+    // Code page 932, without line ends, each with its row: views of one block of text rather
+    // than a string for each line keep the check of a large script inside the memory its
+    // conversion takes.
+    HeldLines lines;
 
     std::size_t Size() const { return lines.size(); }
     // The row of the line's command word; nullptr for story text and pass-through lines.
-    const CommandRow* Row(std::size_t index) const {
-        const std::uint8_t number = rowNumbers[index];
-        return number != 0 ? &CommandTable()[number - 1] : nullptr;
-    }
+    const CommandRow* Row(std::size_t index) const { return lines.Row(index); }
     // The keyword of the line's row, empty for a line that no row takes.
     std::string_view Keyword(std::size_t index) const {
         const CommandRow* row = Row(index);
@@ -39,17 +34,17 @@ struct ScriptText {
     }
 };
 
-// A script that was read and decoded already, as a conversion read it: its text in code
-// page 932 and how the file stored it.
-struct DecodedScript {
-    std::shared_ptr<const std::string> text;
+// A script that was read and decoded already, as a conversion holds it: its lines in code
+// page 932, with their rows, and how the file stored it.
+struct HeldScript {
+    HeldLines lines;
     TextKind kind = TextKind::Cp932;
 };
 
 // The script's lines, with the findings on how the file stored it: UTF-8 or UTF-16 rather
 // than Shift_JIS, a first line that is not the header, lines of a Shift_JIS script written in
 // UTF-8.
-ScriptText ScriptTextOf(DecodedScript script, Findings& findings);
+ScriptText ScriptTextOf(HeldScript script, Findings& findings);
 
 // Reads the script as the conversion reads it with the same encoding (--encoding), and
 // reports what is wrong with the file itself: it cannot be read, it is binary, it is UTF-8

@@ -33,9 +33,9 @@ StageOutcome StartRun(ConversionRun& run) {
 }
 
 // The lines of the script as the input check read it (a UTF-8 script in its code-page-932
-// form), as views of that one text.
+// form): views of that one text, which the stages that follow prepare for the translation.
 StageOutcome LoadScriptLines(ConversionRun& run) {
-    run.scriptLines = HeldLines::OfShared(run.script.text);
+    run.scriptLines = run.script.lines.Copy();
     run.inputFolder = InputFolderOf(run.settings.inputPath, run.settings.inputFileName);
     PrefetchImages(run);
     return StageOutcome::Continue;

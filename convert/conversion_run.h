@@ -29,10 +29,11 @@ struct ConversionRun {
     std::string programFolder;  // folder of the program, ending with the separator
     std::string inputFolder;    // folder of the input script, ending with the separator
     fs::path workFolder;        // private folder of this run for the working files
-    // The script as the input check read it, once for the whole run: code page 932 (a UTF-8
-    // or UTF-16 script turned into it), with how it was stored. The loading holds its lines
-    // as views of its text, and the check that ends the run takes it over.
-    DecodedScript script;
+    // The script as the input check read it, once for the whole run: its lines in code page
+    // 932 (a UTF-8 or UTF-16 script turned into it), each with its row, and how it was
+    // stored. The loading takes a copy of the lines to prepare, and the check that ends the
+    // run takes these.
+    HeldScript script;
     // The script's lines as the stages make them ready for the translation, from one stage
     // to the next: file names settled by the asset stages, the last line of every page
     // tagged, the link blocks placed between the header and footer lines. Let go after the

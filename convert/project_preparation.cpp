@@ -52,7 +52,7 @@ StageOutcome CheckInputScript(ConversionRun& run) {
         ReadInputText(ToFsPath(inputPath), run.settings.inputEncoding, InputRole::Script);
     if (!script.Read())
         return run.StopWithMessage(RefusalMessage(script, InputRole::Script, inputPath));
-    run.script = {std::make_shared<const std::string>(std::move(script.text)), script.kind};
+    run.script = {HeldLines::OfText(std::move(script.text)), script.kind};
     return StageOutcome::Continue;
 }
 

@@ -1,6 +1,7 @@
 #include "script/held_lines.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "base/large_buffer.h"
@@ -42,6 +43,22 @@ HeldLines HeldLines::OfShared(std::shared_ptr<const std::string> text) {
     for (const std::string_view line : lines.views_)
         lines.rowNumbers_.push_back(RowNumberOf(line));
     return lines;
+}
+
+HeldLines HeldLines::Copy() const {
+    HeldLines copy;
+    copy.block_ = block_;
+    copy.views_.reserve(views_.size());
+    AdviseLargeBuffer(copy.views_.data(), copy.views_.capacity() * sizeof(std::string_view));
+    const std::string_view block = block_ ? std::string_view(*block_) : std::string_view();
+    const std::less_equal<const char*> notAfter;
+    for (const std::string_view line : views_) {
+        const bool inBlock = !block.empty() && notAfter(block.data(), line.data()) &&
+                             notAfter(line.data() + line.size(), block.data() + block.size());
+        copy.views_.push_back(inBlock ? line : copy.Keep(std::string(line)));
+    }
+    copy.rowNumbers_ = rowNumbers_;
+    return copy;
 }
 
 const CommandRow* HeldLines::Row(std::size_t index) const {

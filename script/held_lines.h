@@ -8,6 +8,7 @@
 #include <deque>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,12 +33,16 @@ class HeldLines {
     static HeldLines OfText(std::string text);
     // The same, of a text that others hold too (the script as a run read it once).
     static HeldLines OfShared(std::shared_ptr<const std::string> text);
+    // The lines as they stand, with their rows, for a reader that keeps them while these
+    // change: views of the shared text stay views of it, lines of their own are copied.
+    HeldLines Copy() const;
 
     std::size_t size() const { return views_.size(); }
     bool empty() const { return views_.empty(); }
     std::string_view operator[](std::size_t index) const { return views_[index]; }
     std::vector<std::string_view>::const_iterator begin() const { return views_.begin(); }
     std::vector<std::string_view>::const_iterator end() const { return views_.end(); }
+    std::span<const std::string_view> Views() const { return views_; }
     // The row of the line's command word (RowOfLine), nullptr for story text and
     // pass-through lines.
     const CommandRow* Row(std::size_t index) const;

@@ -93,5 +93,25 @@ TEST(HeldLines, EveryLineKnowsItsRow) {
     EXPECT_EQ(given.Row(1), nullptr);
 }
 
+// A copy keeps the lines as they stood: views of the shared text stay views of it, a line of
+// its own is copied, and what happens to the lines afterwards leaves the copy as it is.
+TEST(HeldLines, ACopyKeepsTheLinesAsTheyStood) {
+    const auto text = std::make_shared<const std::string>(".Wait 1\nstory\n..Item a");
+    HeldLines lines = HeldLines::OfShared(text);
+    lines.Replace(1, ".NextPage");
+    const HeldLines copy = lines.Copy();
+    lines.Replace(0, "changed");
+    lines.Replace(1, "changed too");
+    lines.ReverseLines(0, 3);
+    EXPECT_EQ(LinesOf(copy), (std::vector<std::string>{".Wait 1", ".NextPage", "..Item a"}));
+    EXPECT_EQ(copy[0].data(), text->data());
+    EXPECT_EQ(copy.Row(0), &RowOf(CommandId::Wait));
+    EXPECT_EQ(copy.Row(1), &RowOf(CommandId::NextPage));
+    EXPECT_EQ(copy.Row(2), &RowOf(CommandId::Item));
+    const HeldLines givenCopy = HeldLines{"a", ".Wait 2"}.Copy();
+    EXPECT_EQ(LinesOf(givenCopy), (std::vector<std::string>{"a", ".Wait 2"}));
+    EXPECT_EQ(givenCopy.Row(1), &RowOf(CommandId::Wait));
+}
+
 }  // namespace
 }  // namespace talvera
