@@ -5,6 +5,8 @@
 #include <iterator>
 #include <utility>
 
+#include "base/large_buffer.h"
+
 namespace talvera {
 
 void Findings::Add(Rule rule, std::size_t line, std::string message, std::size_t column) {
@@ -21,6 +23,7 @@ Findings Findings::Joined(std::vector<Findings> parts) {
         total += part.found_.size();
     Findings joined(parts.front().scriptFile_);
     joined.found_.reserve(total);
+    AdviseLargeBuffer(joined.found_.data(), total * sizeof(Diagnostic));
     for (Findings& part : parts) {
         std::move(part.found_.begin(), part.found_.end(), std::back_inserter(joined.found_));
         part.found_ = {};  // let each part go as soon as it is taken over

@@ -1,8 +1,10 @@
 #include "cli/cli_host.h"
 
+#include <algorithm>
 #include <iostream>
 
 #include "base/cp932.h"
+#include "base/large_buffer.h"
 #include "cli/conversion_stages.h"
 #include "cli/terminal.h"
 #include "cli/translate.h"
@@ -25,6 +27,16 @@ void CliHost::SetStatus(const std::string& text) {
     if (const std::optional<int> stage = StageOfStatus(text))
         stage_ = *stage;
     progress_->Show(stage_, kConversionStages, cp932::ToUtf8Lossy(text));
+}
+
+// The check's findings on a large script come as one text of many megabytes: the log grows as
+// a string does, and its room is asked for in huge pages.
+void CliHost::AppendErrorLog(const std::string& text) {
+    if (errorLog_.capacity() < errorLog_.size() + text.size()) {
+        errorLog_.reserve(std::max(errorLog_.size() + text.size(), 2 * errorLog_.capacity()));
+        AdviseLargeBuffer(errorLog_.data(), errorLog_.capacity());
+    }
+    errorLog_ += text;
 }
 
 bool CliHost::AskYesNo(const std::string& text) {

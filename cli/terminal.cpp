@@ -33,13 +33,16 @@ std::size_t BlockEnd(std::string_view text, std::size_t start) {
 
 // Writes the UTF-8 form of a block, with CR LF made LF.
 void WriteBlock(std::FILE* stream, std::string_view cp932Block, std::string& unified) {
-    const std::string text = cp932::ToUtf8Lossy(cp932Block);
+    const std::string converted = cp932::ToUtf8Lossy(cp932Block);
+    const std::string_view text = converted;
     unified.clear();
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-            continue;
-        unified += text[i];
+    std::size_t start = 0;
+    for (std::size_t cr = text.find("\r\n"); cr != std::string_view::npos;
+         cr = text.find("\r\n", start)) {
+        unified.append(text.substr(start, cr - start));
+        start = cr + 1;  // the LF starts the next piece
     }
+    unified.append(text.substr(start));
     std::fwrite(unified.data(), 1, unified.size(), stream);
 }
 

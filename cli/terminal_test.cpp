@@ -37,6 +37,8 @@ std::string Printed(std::string_view cp932Text) {
 TEST(PrintLine, WritesUtf8WithLineFeedsWhateverTheLength) {
     EXPECT_EQ(Printed(SJIS("行１") + "\r\n" + SJIS("行２")), "行１\n行２\n");
     EXPECT_EQ(Printed(""), "\n");
+    // Only a CR right before an LF goes.
+    EXPECT_EQ(Printed("a\rb\r\r\nc\r"), "a\rb\r\nc\r\n");
     std::string cp932Log;
     std::string expected;
     for (int line = 0; line < 20000; ++line) {
