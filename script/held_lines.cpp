@@ -61,11 +61,6 @@ HeldLines HeldLines::Copy() const {
     return copy;
 }
 
-const CommandRow* HeldLines::Row(std::size_t index) const {
-    const std::uint8_t number = rowNumbers_[index];
-    return number != 0 ? &CommandTable()[number - 1] : nullptr;
-}
-
 void HeldLines::Replace(std::size_t index, std::string text) {
     views_[index] = Keep(std::move(text));
     rowNumbers_[index] = RowNumberOf(views_[index]);

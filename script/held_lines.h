@@ -44,8 +44,11 @@ class HeldLines {
     std::vector<std::string_view>::const_iterator end() const { return views_.end(); }
     std::span<const std::string_view> Views() const { return views_; }
     // The row of the line's command word (RowOfLine), nullptr for story text and
-    // pass-through lines.
-    const CommandRow* Row(std::size_t index) const;
+    // pass-through lines. Inline: every walk over the lines asks it for each line.
+    const CommandRow* Row(std::size_t index) const {
+        const std::uint8_t number = rowNumbers_[index];
+        return number != 0 ? table_ + (number - 1) : nullptr;
+    }
 
     void Replace(std::size_t index, std::string text);
     void Append(std::string line);
@@ -81,6 +84,7 @@ class HeldLines {
     // Each line's row in the command table, counted from 1; 0 for none. A byte a line keeps
     // a large script small.
     std::vector<std::uint8_t> rowNumbers_;
+    const CommandRow* table_ = CommandTable().data();
 };
 
 }  // namespace talvera
