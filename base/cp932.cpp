@@ -53,13 +53,20 @@ bool Contains(std::string_view text, std::string_view needle) {
     return Find(text, needle) != std::string_view::npos;
 }
 
-// Matches do not overlap: the search goes on right after the text a match replaced.
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
-    if (from.empty()) {
-        return std::string(text);
-    }
     std::string result;
     result.reserve(text.size());
+    AppendReplacingAll(result, text, from, to);
+    return result;
+}
+
+// Matches do not overlap: the search goes on right after the text a match replaced.
+void AppendReplacingAll(std::string& result, std::string_view text, std::string_view from,
+                        std::string_view to) {
+    if (from.empty()) {
+        result.append(text);
+        return;
+    }
     std::size_t pos = 0;
     for (;;) {
         const std::size_t hit = FindFromBoundary(text, from, pos);
@@ -69,7 +76,7 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
         result.append(text.substr(pos, hit - pos)).append(to);
         pos = hit + from.size();
     }
-    return result.append(text.substr(std::min(pos, text.size())));
+    result.append(text.substr(std::min(pos, text.size())));
 }
 
 std::string RemoveAll(std::string_view text, std::string_view what) {

@@ -31,6 +31,9 @@ bool Contains(std::string_view text, std::string_view needle);
 
 // Every match replaced, left to right, not overlapping, character-aware.
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+// The same, appended to a text.
+void AppendReplacingAll(std::string& result, std::string_view text, std::string_view from,
+                        std::string_view to);
 
 // Every match removed (ReplaceAll with an empty replacement).
 std::string RemoveAll(std::string_view text, std::string_view what);

@@ -105,6 +105,11 @@ TEST(Cp932, ReplaceAllIsCharacterAwareAndNotOverlapping) {
     EXPECT_EQ(cp932::ReplaceAll("x.png y.png", ".png", ".bmp"), "x.bmp y.bmp");
     EXPECT_EQ(cp932::ReplaceAll("abc", "", "x"), "abc");
     EXPECT_EQ(cp932::RemoveAll("a;b;c;", ";"), "abc");
+    std::string appended = "keep:";
+    cp932::AppendReplacingAll(appended, Sj("ソa\\b"), "\\", "_");
+    EXPECT_EQ(appended, "keep:" + Sj("ソa_b"));
+    cp932::AppendReplacingAll(appended, "z", "", "x");
+    EXPECT_EQ(appended, "keep:" + Sj("ソa_b") + "z");
 }
 
 TEST(Cp932, FirstAndLastChar) {

@@ -31,8 +31,15 @@ bool StartsPassThrough(std::string_view line) {
 
 namespace {
 
-std::string ClickWaits(std::string_view text) {
-    return cp932::ReplaceAll(text, "@", "[l]");
+// The text with each click wait "@" made a wait tag, and the given end after it: one string,
+// with room for a few tags, for every story line.
+std::string ClickWaits(std::string_view text, std::string_view end = {}) {
+    constexpr std::size_t kRoomForTags = 16;
+    std::string result;
+    result.reserve(text.size() + kRoomForTags);
+    cp932::AppendReplacingAll(result, text, "@", "[l]");
+    result.append(end);
+    return result;
 }
 
 }  // namespace
@@ -43,10 +50,8 @@ std::string PassThroughText(std::string_view line) {
     const std::string last = cp932::LastChar(line);
     if (last == ";")
         return ClickWaits(cp932::RemoveAll(line, ";"));
-    std::string text = ClickWaits(line);
-    if (last != "]")
-        text += "[r]";  // no "@" in it, and the line's characters stay as they were
-    return text;
+    // No "@" in the end, and the line's characters stay as they were.
+    return ClickWaits(line, last != "]" ? "[r]" : "");
 }
 
 }  // namespace talvera
