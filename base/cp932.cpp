@@ -1,11 +1,15 @@
 #include "base/cp932.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
+#include <vector>
+
+#include "base/utf8.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -292,7 +296,140 @@ std::string ToUtf8(std::string_view text) {
     return Convert(text, false, false);
 }
 
+namespace {
+
+// The UTF-8 of every character of code page 932, asked of the converter once: a long text
+// (the error log of a large script) goes through the table several times quicker than
+// through the converter, which takes each character through steps of its own. The converter
+// keeps no state between characters, so the table gives what it gives, U+FFFD included.
+class Utf8Table {
+  public:
+    static const Utf8Table& Get() {
+        static const Utf8Table table;
+        return table;
+    }
+
+    bool Usable() const { return usable_; }
+
+    // The text in UTF-8; a byte that starts no character becomes U+FFFD.
+    std::string Converted(std::string_view text) const {
+        std::string utf8;
+        utf8.reserve(text.size() + text.size() / 2);
+        const auto byte = [&](std::size_t pos) { return static_cast<unsigned char>(text[pos]); };
+        for (std::size_t pos = 0; pos < text.size();) {
+            if (byte(pos) < 0x80 && asciiAsIs_) {
+                const std::size_t start = pos;
+                while (pos < text.size() && byte(pos) < 0x80)
+                    ++pos;
+                utf8.append(text.substr(start, pos - start));
+                continue;
+            }
+            if (CharLength(text, pos) == 2) {
+                const Entry& pair = pairs_[byte(pos) << 8 | byte(pos + 1)];
+                if (pair.length > 0) {
+                    utf8.append(pair.bytes, pair.length);
+                    pos += 2;
+                    continue;
+                }
+            }
+            const Entry& single = singles_[byte(pos)];
+            utf8.append(single.length > 0 ? std::string_view(single.bytes, single.length)
+                                          : std::string_view(kReplacement));
+            ++pos;
+        }
+        return utf8;
+    }
+
+  private:
+    static constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+
+    struct Entry {
+        std::uint8_t length = 0;  // 0: the bytes are no character
+        char bytes[4] = {};
+    };
+
+    // Each single byte that leads no pair, then each lead byte with every byte after it, goes
+    // through the converter in one text for each lead byte, every character followed by a
+    // line feed; the table takes the pieces between the line feeds.
+    Utf8Table() {
+        std::vector<std::string> singles;
+        std::string text;
+        std::size_t characters = 0;
+        for (int b = 0; b < 256; ++b) {
+            if (!IsLeadByte(static_cast<unsigned char>(b)) && b != '\n') {
+                text.append({static_cast<char>(b), '\n'});
+                ++characters;
+            }
+        }
+        usable_ = Pieces(text, singles) && singles.size() == characters;
+        for (int b = 0, piece = 0; usable_ && b < 256; ++b) {
+            if (!IsLeadByte(static_cast<unsigned char>(b)) && b != '\n')
+                singles_[static_cast<std::size_t>(b)] = EntryOf(singles[piece++]);
+        }
+        singles_['\n'] = EntryOf(Convert("\n", false, true));
+        for (int lead = 0x81; usable_ && lead <= 0xFC; ++lead) {
+            if (!IsLeadByte(static_cast<unsigned char>(lead)))
+                continue;
+            text.clear();
+            for (int trail = 0; trail < 256; ++trail) {
+                if (trail != '\n')
+                    text.append({static_cast<char>(lead), static_cast<char>(trail), '\n'});
+            }
+            std::vector<std::string> pairs;
+            usable_ = Pieces(text, pairs) && pairs.size() == 255;
+            for (int trail = 0, piece = 0; usable_ && trail < 256; ++trail) {
+                if (trail != '\n')
+                    pairs_[static_cast<std::size_t>(lead << 8 | trail)] = EntryOf(pairs[piece++]);
+            }
+        }
+        asciiAsIs_ = true;
+        for (int b = 0; b < 0x80; ++b) {
+            const Entry& single = singles_[static_cast<std::size_t>(b)];
+            asciiAsIs_ =
+                asciiAsIs_ && single.length == 1 && single.bytes[0] == static_cast<char>(b);
+        }
+    }
+
+    // The UTF-8 of a text, cut at its line feeds (the last piece, after the last one, is
+    // dropped); false when the converter fails.
+    static bool Pieces(const std::string& text, std::vector<std::string>& pieces) {
+        std::string utf8;
+        try {
+            utf8 = Convert(text, false, true);
+        } catch (const ConversionError&) {
+            return false;
+        }
+        for (std::size_t start = 0, end; (end = utf8.find('\n', start)) != std::string::npos;
+             start = end + 1)
+            pieces.push_back(utf8.substr(start, end - start));
+        return true;
+    }
+
+    // The entry of a piece that is one character other than U+FFFD; an empty entry otherwise.
+    static Entry EntryOf(std::string_view piece) {
+        Entry entry;
+        if (piece.empty() || piece.size() > sizeof entry.bytes || piece == kReplacement ||
+            utf8::CharacterLength(piece, 0) != piece.size())
+            return entry;
+        entry.length = static_cast<std::uint8_t>(piece.size());
+        std::copy(piece.begin(), piece.end(), entry.bytes);
+        return entry;
+    }
+
+    bool usable_ = false;
+    bool asciiAsIs_ = false;
+    std::array<Entry, 256> singles_{};
+    std::vector<Entry> pairs_ = std::vector<Entry>(0x10000);
+};
+
+// From this length on a text goes through the table, which is filled at its first use.
+constexpr std::size_t kTableFromBytes = 16 * 1024;
+
+}  // namespace
+
 std::string ToUtf8Lossy(std::string_view text) {
+    if (text.size() >= kTableFromBytes && Utf8Table::Get().Usable())
+        return Utf8Table::Get().Converted(text);
     return Convert(text, false, true);
 }
 

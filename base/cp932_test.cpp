@@ -94,6 +94,30 @@ TEST(Cp932, ReplaceAllAgreesWithACharacterWalkOnMixedBytes) {
     }
 }
 
+// A long text goes through a table of every character, filled from the converter; it must
+// give what the converter gives for each piece on its own: every byte alone, every lead byte
+// with every byte after it, a lead byte at the very end.
+TEST(Cp932, ALongTextBecomesUtf8AsEachPieceWould) {
+    std::string text;
+    std::string expected;
+    const auto add = [&](std::string piece) {
+        text += piece;
+        expected += cp932::ToUtf8Lossy(piece);
+    };
+    for (int first = 0; first < 256; ++first) {
+        add({static_cast<char>(first), ' '});
+        if (cp932::IsLeadByte(static_cast<unsigned char>(first))) {
+            for (int second = 0; second < 256; ++second)
+                add({static_cast<char>(first), static_cast<char>(second), ' '});
+        }
+    }
+    add("\x81");
+    ASSERT_GT(text.size(), 16u * 1024);  // long enough for the table
+    EXPECT_EQ(cp932::ToUtf8Lossy(text), expected);
+    EXPECT_EQ(cp932::ToUtf8Lossy(std::string(20000, 'a') + Sj("日本語")),
+              std::string(20000, 'a') + "日本語");
+}
+
 TEST(Cp932, FindFromAPosition) {
     EXPECT_EQ(cp932::Find("a.b.c", ".", 2), 3u);
     EXPECT_EQ(cp932::Find("a.b.c", ".", 4), std::string::npos);
