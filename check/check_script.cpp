@@ -83,8 +83,8 @@ CheckReport Report(std::vector<Diagnostic> diagnostics) {
 }
 
 void CheckStoryStructure(const CheckContext& context, const CheckInput& input) {
-    CheckStructure(context, BuildStoryGraph(context.script.lines.Views(), input.settings.startItem,
-                                            input.inventory));
+    CheckStructure(
+        context, BuildStoryGraph(context.script.lines, input.settings.startItem, input.inventory));
 }
 
 void CheckStoryText(const CheckContext& context, const CheckInput& input) {

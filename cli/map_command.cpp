@@ -54,7 +54,7 @@ int RunMap(const MapOptions& options) {
             PrintLine(stderr, FormatDiagnostic(diagnostic));
         return kExitStoppedWithMessage;
     }
-    const StoryGraph story = BuildStoryGraph(script->lines.Views(), settings.startItem, inventory);
+    const StoryGraph story = BuildStoryGraph(script->lines, settings.startItem, inventory);
     const fs::path output = Utf8ToFsPath(options.output);
     if (!DrawStoryMap(story, settings.inputFileName, *MapFormatOf(output), output)) {
         PrintNote(stderr, Tr("cannot draw the map into {0}", {options.output}));

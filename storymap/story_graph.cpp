@@ -13,12 +13,6 @@ namespace talvera {
 
 namespace {
 
-// What a line means to the story: the role of its row, None for a line of no row.
-CommandRole RoleOfLine(std::string_view line) {
-    const CommandRow* row = RowOfLine(line);
-    return row != nullptr ? row->role : CommandRole::None;
-}
-
 // The name of a KAG label line ("*name|caption"), as jumps find it.
 std::string LabelName(std::string_view line) {
     const std::string_view rest = line.substr(1);
@@ -27,12 +21,14 @@ std::string LabelName(std::string_view line) {
 
 class StoryWalk {
   public:
-    StoryWalk(StoryGraph& graph, std::span<const std::string_view> lines,
-              const ScriptInventory& inventory)
+    StoryWalk(StoryGraph& graph, const HeldLines& lines, const ScriptInventory& inventory)
         : graph_(graph), lines_(lines), inventory_(inventory) {}
 
-    void Take(std::size_t index, std::string_view line) {
-        const CommandRole role = RoleOfLine(line);
+    void Take(std::size_t index) {
+        const std::string_view line = lines_[index];
+        // What the line means to the story: the role of its row, None for a line of no row.
+        const CommandRow* row = lines_.Row(index);
+        const CommandRole role = row != nullptr ? row->role : CommandRole::None;
         if (role == CommandRole::LinkLine) {
             held_.push_back(index);
             return;
@@ -226,7 +222,7 @@ class StoryWalk {
     }
 
     StoryGraph& graph_;
-    std::span<const std::string_view> lines_;
+    const HeldLines& lines_;
     const ScriptInventory& inventory_;
     std::vector<std::size_t> held_;
     bool menuOrder_ = false;
@@ -315,23 +311,17 @@ void MarkReachable(StoryGraph& graph) {
 
 }  // namespace
 
-StoryGraph BuildStoryGraph(std::span<const std::string_view> lines, std::optional<int> startItem,
+StoryGraph BuildStoryGraph(const HeldLines& lines, std::optional<int> startItem,
                            const ScriptInventory& inventory) {
     StoryGraph graph;
     StoryWalk walk(graph, lines, inventory);
     for (std::size_t index = 0; index < lines.size(); ++index)
-        walk.Take(index, lines[index]);
+        walk.Take(index);
     walk.Finish();
     ResolveTargets(graph, walk.ItemsByName(), walk.Labels());
-    ChooseStart(graph, lines, startItem, walk.ItemsByName(), walk.TopFlowsInto());
+    ChooseStart(graph, lines.Views(), startItem, walk.ItemsByName(), walk.TopFlowsInto());
     MarkReachable(graph);
     return graph;
-}
-
-StoryGraph BuildStoryGraph(std::span<const std::string> lines, std::optional<int> startItem,
-                           const ScriptInventory& inventory) {
-    const std::vector<std::string_view> views(lines.begin(), lines.end());
-    return BuildStoryGraph(std::span<const std::string_view>(views), startItem, inventory);
 }
 
 }  // namespace talvera

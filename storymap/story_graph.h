@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "script/held_lines.h"
 #include "settings/script_inventory.h"
 
 namespace talvera {
@@ -101,9 +102,7 @@ struct StoryGraph {
 // the item list that the inventory scan makes (every line that holds "..Item "), the first
 // one when the selection is not valid; without any such line play starts at the top of the
 // script. Captions come from the inventory's labels.
-StoryGraph BuildStoryGraph(std::span<const std::string_view> lines, std::optional<int> startItem,
-                           const ScriptInventory& inventory);
-StoryGraph BuildStoryGraph(std::span<const std::string> lines, std::optional<int> startItem,
+StoryGraph BuildStoryGraph(const HeldLines& lines, std::optional<int> startItem,
                            const ScriptInventory& inventory);
 
 }  // namespace talvera
