@@ -95,8 +95,12 @@ std::string FirstChar(std::string_view text) {
 }
 
 std::string LastChar(std::string_view text) {
+    return std::string(text.substr(LastCharStart(text)));
+}
+
+std::size_t LastCharStart(std::string_view text) {
     if (text.size() <= 1) {
-        return std::string(text);
+        return 0;
     }
     // A byte that cannot lead ends a character (it stands alone or trails a pair), so the
     // lead bytes right after it pair up from there on: the last byte trails a pair when an
@@ -106,7 +110,7 @@ std::string LastChar(std::string_view text) {
          pos > 0 && IsLeadByte(static_cast<unsigned char>(text[pos - 1])); --pos) {
         ++leads;
     }
-    return std::string(text.substr(text.size() - (leads % 2 == 1 ? 2 : 1)));
+    return text.size() - (leads % 2 == 1 ? 2 : 1);
 }
 
 std::int32_t DecimalValue(std::string_view text) {

@@ -45,6 +45,8 @@ std::string FirstChar(std::string_view text);
 // The last character, as a walk from the start would find it; a text of at most one byte
 // comes back unchanged.
 std::string LastChar(std::string_view text);
+// Where that last character starts (0 for a text of at most one byte).
+std::size_t LastCharStart(std::string_view text);
 
 // Decimal value of a text the way the C library reads an int: optional leading white
 // space, an optional sign, then the leading digits; no digits gives 0. Values beyond the

@@ -160,6 +160,8 @@ TEST(Cp932, FirstAndLastChar) {
     for (const Case& c : cases) {
         EXPECT_EQ(cp932::FirstChar(c.text), c.first) << testing::U(c.text);
         EXPECT_EQ(cp932::LastChar(c.text), c.last) << testing::U(c.text);
+        EXPECT_EQ(cp932::LastCharStart(c.text), c.text.size() - c.last.size())
+            << testing::U(c.text);
     }
 }
 

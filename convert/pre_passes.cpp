@@ -30,8 +30,9 @@ bool IsSilentLine(std::string_view line) {
 }
 
 // Where story text ends once its trailing spaces (one byte) and full-width spaces (two
-// bytes) are cut, and where its last character starts. One walk from the start keeps this
-// linear on long lines and never takes a trail byte for a space.
+// bytes) are cut, and where its last character starts, found from the end of the line the
+// way a walk from its start would find the characters, so that a trail byte is never taken
+// for a space.
 struct TrimmedText {
     std::size_t end = 0;
     std::size_t lastCharStart = 0;
@@ -42,16 +43,14 @@ struct TrimmedText {
 };
 
 TrimmedText TrimTrailingSpaces(std::string_view line) {
-    TrimmedText trimmed;
-    for (std::size_t pos = 0; pos < line.size();) {
-        const std::size_t length = cp932::CharLength(line, pos);
-        if (line[pos] != ' ' && !IsFullWidthSpace(line, pos, length)) {
-            trimmed.lastCharStart = pos;
-            trimmed.end = pos + length;
-        }
-        pos += length;
+    for (std::size_t end = line.size(); end > 0;) {
+        const std::size_t start = cp932::LastCharStart(line.substr(0, end));
+        const std::size_t length = end - start;
+        if (!(length == 1 && line[start] == ' ') && !IsFullWidthSpace(line, start, length))
+            return {end, start};
+        end = start;
     }
-    return trimmed;
+    return {};
 }
 
 // Walking backwards, the first story line met after a page end is that page's last line; if

@@ -53,6 +53,9 @@ TEST(PageBreakTagging, TagsTheLastClickWaitOfEveryPage) {
         // Trail bytes are no click waits and no spaces: "ァ" is 0x83 0x40, "　" is 0x81 0x40.
         {{Sj("ァ")}, {Sj("ァ")}},
         {{"x\x81@"}, {"x\x81@"}},
+        // A pair whose trail byte may lead ("\x88\x81"), then a click wait and a space.
+        {{"\x88\x81@"}, {"\x88\x81[psave][hr]"}},
+        {{"\x88\x81@\x81\x40 "}, {"\x88\x81[psave][hr]"}},
         {{Sj("表@　")}, {Sj("表[psave][hr]")}},
         {{"@"}, {"[psave][hr]"}},
         {{"abc\x81"}, {"abc\x81"}},
