@@ -3,8 +3,11 @@
 #include <graphviz/cgraph.h>
 #include <graphviz/gvc.h>
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/cp932.h"
@@ -82,7 +85,66 @@ int ReadNothing(void*, char*, int) {
 }
 
 Agiodisc_t kStringOutput = {ReadNothing, PutString, FlushNothing};
-Agdisc_t kDiscipline = {&AgMemDisc, &AgIdDisc, &kStringOutput};
+
+// Object ids in the order in which their names are first given (even), and in the order of
+// creation for objects without a name (odd). graphviz keeps subgraphs in the order of their
+// ids, and its own id of a name is the address of its copy of the name: the groups of a map
+// came out, and were laid out, in an order that depended on the memory of the process.
+struct NameIds {
+    Agraph_t* graph;
+    std::map<std::string, IDTYPE, std::less<>> ids;
+    // Name n has id 2 * (n + 1). The graph's own copies, which its writer asks about (a name
+    // may be marked as HTML) and frees with the graph.
+    std::vector<char*> names;
+    IDTYPE nextAnonymous = 1;
+};
+
+void* OpenNameIds(Agraph_t* graph, Agdisc_t*) {
+    return new NameIds{graph, {}, {}, 1};
+}
+
+long MapNameId(void* state, int, char* name, IDTYPE* id, int create) {
+    NameIds& ids = *static_cast<NameIds*>(state);
+    if (name == nullptr) {
+        *id = ids.nextAnonymous;
+        ids.nextAnonymous += 2;
+        return 1;
+    }
+    if (const auto known = ids.ids.find(std::string_view(name)); known != ids.ids.end()) {
+        *id = known->second;
+        return 1;
+    }
+    *id = 0;  // no object has it
+    if (create) {
+        ids.names.push_back(agstrdup(ids.graph, name));
+        *id = 2 * static_cast<IDTYPE>(ids.names.size());
+        ids.ids.emplace(name, *id);
+    }
+    return 1;
+}
+
+long AllocNameId(void*, int, IDTYPE) {
+    return 0;  // no id is handed out on request
+}
+
+void FreeNameId(void*, int, IDTYPE) {}
+
+char* PrintNameId(void* state, int, IDTYPE id) {
+    NameIds& ids = *static_cast<NameIds*>(state);
+    if (id % 2 == 1 || id == 0 || id / 2 > ids.names.size())
+        return nullptr;
+    return ids.names[id / 2 - 1];
+}
+
+void CloseNameIds(void* state) {
+    delete static_cast<NameIds*>(state);
+}
+
+void RegisterNameId(void*, int, void*) {}
+
+Agiddisc_t kNameIds = {OpenNameIds, MapNameId,    AllocNameId,   FreeNameId,
+                       PrintNameId, CloseNameIds, RegisterNameId};
+Agdisc_t kDiscipline = {&AgMemDisc, &kNameIds, &kStringOutput};
 
 struct GraphCloser {
     void operator()(Agraph_t* graph) const { agclose(graph); }

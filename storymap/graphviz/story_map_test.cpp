@@ -3,6 +3,10 @@
 #include <graphviz/cgraph.h>
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "image/png.h"
 #include "testsupport/test_support.h"
 
@@ -104,6 +108,29 @@ TEST(StoryMap, GroupsTheItemsOfALargeStoryInTheOrderOfTheScript) {
     EXPECT_EQ(dot.find("cluster_3"), std::string::npos);
     EXPECT_NE(dot.find("nslimit=2"), std::string::npos);  // placement passes bounded
     EXPECT_EQ(Render(Chain(10), MapFormat::Dot).find("nslimit"), std::string::npos);
+}
+
+// The groups follow the script however the memory of the process lies: the names of the
+// groups are copied into small blocks, and blocks freed just before come back last freed
+// first, at falling addresses.
+TEST(StoryMap, TheGroupsStandInTheOrderOfTheScriptWhateverTheMemory) {
+    const StoryGraph story = Chain(300);
+    std::vector<std::unique_ptr<char[]>> blocks;
+    for (std::size_t size = 8; size <= 96; size += 8) {
+        for (int i = 0; i < 16; ++i)
+            blocks.push_back(std::make_unique<char[]>(size));
+    }
+    blocks.clear();
+    const std::string dot = Render(story, MapFormat::Dot);
+    EXPECT_EQ(dot.rfind("digraph story {", 0), 0u);
+    std::size_t previous = 0;
+    for (int group = 0; group < 12; ++group) {
+        const std::size_t at = dot.find("subgraph cluster_" + std::to_string(group) + " ");
+        ASSERT_NE(at, std::string::npos) << group;
+        EXPECT_GT(at, previous) << "cluster_" << group;
+        previous = at;
+    }
+    EXPECT_TRUE(Render(Chain(300), MapFormat::Dot) == dot) << "a second drawing differs";
 }
 
 TEST(StoryMap, ALongStoryAsPngIsShrunkToABitmapThatFitsInMemory) {
