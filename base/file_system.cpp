@@ -193,8 +193,7 @@ bool ReadWholeFile(const fs::path& path, std::string& contents) {
     const std::uintmax_t size = fs::file_size(path, error);
     try {
         const std::size_t expected = error ? 0 : static_cast<std::size_t>(size);
-        contents.reserve(expected);
-        AdviseLargeBuffer(contents.data(), expected);
+        ReserveLarge(contents, expected);
         contents.resize(expected);
         contents.resize(std::fread(contents.data(), 1, contents.size(), file.get()));
         // A file that grew since its size was taken is read to its end.

@@ -11,4 +11,12 @@ namespace talvera {
 // nothing for a buffer smaller than a huge page, or where the system has no such request.
 void AdviseLargeBuffer(const void* data, std::size_t size);
 
+// Makes room in a string or a vector for `count` elements at once, the room asked for in
+// huge pages as above.
+template <typename Container>
+void ReserveLarge(Container& container, std::size_t count) {
+    container.reserve(count);
+    AdviseLargeBuffer(container.data(), container.capacity() * sizeof(*container.data()));
+}
+
 }  // namespace talvera

@@ -157,8 +157,7 @@ std::vector<std::string_view> LineViews(std::string_view text) {
     // Made at its final size: a vector of a million lines grown step by step would be copied
     // into ever larger blocks.
     std::vector<std::string_view> lines;
-    lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
-    AdviseLargeBuffer(lines.data(), lines.capacity() * sizeof(std::string_view));
+    ReserveLarge(lines, static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     for (std::size_t start = 0; start < text.size();) {
         std::size_t end = text.find('\n', start);
         if (end == std::string_view::npos)

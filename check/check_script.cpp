@@ -188,8 +188,7 @@ std::string ErrorLogLines(const CheckReport& report) {
     // be copied into ever larger blocks. Room that is not written to takes no memory.
     constexpr std::size_t kRoomForALine = 512;
     std::string lines;
-    lines.reserve((report.errors + report.warnings) * kRoomForALine);
-    AdviseLargeBuffer(lines.data(), lines.capacity());
+    ReserveLarge(lines, (report.errors + report.warnings) * kRoomForALine);
     for (const Diagnostic& diagnostic : report.diagnostics) {
         if (diagnostic.GetSeverity() != Severity::Note) {
             AppendFormattedDiagnostic(lines, diagnostic);

@@ -22,8 +22,7 @@ Findings Findings::Joined(std::vector<Findings> parts) {
     for (const Findings& part : parts)
         total += part.found_.size();
     Findings joined(parts.front().scriptFile_);
-    joined.found_.reserve(total);
-    AdviseLargeBuffer(joined.found_.data(), total * sizeof(Diagnostic));
+    ReserveLarge(joined.found_, total);
     for (Findings& part : parts) {
         std::move(part.found_.begin(), part.found_.end(), std::back_inserter(joined.found_));
         part.found_ = {};  // let each part go as soon as it is taken over

@@ -32,10 +32,8 @@ void CliHost::SetStatus(const std::string& text) {
 // The check's findings on a large script come as one text of many megabytes: the log grows as
 // a string does, and its room is asked for in huge pages.
 void CliHost::AppendErrorLog(const std::string& text) {
-    if (errorLog_.capacity() < errorLog_.size() + text.size()) {
-        errorLog_.reserve(std::max(errorLog_.size() + text.size(), 2 * errorLog_.capacity()));
-        AdviseLargeBuffer(errorLog_.data(), errorLog_.capacity());
-    }
+    if (errorLog_.capacity() < errorLog_.size() + text.size())
+        ReserveLarge(errorLog_, std::max(errorLog_.size() + text.size(), 2 * errorLog_.capacity()));
     errorLog_ += text;
 }
 

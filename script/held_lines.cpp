@@ -48,8 +48,7 @@ HeldLines HeldLines::OfShared(std::shared_ptr<const std::string> text) {
 HeldLines HeldLines::Copy() const {
     HeldLines copy;
     copy.block_ = block_;
-    copy.views_.reserve(views_.size());
-    AdviseLargeBuffer(copy.views_.data(), copy.views_.capacity() * sizeof(std::string_view));
+    ReserveLarge(copy.views_, views_.size());
     const std::string_view block = block_ ? std::string_view(*block_) : std::string_view();
     const std::less_equal<const char*> notAfter;
     for (const std::string_view line : views_) {
@@ -83,8 +82,7 @@ std::string_view HeldLines::Keep(std::string line) {
 }
 
 void HeldLines::Order::Reserve(std::size_t count) {
-    views_.reserve(count);
-    AdviseLargeBuffer(views_.data(), views_.capacity() * sizeof(std::string_view));
+    ReserveLarge(views_, count);
     rowNumbers_.reserve(count);
 }
 
