@@ -352,39 +352,25 @@ class Utf8Table {
         char bytes[4] = {};
     };
 
-    // Each single byte that leads no pair, then each lead byte with every byte after it, goes
-    // through the converter in one text for each lead byte, every character followed by a
-    // line feed; the table takes the pieces between the line feeds.
+    // A line feed is a character of its own, and no byte after a lead byte pairs with it.
     Utf8Table() {
-        std::vector<std::string> singles;
-        std::string text;
-        std::size_t characters = 0;
+        Candidates singles;
         for (int b = 0; b < 256; ++b) {
-            if (!IsLeadByte(static_cast<unsigned char>(b)) && b != '\n') {
-                text.append({static_cast<char>(b), '\n'});
-                ++characters;
-            }
-        }
-        usable_ = Pieces(text, singles) && singles.size() == characters;
-        for (int b = 0, piece = 0; usable_ && b < 256; ++b) {
             if (!IsLeadByte(static_cast<unsigned char>(b)) && b != '\n')
-                singles_[static_cast<std::size_t>(b)] = EntryOf(singles[piece++]);
+                singles.push_back({{static_cast<char>(b)}, &singles_[static_cast<std::size_t>(b)]});
         }
+        usable_ = Fill(singles);
         singles_['\n'] = EntryOf(Convert("\n", false, true));
         for (int lead = 0x81; usable_ && lead <= 0xFC; ++lead) {
             if (!IsLeadByte(static_cast<unsigned char>(lead)))
                 continue;
-            text.clear();
+            Candidates pairs;
             for (int trail = 0; trail < 256; ++trail) {
                 if (trail != '\n')
-                    text.append({static_cast<char>(lead), static_cast<char>(trail), '\n'});
+                    pairs.push_back({{static_cast<char>(lead), static_cast<char>(trail)},
+                                     &pairs_[static_cast<std::size_t>(lead << 8 | trail)]});
             }
-            std::vector<std::string> pairs;
-            usable_ = Pieces(text, pairs) && pairs.size() == 255;
-            for (int trail = 0, piece = 0; usable_ && trail < 256; ++trail) {
-                if (trail != '\n')
-                    pairs_[static_cast<std::size_t>(lead << 8 | trail)] = EntryOf(pairs[piece++]);
-            }
+            usable_ = Fill(pairs);
         }
         asciiAsIs_ = true;
         for (int b = 0; b < 0x80; ++b) {
@@ -394,18 +380,30 @@ class Utf8Table {
         }
     }
 
-    // The UTF-8 of a text, cut at its line feeds (the last piece, after the last one, is
-    // dropped); false when the converter fails.
-    static bool Pieces(const std::string& text, std::vector<std::string>& pieces) {
+    // Bytes that may be a character, and the entry they fill.
+    using Candidates = std::vector<std::pair<std::string, Entry*>>;
+
+    // The candidates go through the converter in one text, each followed by a line feed, and
+    // each entry takes its piece between the line feeds. False when the converter fails or
+    // the pieces do not line up with the candidates.
+    static bool Fill(const Candidates& candidates) {
+        std::string text;
+        for (const auto& [bytes, entry] : candidates)
+            text.append(bytes).append("\n");
         std::string utf8;
         try {
             utf8 = Convert(text, false, true);
         } catch (const ConversionError&) {
             return false;
         }
+        std::vector<std::string_view> pieces;
         for (std::size_t start = 0, end; (end = utf8.find('\n', start)) != std::string::npos;
              start = end + 1)
-            pieces.push_back(utf8.substr(start, end - start));
+            pieces.push_back(std::string_view(utf8).substr(start, end - start));
+        if (pieces.size() != candidates.size())
+            return false;
+        for (std::size_t i = 0; i < pieces.size(); ++i)
+            *candidates[i].second = EntryOf(pieces[i]);
         return true;
     }
 
