@@ -1,6 +1,5 @@
 #include "convert/project_preparation.h"
 
-#include <memory>
 #include <optional>
 #include <string>
 
