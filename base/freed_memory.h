@@ -10,4 +10,14 @@ namespace talvera {
 // where the C library has no such call.
 void ReturnFreedMemory();
 
+// Called once when a program starts. glibc moves two thresholds when a large block is freed
+// (the first reading of a script): blocks up to its size come from the heap from then on, and
+// memory goes back to the system only where twice that lies free at the end of a heap. Every
+// thread then keeps what it freed, to the end of the program: on a machine with many cores
+// that is more than the script itself. Fixed here instead: blocks up to 32 MB (glibc's most)
+// come from the heap from the start, so that a freed script text or line table is used again,
+// and a heap gives back what lies free at its end beyond the default 128 KB. Does nothing
+// where the C library has no such setting.
+void FixAllocatorThresholds();
+
 }  // namespace talvera

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/cp932.h"
+#include "base/freed_memory.h"
 #include "cli/command_table.h"
 #include "cli/help_format.h"
 #include "cli/suggestion.h"
@@ -157,6 +158,7 @@ int RunCommand(const Command& command, const std::vector<std::string>& arguments
 }  // namespace
 
 int Main(int argc, char** argv) {
+    FixAllocatorThresholds();
     StartTranslation();
     const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     if (arguments.empty())
