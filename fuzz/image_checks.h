@@ -15,9 +15,17 @@
 namespace talvera::fuzz {
 
 inline bool CheckPngLoad(std::string_view bytes) {
+    const fs::path file = ScratchFile("image.png", bytes);
     CPng png;
     std::string error;
-    if (!png.Load(ScratchFile("image.png", bytes), &error))
+    const bool loaded = png.Load(file, &error);
+    // Check, which keeps no pixels, must come to the same end.
+    CPng checked;
+    std::string checkError;
+    if (checked.Check(file, &checkError) != loaded || checkError != error ||
+        checked.Header() != png.Header() || !checked.Pixels().empty())
+        return false;
+    if (!loaded)
         return png.Pixels().empty() && !error.empty();
     if (png.GetWidth() <= 0 || png.GetHeight() <= 0)
         return false;

@@ -13,7 +13,7 @@ namespace {
 
 DecodedImage DecodePng(const fs::path& path) {
     CPng png;
-    if (!png.Load(path, nullptr))
+    if (!png.Check(path, nullptr))
         return {};
     return {true, png.GetWidth(), png.GetHeight(), png.GetColorType()};
 }

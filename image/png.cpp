@@ -193,6 +193,20 @@ bool ReadPixels(const ReadSession& session, const ImageHeader& header,
     return Guarded(session.Png(), [&] { png_read_image(session.Png(), rows.data()); });
 }
 
+// Decodes every row of every pass as png_read_image does, each into the same row: the
+// pixels are not kept, but a damaged stream fails just as it fails there.
+bool DecodeRows(const ReadSession& session, const ImageHeader& header) {
+    std::vector<std::uint8_t> row(std::size_t(header.width) * kBytesPerPixel);
+    png_structp png = session.Png();
+    return Guarded(png, [&] {
+        const int passes = png_set_interlace_handling(png);
+        for (int pass = 0; pass < passes; ++pass) {
+            for (png_uint_32 y = 0; y < header.height; ++y)
+                png_read_row(png, row.data(), nullptr);
+        }
+    });
+}
+
 // ---- Save ---------------------------------------------------------------------------------
 
 void WriteToStream(png_structp png, png_bytep data, png_size_t length) {
@@ -245,6 +259,14 @@ bool WritePng(std::ofstream& out, const std::uint8_t* pixels, std::uint32_t heig
 }  // namespace
 
 bool CPng::Load(const fs::path& path, std::string* error) {
+    return Read(path, error, true);
+}
+
+bool CPng::Check(const fs::path& path, std::string* error) {
+    return Read(path, error, false);
+}
+
+bool CPng::Read(const fs::path& path, std::string* error, bool keepPixels) {
     pixels_ = {};
     header_ = {};
     std::string data;
@@ -270,7 +292,7 @@ bool CPng::Load(const fs::path& path, std::string* error) {
     if (!AskForBgra(session, header))
         return Fail(error, "the pixels cannot be read as 8-bit colour with alpha");
     std::vector<std::uint8_t> pixels;
-    if (!ReadPixels(session, header, pixels))
+    if (keepPixels ? !ReadPixels(session, header, pixels) : !DecodeRows(session, header))
         return Fail(error, "the pixel data is damaged or does not fit into memory");
     header_ = BitmapInfoHeader(header);
     pixels_ = std::move(pixels);

@@ -16,6 +16,10 @@ class CPng {
     // True when the image was loaded; false on any failure, with the reason in *error
     // (when not null), and the object is then empty.
     bool Load(const fs::path& path, std::string* error);
+    // Reads and decodes the file as Load does, with the same outcome, but keeps only its
+    // header: Pixels() stays empty. For a caller that wants to know whether a picture loads
+    // and its size, without holding its pixels (a 1280 x 720 picture takes 3.5 MB).
+    bool Check(const fs::path& path, std::string* error);
     std::int32_t GetWidth() const;
     std::int32_t GetHeight() const;
     // The colour type as stored in the file (bit value 4 set: the image has alpha).
@@ -32,6 +36,8 @@ class CPng {
                      std::int32_t width);
 
   private:
+    bool Read(const fs::path& path, std::string* error, bool keepPixels);
+
     std::vector<std::uint8_t> pixels_;
     std::vector<std::uint8_t> header_;
 };

@@ -184,6 +184,47 @@ TEST(PngLoad, HeaderClaimingMorePixelsThanTheFileHoldsReservesNoGigabyte) {
 }
 #endif
 
+// The bytes of a fixture with one byte of its compressed pixels changed: the header reads,
+// the pixel stream does not.
+std::string WithDamagedPixels(const std::string& fixture) {
+    std::string bytes = testing::ReadFile(PngFixture(fixture));
+    const std::size_t idat = bytes.find("IDAT");
+    EXPECT_NE(idat, std::string::npos) << fixture;
+    bytes[idat + 4 + 2] = static_cast<char>(bytes[idat + 4 + 2] ^ 0x5A);  // past the zlib header
+    return bytes;
+}
+
+// Check decodes every row as Load does without keeping them: the same outcome, the same
+// header, no pixels.
+TEST(PngCheck, AgreesWithLoadOnEveryFixtureAndKeepsNoPixels) {
+    const TempFolder folder;
+    std::vector<fs::path> files;
+    for (const char* name :
+         {"rgb8.png", "rgb8_interlaced.png", "rgba8.png", "palette_trns.png", "rgb16.png",
+          "grey1.png", "grey_alpha.png", "wide16000.png", "tall16000.png", "wide16001.png",
+          "tall16001.png", "huge_claim.png", "truncated.png", "empty.png", "garbage.png",
+          "missing.png", "bg640.png", "bg640.jpg"})
+        files.push_back(PngFixture(name));
+    for (const char* name : {"rgb8.png", "rgb8_interlaced.png", "rgba8.png"}) {
+        files.push_back(folder.Path() / (std::string("damaged_") + name));
+        WriteFile(files.back(), WithDamagedPixels(name));
+    }
+    for (const fs::path& file : files) {
+        CPng loaded;
+        std::string loadError;
+        const bool loads = loaded.Load(file, &loadError);
+        CPng checked;
+        std::string checkError;
+        EXPECT_EQ(checked.Check(file, &checkError), loads) << file;
+        EXPECT_EQ(checkError, loadError) << file;
+        EXPECT_EQ(checked.Header(), loaded.Header()) << file;
+        EXPECT_TRUE(checked.Pixels().empty()) << file;
+    }
+    CPng damaged;
+    EXPECT_FALSE(damaged.Load(folder.Path() / "damaged_rgb8_interlaced.png", nullptr))
+        << "the damaged fixture must not load, or the comparison above shows nothing";
+}
+
 TEST(PngLoad, LoadingAgainReplacesThePreviousImage) {
     CPng png;
     ASSERT_TRUE(png.Load(PngFixture("rgba8.png"), nullptr));
