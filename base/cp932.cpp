@@ -21,21 +21,27 @@ namespace talvera::cp932 {
 
 namespace {
 
+// Whether the byte at hit starts a character, pos before it being a character boundary. A
+// byte that cannot lead ends a character, so from the last such byte before hit (or from pos)
+// on, the lead bytes pair up: hit starts a character when an even number of them stands
+// before it. Looking back from hit costs only that run, where walking forward from pos would
+// cost every character before the match.
+bool StartsCharacter(std::string_view text, std::size_t pos, std::size_t hit) {
+    std::size_t leads = 0;
+    for (std::size_t at = hit; at > pos && IsLeadByte(static_cast<unsigned char>(text[at - 1]));
+         --at)
+        ++leads;
+    return leads % 2 == 0;
+}
+
 // The first match at or after pos, which must be a character boundary. Every match is a byte
-// match, so the fast byte search proposes and the character walk only checks that a
-// proposal starts on a character, not on a trail byte.
+// match, so the fast byte search proposes and only a proposal on a trail byte is refused.
 std::size_t FindFromBoundary(std::string_view text, std::string_view needle, std::size_t pos) {
     for (;;) {
         const std::size_t hit = text.find(needle, pos);
-        if (hit == std::string_view::npos) {
+        if (hit == std::string_view::npos || StartsCharacter(text, pos, hit))
             return hit;
-        }
-        while (pos < hit) {
-            pos += CharLength(text, pos);
-        }
-        if (pos == hit) {
-            return hit;
-        }
+        pos = hit + 1;  // a trail byte: the character after it starts a boundary
     }
 }
 
