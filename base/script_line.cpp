@@ -39,14 +39,41 @@ std::string_view TokenView(std::string_view line, int index) {
 }
 
 LineArguments::LineArguments(std::string_view line) {
+    // One walk over the bytes, as TokenView splits: a line of a command is short, and a byte
+    // loop costs less than a library search for each end.
+    const std::size_t size = line.size();
     std::size_t pos = 0;
-    for (std::string_view& view : views_) {
-        pos = line.find_first_not_of(' ', pos);
-        if (pos == std::string_view::npos)
-            return;
-        const std::size_t end = ArgumentEnd(line, pos);
-        view = line.substr(pos, end - pos);
-        pos = end;
+    bool quoted = false;
+    for (std::size_t index = 0; index < views_.size(); ++index) {
+        while (pos < size && line[pos] == ' ')
+            ++pos;
+        if (pos == size)
+            break;
+        const std::size_t start = pos++;
+        if (line[start] == '"') {
+            quoted = true;
+            while (pos < size && line[pos] != '"')
+                ++pos;
+            pos += pos < size ? 1 : 0;  // the closing quote belongs to the argument
+        } else {
+            for (; pos < size && line[pos] != ' '; ++pos)
+                quoted = quoted || line[pos] == '"';
+        }
+        views_[index] = texts_[index] = line.substr(start, pos - start);
+    }
+    if (!quoted)
+        return;
+    // Room for every argument at once, so that the views into it stay where they point.
+    unquoted_.reserve(line.size());
+    for (std::string_view& text : texts_) {
+        if (text.find('"') == std::string_view::npos)
+            continue;
+        const std::size_t start = unquoted_.size();
+        for (const char c : text) {
+            if (c != '"')
+                unquoted_ += c;
+        }
+        text = std::string_view(unquoted_).substr(start);
     }
 }
 
@@ -54,6 +81,12 @@ std::string_view LineArguments::View(int index) const {
     if (index < 0 || index >= kMaxArguments)
         return {};
     return views_[static_cast<std::size_t>(index)];
+}
+
+std::string_view LineArguments::Text(int index) const {
+    if (index < 0 || index >= kMaxArguments)
+        return {};
+    return texts_[static_cast<std::size_t>(index)];
 }
 
 std::string GetToken(std::string_view line, int index) {

@@ -42,8 +42,11 @@ TEST(GetToken, SplitsArgumentsAsTheScriptMeansThem) {
     for (const TokenCase& c : cases) {
         EXPECT_EQ(GetToken(c.line, c.index), c.expected)
             << testing::U(c.line) << " [" << c.index << "]";
-        // The arguments found in one walk are the same.
-        EXPECT_EQ(LineArguments(c.line).View(c.index), c.expected)
+        // The arguments found in one walk are the same, and so are their texts.
+        const LineArguments arguments(c.line);
+        EXPECT_EQ(arguments.View(c.index), c.expected)
+            << testing::U(c.line) << " [" << c.index << "]";
+        EXPECT_EQ(arguments.Text(c.index), StripQuotes(c.expected))
             << testing::U(c.line) << " [" << c.index << "]";
     }
 }
@@ -67,6 +70,12 @@ TEST(Argument, IsTheTokenWithoutItsQuotes) {
         {".GraphLoad bg.png", 2, ""},
         {".Wait \"\"", 1, ""},
         {Sj("..Item \"表\""), 1, Sj("表")},
+        {"..Link \"a b\" x\"y \"\" \"c\"d\" e", 1, "a b"},  // several held quotes
+        {"..Link \"a b\" x\"y \"\" \"c\"d\" e", 2, "xy"},
+        {"..Link \"a b\" x\"y \"\" \"c\"d\" e", 3, ""},
+        {"..Link \"a b\" x\"y \"\" \"c\"d\" e", 4, "c"},
+        {"..Link \"a b\" x\"y \"\" \"c\"d\" e", 5, "d"},
+        {"..Link \"a b\" x\"y \"\" \"c\"d\" e", 6, "e"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Argument(c.line, c.index), c.expected) << testing::U(c.line) << " " << c.index;
