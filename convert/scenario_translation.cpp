@@ -39,35 +39,47 @@ bool ShowsText(std::string_view line) {
     return false;
 }
 
-// Escapes brackets before Japanese text until none is left, one error-log line per repair.
-// Whether the line was repaired.
-bool RepairUndefinedTags(ConversionRun& run, std::string& line) {
+// Strings that every line of the translation reuses, so that a line costs no allocation of
+// its own.
+struct LineBuffers {
+    std::string repaired;  // the line once its brackets were escaped
+    std::string text;      // a story or pass-through line as it goes into the scenario
+};
+
+// The line with its brackets before Japanese text escaped until none is left, one error-log
+// line per repair; the line itself when it needs none, as most lines hold no bracket.
+std::string_view RepairUndefinedTags(ConversionRun& run, std::string_view line,
+                                     std::string& repairedLine) {
+    if (line.find('[') == std::string_view::npos)
+        return line;
     std::string repaired;
-    bool changed = false;
     while (FixUndefinedTag(line, repaired)) {
-        run.LogConversionLine(SJIS("修正：未定義タグの含まれる行(") + line + SJIS(")を(") +
-                              repaired + SJIS(")に変換しました"));
-        line.swap(repaired);
-        changed = true;
+        run.LogConversionLine(SJIS("修正：未定義タグの含まれる行(") + std::string(line) +
+                              SJIS(")を(") + repaired + SJIS(")に変換しました"));
+        repairedLine.swap(repaired);
+        line = repairedLine;
     }
-    return changed;
+    return line;
 }
 
 // Translates a line of the prepared script, whose row was found when it was held.
-void TranslateLine(ConversionRun& run, std::string& line, const CommandRow* heldRow,
-                   TranslationContext& context) {
-    const CommandRow* row = RepairUndefinedTags(run, line) ? RowOfLine(line) : heldRow;
+void TranslateLine(ConversionRun& run, std::string_view line, const CommandRow* heldRow,
+                   TranslationContext& context, LineBuffers& buffers) {
+    const std::string_view fixed = RepairUndefinedTags(run, line, buffers.repaired);
+    const CommandRow* row = fixed.data() != line.data() ? RowOfLine(fixed) : heldRow;
     if (row == nullptr) {
-        const std::string text = PassThroughText(line);
-        if (!StartsPassThrough(line) && ShowsText(line))
+        std::string& text = buffers.text;
+        text.clear();
+        AppendPassThroughText(text, fixed);
+        if (!StartsPassThrough(fixed) && ShowsText(fixed))
             context.state.textOnScreen = !text.ends_with("[psave][hr]");
         context.output.WriteLine(text);
         return;
     }
     if (row->announcesItem) {
-        run.host.SetStatus(SJIS("シナリオファイルの変換中です…。(") + line + ")");
+        run.host.SetStatus(SJIS("シナリオファイルの変換中です…。(") + std::string(fixed) + ")");
     }
-    TranslatorOf(row->id)(line, context);
+    TranslatorOf(row->id)(fixed, context);
 }
 
 }  // namespace
@@ -81,12 +93,10 @@ StageOutcome TranslateScenario(ConversionRun& run) {
     ScenarioFile scenario(writer);
     TranslationContext context = run.MakeTranslationContext(scenario);
     scenario.WriteLine(HeaderComment());
-    std::string line;
+    LineBuffers buffers;
     const HeldLines& lines = run.scriptLines;
-    for (std::size_t index = 0; index < lines.size(); ++index) {
-        line.assign(lines[index]);
-        TranslateLine(run, line, lines.Row(index), context);
-    }
+    for (std::size_t index = 0; index < lines.size(); ++index)
+        TranslateLine(run, lines[index], lines.Row(index), context, buffers);
     // The lines are done with; the script's text stays for the check.
     run.scriptLines = HeldLines();
     writer.Close();

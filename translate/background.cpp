@@ -16,13 +16,14 @@ std::string TimeOrDefault(std::string time, const FadeSetting& fade) {
     return time.empty() ? fade.time : time;
 }
 
-std::string GraphLoadLine(const std::string& file, const std::string& rule,
-                          const std::string& time) {
+void WriteGraphLoad(std::string_view file, std::string_view rule, std::string_view time,
+                    LineSink& output) {
     if (rule == "NONE1")
-        return "[gl_crossfade filename=\"" + file + "\" time=0]";
+        return output.WriteJoined({"[gl_crossfade filename=\"", file, "\" time=0]"});
     if (rule == "BLEND1")
-        return "[gl_crossfade filename=\"" + file + "\" time=" + time + "]";
-    return "[graphload filename=\"" + file + "\" rule=\"" + rule + "\" time=" + time + " vague=30]";
+        return output.WriteJoined({"[gl_crossfade filename=\"", file, "\" time=", time, "]"});
+    output.WriteJoined(
+        {"[graphload filename=\"", file, "\" rule=\"", rule, "\" time=", time, " vague=30]"});
 }
 
 // The fill image of a colour: two lower-case hexadecimal digits at least per component,
@@ -52,25 +53,27 @@ std::string GraphFillLine(const std::string& image, std::uint32_t opacity, std::
 }  // namespace
 
 void TranslateGraphLoad(std::string_view line, TranslationContext& context) {
-    const FadeSetting fade = StandardFade(context.settings);
-    const std::string rule = ResolveRule(Argument(line, 2), Argument(line, 3), fade);
-    context.output.WriteLine(GraphLoadLine(StorageName(Argument(line, 1)), rule,
-                                           TimeOrDefault(NumberArgument(line, 4), fade)));
+    const LineArguments arguments(line);
+    const FadeSetting& fade = StandardFade(context);
+    const std::string rule = ResolveRule(arguments.Text(2), arguments.Text(3), fade);
+    WriteGraphLoad(StorageName(arguments.Text(1)), rule,
+                   TimeOrDefault(WithoutLeadingZeros(arguments.Text(4)), fade), context.output);
     ReemitFontState(context);
 }
 
 void TranslateGraphFill(std::string_view line, TranslationContext& context) {
-    const std::int32_t red = cp932::DecimalValue(Argument(line, 1));
-    const std::int32_t green = cp932::DecimalValue(Argument(line, 2));
-    const std::int32_t blue = cp932::DecimalValue(Argument(line, 3));
+    const LineArguments arguments(line);
+    const std::int32_t red = cp932::DecimalValue(arguments.Text(1));
+    const std::int32_t green = cp932::DecimalValue(arguments.Text(2));
+    const std::int32_t blue = cp932::DecimalValue(arguments.Text(3));
     const std::string image = FillImageName(red, green, blue);
     context.state.fillColours.Record(image, red, green, blue);
 
-    const FadeSetting fade = StandardFade(context.settings);
-    const std::string rule = ResolveRule(Argument(line, 5), Argument(line, 6), fade);
+    const FadeSetting& fade = StandardFade(context);
+    const std::string rule = ResolveRule(arguments.Text(5), arguments.Text(6), fade);
     context.output.WriteLine(
-        GraphFillLine(image, OpacityFromPercent(cp932::DecimalValue(Argument(line, 4))), rule,
-                      TimeOrDefault(NumberArgument(line, 7), fade)));
+        GraphFillLine(image, OpacityFromPercent(cp932::DecimalValue(arguments.Text(4))), rule,
+                      TimeOrDefault(WithoutLeadingZeros(arguments.Text(7)), fade)));
     ReemitFontState(context);
 }
 

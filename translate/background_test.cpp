@@ -153,5 +153,31 @@ TEST(BackgroundTranslators, WriteTransitionsAndRecordFills) {
     testing::RunTranslatorCases(cases);
 }
 
+// The fades of the form are worked out once and kept while the settings stay as they are;
+// a setting changed between two lines is the one the next line writes.
+TEST(BackgroundTranslators, FollowTheFadeSettingsFromLineToLine) {
+    testing::TranslatorFixture fixture;
+    testing::TranslateLine(fixture, ".GraphLoad a.png");
+    fixture.settings.SelectDefaultFadeEffect(2);  // SHUTTER
+    fixture.settings.SelectDefaultFadeOption(1);
+    testing::TranslateLine(fixture, ".GraphLoad a.png");
+    fixture.settings.defaultFadeTime = "0700";
+    testing::TranslateLine(fixture, ".GraphLoad a.png");
+    fixture.settings.SelectDefaultFadeOption(0);
+    testing::TranslateLine(fixture, ".BGMFadeout");
+    testing::TranslateLine(fixture, ".GraphLoad a.png");
+    fixture.settings.charFadeTime = "250";
+    testing::TranslateLine(fixture, ".CharClear");
+    EXPECT_EQ(fixture.sink.lines,
+              (std::vector<std::string>{
+                  "[gl_crossfade filename=\"a.png\" time=500]",
+                  "[graphload filename=\"a.png\" rule=\"SHUTTER2\" time=500 vague=30]",
+                  "[graphload filename=\"a.png\" rule=\"SHUTTER2\" time=700 vague=30]",
+                  "[fadeoutse buf=0 time=700]",
+                  "[graphload filename=\"a.png\" rule=\"SHUTTER1\" time=700 vague=30]",
+                  "[charclr rule=\"BLEND1\" time=250 vague=30 ]",
+              }));
+}
+
 }  // namespace
 }  // namespace talvera

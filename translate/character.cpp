@@ -1,6 +1,6 @@
 // Characters on their layers: shown at one of nine screen positions, removed one by one or
 // all at once, always with the character fade of the form.
-#include <fmt/format.h>
+#include <string>
 
 #include "translate/character_image.h"
 #include "translate/character_layer.h"
@@ -14,19 +14,14 @@ constexpr std::int64_t kScreenWidth = 640;
 constexpr std::int64_t kScreenHeight = 480;
 
 // The character fade as these commands write it: no transition is a cross-fade of no time.
-FadeSetting CharacterTransition(const ConversionSettings& settings) {
-    FadeSetting fade = CharacterFade(settings);
-    if (fade.ruleName == "NONE1")
-        fade = {"BLEND1", "0"};
-    return fade;
-}
-
-std::string RuleAttributes(const FadeSetting& fade) {
-    return "rule=\"" + fade.ruleName + "\" time=" + fade.time + " vague=30";
+const FadeSetting& CharacterTransition(TranslationContext& context) {
+    static const FadeSetting kNoTransition{"BLEND1", "0"};
+    const FadeSetting& fade = CharacterFade(context);
+    return fade.ruleName == "NONE1" ? kNoTransition : fade;
 }
 
 // The offset that puts an extent at the start, the middle or the end of the screen.
-std::int64_t Offset(const std::string& position, std::string_view middle, std::string_view end,
+std::int64_t Offset(std::string_view position, std::string_view middle, std::string_view end,
                     std::int64_t screen, std::int64_t extent) {
     if (position == middle)
         return (screen - extent) / 2;
@@ -35,18 +30,12 @@ std::int64_t Offset(const std::string& position, std::string_view middle, std::s
     return 0;
 }
 
-std::string Placement(std::string_view line, const CharacterImage& image) {
-    const std::int64_t dy =
-        Offset(Argument(line, 3), "MIDDLE", "BOTTOM", kScreenHeight, image.height);
-    const std::int64_t dx = Offset(Argument(line, 4), "CENTER", "RIGHT", kScreenWidth, image.width);
-    return fmt::format(" dx = {} dy = {} ", dx, dy);
-}
-
-const CharacterImage& KnownCharacterImage(const std::string& file, TranslationContext& context) {
+const CharacterImage& KnownCharacterImage(std::string_view file, TranslationContext& context) {
     auto& known = context.state.characterImages;
     auto found = known.find(file);
     if (found == known.end()) {
-        found = known.emplace(file, ProbeCharacterImage(context.inputFolder, file)).first;
+        found =
+            known.emplace(std::string(file), ProbeCharacterImage(context.inputFolder, file)).first;
     }
     return found->second;
 }
@@ -54,28 +43,35 @@ const CharacterImage& KnownCharacterImage(const std::string& file, TranslationCo
 }  // namespace
 
 void TranslateCharSet(std::string_view line, TranslationContext& context) {
-    const std::string file = Argument(line, 2);
-    const std::string layer = LayerForShowing(Argument(line, 1), context);
+    const LineArguments arguments(line);
+    const std::string_view file = arguments.Text(2);
+    const std::string layer = LayerForShowing(arguments.Text(1), context);
     const CharacterImage& image = KnownCharacterImage(file, context);
-    const FadeSetting fade = CharacterTransition(context.settings);
-    const char* tag = fade.ruleName == "BLEND1" ? "[ch_crossfade" : "[charset";
-    context.output.WriteLine(std::string(tag) + " layer=" + layer + " filename=\"" +
-                             StorageName(file) + "\" " + RuleAttributes(fade) +
-                             Placement(line, image) + image.key + "]");
+    const FadeSetting& fade = CharacterTransition(context);
+    const std::string_view tag = fade.ruleName == "BLEND1" ? "[ch_crossfade" : "[charset";
+    const std::int64_t dy =
+        Offset(arguments.Text(3), "MIDDLE", "BOTTOM", kScreenHeight, image.height);
+    const std::int64_t dx = Offset(arguments.Text(4), "CENTER", "RIGHT", kScreenWidth, image.width);
+    context.output.WriteJoined({tag, " layer=", layer, " filename=\"", StorageName(file),
+                                "\" rule=\"", fade.ruleName, "\" time=", fade.time,
+                                " vague=30 dx = ", std::to_string(dx), " dy = ", std::to_string(dy),
+                                " ", image.key, "]"});
     ReemitFontState(context);
 }
 
 void TranslateCharDelete(std::string_view line, TranslationContext& context) {
-    const std::string layer = LayerForRemoving(Argument(line, 1), context);
-    context.output.WriteLine("[chardel layer=" + layer + " " +
-                             RuleAttributes(CharacterTransition(context.settings)) + " ]");
+    const std::string layer = LayerForRemoving(LineArguments(line).Text(1), context);
+    const FadeSetting& fade = CharacterTransition(context);
+    context.output.WriteJoined({"[chardel layer=", layer, " rule=\"", fade.ruleName,
+                                "\" time=", fade.time, " vague=30 ]"});
     ReemitFontState(context);
 }
 
 void TranslateCharClear(std::string_view, TranslationContext& context) {
     context.state.characterSlots.Clear();
-    context.output.WriteLine("[charclr " + RuleAttributes(CharacterTransition(context.settings)) +
-                             " ]");
+    const FadeSetting& fade = CharacterTransition(context);
+    context.output.WriteJoined(
+        {"[charclr rule=\"", fade.ruleName, "\" time=", fade.time, " vague=30 ]"});
     ReemitFontState(context);
 }
 

@@ -27,9 +27,16 @@ std::string NumberArgument(std::string_view line, int k) {
 }
 
 std::string StorageName(std::string_view name) {
-    std::string flat = cp932::ReplaceAll(name, "\\", "_");
-    flat = cp932::ReplaceAll(flat, "/", "_");
-    return cp932::ReplaceAll(flat, ":", "_");
+    // Each of the three is one byte and becomes one byte, so one walk over the characters
+    // replaces them all; only "\\" can also be the trail byte of a character, which stays.
+    std::string flat(name);
+    if (flat.find_first_of("\\/:") == std::string::npos)
+        return flat;
+    for (std::size_t pos = 0; pos < flat.size(); pos += cp932::CharLength(flat, pos)) {
+        if (flat[pos] == '\\' || flat[pos] == '/' || flat[pos] == ':')
+            flat[pos] = '_';
+    }
+    return flat;
 }
 
 std::span<const std::string_view> AcceptedRuleNames() {
@@ -50,6 +57,31 @@ FadeSetting StandardFade(const ConversionSettings& settings) {
 
 FadeSetting CharacterFade(const ConversionSettings& settings) {
     return {CharFadeRuleName(settings).value_or("NONE1"), DecimalText(settings.charFadeTime)};
+}
+
+namespace {
+
+const FadeSetting& Known(KnownFade& known, const std::optional<int>& effect,
+                         const std::optional<int>& option, const std::string& time,
+                         FadeSetting (*workOut)(const ConversionSettings&),
+                         const ConversionSettings& settings) {
+    if (!known.fade || known.effect != effect || known.option != option || known.time != time)
+        known = {effect, option, time, workOut(settings)};
+    return *known.fade;
+}
+
+}  // namespace
+
+const FadeSetting& StandardFade(TranslationContext& context) {
+    const ConversionSettings& settings = context.settings;
+    return Known(context.state.standardFade, settings.defaultFadeEffect, settings.defaultFadeOption,
+                 settings.defaultFadeTime, StandardFade, settings);
+}
+
+const FadeSetting& CharacterFade(TranslationContext& context) {
+    const ConversionSettings& settings = context.settings;
+    return Known(context.state.characterFade, settings.charFadeEffect, settings.charFadeOption,
+                 settings.charFadeTime, CharacterFade, settings);
 }
 
 std::string ResolveRule(std::string_view effect, std::string_view variant,

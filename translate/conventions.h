@@ -26,14 +26,12 @@ std::string StorageName(std::string_view name);
 std::span<const std::string_view> AcceptedRuleNames();
 bool IsAcceptedRuleName(std::string_view rule);
 
-// A fade setting of the form: its rule name ("NONE1" when the selection is not valid, which
-// the translators treat like any unrecognised rule) and its time as a decimal number.
-struct FadeSetting {
-    std::string ruleName;
-    std::string time;
-};
+// The fade settings of the form (FadeSetting).
 FadeSetting StandardFade(const ConversionSettings& settings);
 FadeSetting CharacterFade(const ConversionSettings& settings);
+// The same, worked out again only when the settings have changed since the last line.
+const FadeSetting& StandardFade(TranslationContext& context);
+const FadeSetting& CharacterFade(TranslationContext& context);
 
 // The rule a command names with its effect and variant texts: a variant "0" counts as
 // "1", nothing at all means the fade setting's rule, anything not accepted means "NONE1".

@@ -24,6 +24,22 @@ TEST(WithoutLeadingZeros, KeepsPlainNumbersAndEverythingElse) {
         EXPECT_EQ(WithoutLeadingZeros(text), expected) << '"' << text << '"';
 }
 
+TEST(StorageName, FlattensEveryFolderSeparatorButTrailBytes) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"bg\\room.png", "bg_room.png"},
+        {"a/b:c\\d", "a_b_c_d"},
+        {"plain.png", "plain.png"},
+        {"", ""},
+        {"\\\\", "__"},
+        {Sj("ソ\\表.png"), Sj("ソ_表.png")},  // the trail byte of "ソ" is a backslash too
+        {Sj("表ソ"), Sj("表ソ")},
+        {"\x83", "\x83"},         // a lead byte alone at the end
+        {"\x83\\\\", "\x83\\_"},  // a lead byte and its trail, then a separator
+    };
+    for (const auto& [name, expected] : cases)
+        EXPECT_EQ(StorageName(name), expected) << testing::U(name);
+}
+
 // The form offers a fade as an effect and an option; the commands name the same rule by the
 // effect's keyword and the option's number. Every rule the form offers is one the commands
 // accept, under either name, and the commands accept no rule that the form does not offer.

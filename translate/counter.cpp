@@ -1,5 +1,7 @@
 // Counters of the script as TJS expressions on their engine variables, and the initial
 // values that the header and footer give them.
+#include <string_view>
+
 #include "base/cp932.h"
 #include "translate/conventions.h"
 #include "translate/counter_variable.h"
@@ -8,16 +10,18 @@
 namespace talvera {
 namespace {
 
-void WriteEval(const std::string& expression, TranslationContext& context) {
-    context.output.WriteLine("[eval exp=\"" + expression + "\"]");
+template <typename... Pieces>
+void WriteEval(TranslationContext& context, const Pieces&... expression) {
+    context.output.WriteJoined({"[eval exp=\"", std::string_view(expression)..., "\"]"});
 }
 
-std::string CounterOf(std::string_view line, const TranslationContext& context) {
-    return CounterVariable(context.inventory, Argument(line, 1));
+std::string CounterOf(const LineArguments& arguments, const TranslationContext& context) {
+    return CounterVariable(context.inventory, arguments.Text(1));
 }
 
-std::string RandomBetween(std::string_view line) {
-    return "intrandom(" + NumberArgument(line, 2) + "," + NumberArgument(line, 3) + ")";
+std::string RandomBetween(const LineArguments& arguments) {
+    return "intrandom(" + WithoutLeadingZeros(arguments.Text(2)) + "," +
+           WithoutLeadingZeros(arguments.Text(3)) + ")";
 }
 
 // Game variables start afresh with every play, system variables only once.
@@ -26,32 +30,37 @@ void WriteInitialValues(bool carryOver, TranslationContext& context) {
     for (const CounterEntry& counter : context.inventory.Counters()) {
         if (counter.carryOver != carryOver)
             continue;
-        WriteEval(prefix + counter.variableName + " = " + std::to_string(counter.initialValue),
-                  context);
+        WriteEval(context, prefix, counter.variableName, " = ",
+                  std::to_string(counter.initialValue));
     }
 }
 
 }  // namespace
 
 void TranslateCounterSet(std::string_view line, TranslationContext& context) {
-    WriteEval(CounterOf(line, context) + " = " + NumberArgument(line, 2), context);
+    const LineArguments arguments(line);
+    WriteEval(context, CounterOf(arguments, context), " = ",
+              WithoutLeadingZeros(arguments.Text(2)));
 }
 
 // An amount with its own minus sign is written as it stands ("f.x-3").
 void TranslateCounterPlus(std::string_view line, TranslationContext& context) {
-    const std::string variable = CounterOf(line, context);
-    const std::string amount = NumberArgument(line, 2);
-    const std::string addition = cp932::Contains(amount, "-") ? amount : " + " + amount;
-    WriteEval(variable + " = " + variable + addition, context);
+    const LineArguments arguments(line);
+    const std::string variable = CounterOf(arguments, context);
+    const std::string amount = WithoutLeadingZeros(arguments.Text(2));
+    const bool signedAmount = cp932::Contains(amount, "-");
+    WriteEval(context, variable, " = ", variable, signedAmount ? "" : " + ", amount);
 }
 
 void TranslateCounterRndSet(std::string_view line, TranslationContext& context) {
-    WriteEval(CounterOf(line, context) + " = " + RandomBetween(line), context);
+    const LineArguments arguments(line);
+    WriteEval(context, CounterOf(arguments, context), " = ", RandomBetween(arguments));
 }
 
 void TranslateCounterRndPlus(std::string_view line, TranslationContext& context) {
-    const std::string variable = CounterOf(line, context);
-    WriteEval(variable + " = " + variable + " + " + RandomBetween(line), context);
+    const LineArguments arguments(line);
+    const std::string variable = CounterOf(arguments, context);
+    WriteEval(context, variable, " = ", variable, " + ", RandomBetween(arguments));
 }
 
 void TranslateGameVariableInit(std::string_view, TranslationContext& context) {
@@ -61,7 +70,7 @@ void TranslateGameVariableInit(std::string_view, TranslationContext& context) {
 // The last line marks that the system variables have got their initial values.
 void TranslateSystemVariableInit(std::string_view, TranslationContext& context) {
     WriteInitialValues(true, context);
-    WriteEval(SJIS("sf.変数初期設定Ｂ = 1"), context);
+    WriteEval(context, SJIS("sf.変数初期設定Ｂ = 1"));
 }
 
 }  // namespace talvera

@@ -1,3 +1,4 @@
+#include <initializer_list>
 #include <string>
 
 #include "translate/conventions.h"
@@ -9,18 +10,20 @@ namespace talvera {
 namespace {
 
 struct LinkArguments {
-    std::string text;       // choice shown to the player
-    std::string label;      // target label without its "*"
-    std::string counter;    // counter of the condition
-    std::string operation;  // comparison; empty means no condition
+    const LineArguments arguments;
+    std::string_view text;       // choice shown to the player
+    std::string_view label;      // target label without its "*"
+    std::string_view counter;    // counter of the condition
+    std::string_view operation;  // comparison; empty means no condition
     std::string value;
 
     explicit LinkArguments(std::string_view line)
-        : text(Argument(line, 1)),
-          label(Argument(line, 2)),
-          counter(Argument(line, 3)),
-          operation(Argument(line, 4)),
-          value(NumberArgument(line, 5)) {}
+        : arguments(line),
+          text(arguments.Text(1)),
+          label(arguments.Text(2)),
+          counter(arguments.Text(3)),
+          operation(arguments.Text(4)),
+          value(WithoutLeadingZeros(arguments.Text(5))) {}
 
     bool AllEmpty() const {
         return text.empty() && label.empty() && counter.empty() && operation.empty() &&
@@ -28,17 +31,25 @@ struct LinkArguments {
     }
 };
 
+// The pieces one after another, in one string: a link waits in the link buffer.
+std::string Joined(std::initializer_list<std::string_view> pieces) {
+    std::string joined;
+    for (const std::string_view piece : pieces)
+        joined.append(piece);
+    return joined;
+}
+
 // Wraps the tags in the condition when the link has one.
 std::string Conditioned(const LinkArguments& link, const ScriptInventory& inventory,
-                        const std::string& tags) {
+                        std::string tags) {
     if (link.operation.empty())
         return tags;
-    return "[if exp=\"" + CounterVariable(inventory, link.counter) + " " + link.operation + " " +
-           link.value + "\"]" + tags + "[endif]";
+    return Joined({"[if exp=\"", CounterVariable(inventory, link.counter), " ", link.operation, " ",
+                   link.value, "\"]", tags, "[endif]"});
 }
 
 std::string AutoLink(const LinkArguments& link, const ScriptInventory& inventory) {
-    return Conditioned(link, inventory, "[jump target= *" + link.label + "]");
+    return Conditioned(link, inventory, Joined({"[jump target= *", link.label, "]"}));
 }
 
 std::string MenuLink(const LinkArguments& link, const ScriptInventory& inventory) {
@@ -47,7 +58,7 @@ std::string MenuLink(const LinkArguments& link, const ScriptInventory& inventory
         return "[endselect][s]";
     return Conditioned(
         link, inventory,
-        "[link2 target= *" + link.label + "][selectidx]" + link.text + "[endlink2][r]");
+        Joined({"[link2 target= *", link.label, "][selectidx]", link.text, "[endlink2][r]"}));
 }
 
 }  // namespace

@@ -54,9 +54,10 @@ void ClearPage(std::string_view, TranslationContext& context) {
 }
 
 void WriteItemLabel(std::string_view line, TranslationContext& context) {
-    const std::string name = Argument(line, 1);
+    const LineArguments arguments(line);
+    const std::string_view name = arguments.Text(1);
     context.output.WriteLine(ItemLabelLine());
-    context.output.WriteLine("*" + name + "|" + context.inventory.ItemCaption(name));
+    context.output.WriteJoined({"*", name, "|", context.inventory.ItemCaption(name)});
     context.output.WriteLine(ItemLabelLine());
 }
 
@@ -64,7 +65,8 @@ void IgnorePosition(std::string_view, TranslationContext&) {}
 
 void StartLinkBlock(std::string_view line, TranslationContext& context) {
     TranslationState& state = context.state;
-    const std::string type = Argument(line, 1);
+    const LineArguments arguments(line);
+    const std::string_view type = arguments.Text(1);
     state.linkBuffer.clear();
     if (type == "Auto") {
         state.linkBlockKind = kAutoLinks;

@@ -31,27 +31,32 @@ bool StartsPassThrough(std::string_view line) {
 
 namespace {
 
-// The text with each click wait "@" made a wait tag, and the given end after it: one string,
-// with room for a few tags, for every story line.
-std::string ClickWaits(std::string_view text, std::string_view end = {}) {
-    constexpr std::size_t kRoomForTags = 16;
-    std::string result;
-    result.reserve(text.size() + kRoomForTags);
+// Appends the text with each click wait "@" made a wait tag, and the given end after it.
+void AppendClickWaits(std::string& result, std::string_view text, std::string_view end = {}) {
     cp932::AppendReplacingAll(result, text, "@", "[l]");
     result.append(end);
-    return result;
 }
 
 }  // namespace
 
 std::string PassThroughText(std::string_view line) {
+    // Room for a few tags: one string for every story line.
+    constexpr std::size_t kRoomForTags = 16;
+    std::string text;
+    text.reserve(line.size() + kRoomForTags);
+    AppendPassThroughText(text, line);
+    return text;
+}
+
+void AppendPassThroughText(std::string& text, std::string_view line) {
     if (StartsPassThrough(line))
-        return ClickWaits(line);
-    const std::string last = cp932::LastChar(line);
+        return AppendClickWaits(text, line);
+    const std::size_t lastStart = cp932::LastCharStart(line);
+    const std::string_view last = line.substr(lastStart);
     if (last == ";")
-        return ClickWaits(cp932::RemoveAll(line, ";"));
+        return AppendClickWaits(text, cp932::RemoveAll(line, ";"));
     // No "@" in the end, and the line's characters stay as they were.
-    return ClickWaits(line, last != "]" ? "[r]" : "");
+    AppendClickWaits(text, line, last != "]" ? "[r]" : "");
 }
 
 }  // namespace talvera

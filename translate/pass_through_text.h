@@ -17,5 +17,7 @@ bool StartsPassThrough(std::string_view line);
 // end "[r]" (none after a closing "]", and a closing ";" removes every ";" instead), and
 // every "@" of any such line becomes the click wait "[l]".
 std::string PassThroughText(std::string_view line);
+// The same, appended to text: a translation of many lines makes each in the same string.
+void AppendPassThroughText(std::string& text, std::string_view line);
 
 }  // namespace talvera

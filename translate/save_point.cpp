@@ -25,7 +25,8 @@ void TranslateNextPage(std::string_view, TranslationContext& context) {
 }
 
 void TranslateWait(std::string_view line, TranslationContext& context) {
-    context.output.WriteLine("[wait time=" + NumberArgument(line, 1) + "]");
+    context.output.WriteJoined(
+        {"[wait time=", WithoutLeadingZeros(LineArguments(line).Text(1)), "]"});
 }
 
 // The place after the last bookmark. Counted in 64 bits: the largest count the settings

@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <array>
 
-#include <fmt/format.h>
-
 #include "base/script_line.h"
 #include "translate/conventions.h"
 #include "translate/translators.h"
@@ -39,23 +37,41 @@ constexpr std::array<SoundCommand, 10> kSoundCommands{{
 
 // The time argument for the engine. A fade-out without a time would write an empty "time=",
 // which the engine refuses (the music would never fade): it takes the standard fade time.
-std::string TimeOf(const SoundCommand& row, std::string_view line, TranslationContext& context) {
+std::string TimeOf(const SoundCommand& row, const LineArguments& arguments,
+                   TranslationContext& context) {
     const int timeArgument = RowOf(row.command).timeArgument;
     if (timeArgument == 0)
         return {};
-    std::string time = NumberArgument(line, timeArgument);
+    std::string time = WithoutLeadingZeros(arguments.Text(timeArgument));
     if (time.empty() && row.fadeForm.empty())
-        time = StandardFade(context.settings).time;
+        time = StandardFade(context).time;
     return time;
 }
 
+// Writes the form with the file and the time put in for "{file}" and "{time}".
+void WriteForm(std::string_view form, std::string_view file, std::string_view time,
+               LineSink& output) {
+    // A form holds each placeholder at most once: at most five pieces.
+    std::array<std::string_view, 5> pieces;
+    std::size_t count = 0;
+    while (!form.empty()) {
+        const std::size_t open = form.find('{');
+        pieces[count++] = form.substr(0, open);
+        if (open == std::string_view::npos)
+            break;
+        const std::size_t close = form.find('}', open);
+        pieces[count++] = form.substr(open, close + 1 - open) == "{file}" ? file : time;
+        form.remove_prefix(close + 1);
+    }
+    output.WriteJoined(std::span<const std::string_view>(pieces.data(), count));
+}
+
 void WriteSoundLine(const SoundCommand& row, std::string_view line, TranslationContext& context) {
-    const std::string time = TimeOf(row, line, context);
+    const LineArguments arguments(line);
+    const std::string time = TimeOf(row, arguments, context);
     const std::string_view form =
         (!row.fadeForm.empty() && !time.empty()) ? row.fadeForm : row.form;
-    context.output.WriteLine(fmt::format(fmt::runtime(form),
-                                         fmt::arg("file", StorageName(Argument(line, 1))),
-                                         fmt::arg("time", time)));
+    WriteForm(form, StorageName(arguments.Text(1)), time, context.output);
 }
 
 }  // namespace

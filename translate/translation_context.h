@@ -2,11 +2,15 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "base/string_hash.h"
 #include "image/fill_colour_table.h"
 #include "settings/conversion_settings.h"
 #include "settings/script_inventory.h"
@@ -21,6 +25,20 @@ class LineSink {
     virtual ~LineSink() = default;
     // Writes the text as one line (the sink adds the line end).
     virtual void WriteLine(std::string_view text) = 0;
+    // Writes the pieces one after another as one line: a translator puts a line of tags
+    // together without strings of its own for the parts.
+    void WriteJoined(std::span<const std::string_view> pieces) {
+        joined_.clear();
+        for (const std::string_view piece : pieces)
+            joined_.append(piece);
+        WriteLine(joined_);
+    }
+    void WriteJoined(std::initializer_list<std::string_view> pieces) {
+        WriteJoined(std::span<const std::string_view>(pieces.begin(), pieces.size()));
+    }
+
+  private:
+    std::string joined_;  // used again for every line
 };
 
 // The font tags in force, written again after backgrounds, characters and page ends.
@@ -32,6 +50,22 @@ struct FontState {
     std::string colourTag;
 
     void Reset() { *this = FontState{}; }
+};
+
+// A fade setting of the form: its rule name ("NONE1" when the selection is not valid, which
+// the translators treat like any unrecognised rule) and its time as a decimal number.
+struct FadeSetting {
+    std::string ruleName;
+    std::string time;
+};
+
+// A fade setting as it was last worked out, with the settings it was worked out from: every
+// background and character line asks for one, and the settings seldom change.
+struct KnownFade {
+    std::optional<int> effect;
+    std::optional<int> option;
+    std::string time;
+    std::optional<FadeSetting> fade;
 };
 
 // Link-block kinds set by a link-type line.
@@ -47,9 +81,11 @@ struct TranslationState {
     FillColourTable fillColours;
     // What each character image file told about itself; the files do not change during a
     // run, and a script shows the same few images again and again.
-    std::unordered_map<std::string, CharacterImage> characterImages;
+    StringMap<CharacterImage> characterImages;
     // Story text stands on the message layer that no click wait has cleared yet.
     bool textOnScreen = false;
+    KnownFade standardFade;
+    KnownFade characterFade;
 
     void Reset() {
         linkBuffer.clear();
@@ -59,6 +95,8 @@ struct TranslationState {
         fillColours.Clear();
         characterImages.clear();
         textOnScreen = false;
+        standardFade = {};
+        characterFade = {};
     }
 };
 
