@@ -57,9 +57,10 @@ std::string Reason(const InputText& input) {
 
 }  // namespace
 
-InputText ReadInputText(const fs::path& path, TextEncoding encoding, InputRole role) {
+InputText ReadInputText(const fs::path& path, TextEncoding encoding, InputRole role,
+                        std::string buffer) {
     InputText input;
-    std::string bytes;
+    std::string bytes = std::move(buffer);
     if (!ReadWholeFile(path, bytes)) {
         input.status = StatusOfPath(path);
         return input;

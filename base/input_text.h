@@ -35,7 +35,10 @@ struct InputText {
     bool Read() const { return status == InputStatus::Read; }
 };
 
-InputText ReadInputText(const fs::path& path, TextEncoding encoding, InputRole role);
+// buffer: storage to read into, such as the text of an earlier reading of the same file,
+// so that reading a large script again takes no new memory.
+InputText ReadInputText(const fs::path& path, TextEncoding encoding, InputRole role,
+                        std::string buffer = {});
 
 // Why the file cannot be used (a status other than Read), naming it as shownPath. Code page
 // 932, one line, for a message box or the terminal.

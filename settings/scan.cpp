@@ -7,6 +7,7 @@
 #include "base/cp932.h"
 #include "base/file_system.h"
 #include "base/input_text.h"
+#include "base/lines_holding.h"
 #include "base/script_line.h"
 #include "script/vocabulary.h"
 
@@ -16,40 +17,19 @@ namespace {
 
 using StatusSink = std::function<void(const std::string&)>;
 
-// The lines of a text as a script is read: a line ends at LF, a CR before it is dropped,
-// the last line needs no line end.
-class ScriptLines {
-  public:
-    explicit ScriptLines(std::string_view text) : text_(text) {}
-
-    bool Next(std::string_view& line) {
-        if (start_ >= text_.size())
-            return false;
-        std::size_t end = text_.find('\n', start_);
-        if (end == std::string_view::npos)
-            end = text_.size();
-        line = text_.substr(start_, end - start_);
-        if (line.ends_with('\r'))
-            line.remove_suffix(1);
-        start_ = end + 1;
-        return true;
-    }
-
-  private:
-    std::string_view text_;
-    std::size_t start_ = 0;
-};
+// Each pass wants the lines of a few commands: it takes the lines that hold their keywords
+// anywhere (a search of the whole text) and judges each as it would any line.
 
 // The item list counts every line that holds the item keyword and a space, anywhere in the
 // line, a comment too.
-void ReadItems(ScriptLines& reader, ScriptInventory& inventory) {
+void ReadItems(std::string_view text, ScriptInventory& inventory) {
     inventory.ClearItems();
     const std::string containment = std::string(FirstRowOf(CommandRole::ItemStart).keyword) + " ";
-    std::string_view line;
-    while (reader.Next(line)) {
+    const std::string_view needles[] = {containment};
+    ForEachLineHolding(text, needles, [&](std::string_view line) {
         if (cp932::Contains(line, containment))
             inventory.AddItem(Argument(line, 1));
-    }
+    });
 }
 
 // The rows that name a counter, told apart by the first four bytes of a line's token 0,
@@ -86,26 +66,32 @@ std::string CounterOfLine(std::string_view line) {
     return {};
 }
 
-void ReadCounters(ScriptLines& reader, ScriptInventory& inventory) {
+void ReadCounters(std::string_view text, ScriptInventory& inventory) {
     inventory.ClearCounters();
-    std::string_view line;
-    while (reader.Next(line))
-        inventory.AddCounter(CounterOfLine(line));
+    std::vector<std::string_view> needles;
+    for (const CounterPrefix& counter : CounterPrefixes())
+        needles.push_back(counter.prefix);
+    ForEachLineHolding(text, needles,
+                       [&](std::string_view line) { inventory.AddCounter(CounterOfLine(line)); });
 }
 
-void ReadCharacters(ScriptLines& reader, ScriptInventory& inventory) {
+void ReadCharacters(std::string_view text, ScriptInventory& inventory) {
     inventory.ClearCharacters();
-    std::string_view line;
-    while (reader.Next(line)) {
+    std::vector<std::string_view> needles;
+    for (const CommandRow& row : CommandTable()) {
+        if (row.role == CommandRole::ShowsCharacter)
+            needles.push_back(row.keyword);
+    }
+    ForEachLineHolding(text, needles, [&](std::string_view line) {
         const CommandRow* row = RowOfLine(line);
         if (row != nullptr && row->role == CommandRole::ShowsCharacter)
             inventory.AddCharacter(Argument(line, 1));
-    }
+    });
 }
 
 struct Pass {
     const char* statusUtf8;
-    void (*read)(ScriptLines&, ScriptInventory&);
+    void (*read)(std::string_view text, ScriptInventory&);
     bool first;  // the item pass: it tells what the file is and refills the start-item list
 };
 
@@ -123,13 +109,14 @@ ScanReport Scan(std::string_view inputPath, ScriptInventory& inventory,
     ScanReport report;
     // The start-item list is emptied before the first opening and refilled by the item pass.
     startItem.reset();
+    std::string text;  // each reading is made in the storage of the one before
     for (const Pass& pass : kPasses) {
         setStatus(cp932::Literal(pass.statusUtf8));
         // Each pass reads the script anew, through the reader that the conversion uses, so
         // that a UTF-8 script is scanned as the conversion will see it. A folder, binary
         // content or a character that code page 932 cannot hold end the scan as a script
         // that cannot be opened does.
-        const InputText input = ReadInputText(path, encoding, InputRole::Script);
+        InputText input = ReadInputText(path, encoding, InputRole::Script, std::move(text));
         if (!input.Read()) {
             setStatus(std::string());
             if (input.status != InputStatus::Missing)
@@ -138,10 +125,10 @@ ScanReport Scan(std::string_view inputPath, ScriptInventory& inventory,
         }
         if (pass.first)
             report.notes = ReadingNotes(input, InputRole::Script, inputPath);
-        ScriptLines lines(input.text);
-        pass.read(lines, inventory);
+        pass.read(input.text, inventory);
         if (pass.first && !inventory.Items().empty())
             startItem = 0;
+        text = std::move(input.text);
     }
     setStatus(std::string());
     report.scanned = true;
