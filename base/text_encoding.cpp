@@ -60,11 +60,19 @@ bool IsBinary(std::string_view bytes) {
     if (std::memchr(bytes.data(), 0, bytes.size()) != nullptr)
         return true;
     // A plain count, which the compiler turns into vector instructions: the whole script
-    // passes through here on every read.
+    // passes through here on every read. It counts in blocks of bytes that a one-byte count
+    // cannot overflow, so that the vectors add 16 or 32 bytes at a time rather than widen
+    // every byte to a 64-bit count.
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    constexpr std::size_t kBlock = 255;
     std::size_t strays = 0;
-    for (std::size_t i = 0; i < bytes.size(); ++i)
-        strays += IsStrayControl(data[i]);
+    for (std::size_t start = 0; start < bytes.size(); start += kBlock) {
+        const std::size_t end = std::min(bytes.size(), start + kBlock);
+        unsigned char blockStrays = 0;
+        for (std::size_t i = start; i < end; ++i)
+            blockStrays = static_cast<unsigned char>(blockStrays + IsStrayControl(data[i]));
+        strays += blockStrays;
+    }
     return strays * 32 > bytes.size();
 }
 

@@ -13,6 +13,14 @@ using testing::U;
 
 const std::string kBom = "\xEF\xBB\xBF";
 
+// A text of size bytes of which count, evenly spread, are stray control bytes.
+std::string SpreadStrays(std::size_t size, std::size_t count) {
+    std::string text(size, 'a');
+    for (std::size_t i = 0; i < count; ++i)
+        text[i * (size / count)] = '\x02';
+    return text;
+}
+
 TEST(ClassifyText, TellsTheKindOfTheBytes) {
     struct Case {
         const char* name;
@@ -65,6 +73,14 @@ TEST(ClassifyText, TellsTheKindOfTheBytes) {
          TextEncoding::Auto, TextKind::Cp932},
         {"tabs, form feeds, escape and an end-of-file mark", "a\tb\fc\x1b[0m\r\n\x1a",
          TextEncoding::Auto, TextKind::Cp932},
+        // The count runs over blocks: a long run of control bytes, and one in 32 spread over
+        // many blocks, are counted whole.
+        {"nothing but control bytes, longer than a block", std::string(600, '\x01'),
+         TextEncoding::Auto, TextKind::Binary},
+        {"one control byte in 32, spread", SpreadStrays(992, 31), TextEncoding::Auto,
+         TextKind::Cp932},
+        {"more than one in 32, spread", SpreadStrays(992, 32), TextEncoding::Auto,
+         TextKind::Binary},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ClassifyText(c.bytes, c.encoding), c.kind) << c.name;
