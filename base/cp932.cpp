@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -321,32 +322,36 @@ class Utf8Table {
 
     bool Usable() const { return usable_; }
 
-    // The text in UTF-8; a byte that starts no character becomes U+FFFD.
+    // The text in UTF-8; a byte that starts no character becomes U+FFFD. Written through a
+    // pointer into room for the longest outcome (a byte of three in UTF-8 each), so that a
+    // character costs a table look and a copy of four bytes, not a string's append.
     std::string Converted(std::string_view text) const {
-        std::string utf8;
-        utf8.reserve(text.size() + text.size() / 2);
+        constexpr std::size_t kLongestPerByte = 3;
+        std::string utf8(text.size() * kLongestPerByte + sizeof(Entry::bytes), '\0');
+        char* out = utf8.data();
         const auto byte = [&](std::size_t pos) { return static_cast<unsigned char>(text[pos]); };
+        const auto put = [&out](const Entry& entry) {
+            std::memcpy(out, entry.bytes, sizeof entry.bytes);
+            out += entry.length;
+        };
         for (std::size_t pos = 0; pos < text.size();) {
             if (byte(pos) < 0x80 && asciiAsIs_) {
-                const std::size_t start = pos;
-                while (pos < text.size() && byte(pos) < 0x80)
-                    ++pos;
-                utf8.append(text.substr(start, pos - start));
+                *out++ = text[pos++];
                 continue;
             }
             if (CharLength(text, pos) == 2) {
                 const Entry& pair = pairs_[byte(pos) << 8 | byte(pos + 1)];
                 if (pair.length > 0) {
-                    utf8.append(pair.bytes, pair.length);
+                    put(pair);
                     pos += 2;
                     continue;
                 }
             }
             const Entry& single = singles_[byte(pos)];
-            utf8.append(single.length > 0 ? std::string_view(single.bytes, single.length)
-                                          : std::string_view(kReplacement));
+            put(single.length > 0 ? single : replacement_);
             ++pos;
         }
+        utf8.resize(static_cast<std::size_t>(out - utf8.data()));
         return utf8;
     }
 
@@ -413,6 +418,13 @@ class Utf8Table {
         return true;
     }
 
+    static Entry EntryOfReplacement() {
+        Entry entry;
+        entry.length = static_cast<std::uint8_t>(kReplacement.size());
+        std::copy(kReplacement.begin(), kReplacement.end(), entry.bytes);
+        return entry;
+    }
+
     // The entry of a piece that is one character other than U+FFFD; an empty entry otherwise.
     static Entry EntryOf(std::string_view piece) {
         Entry entry;
@@ -426,6 +438,7 @@ class Utf8Table {
 
     bool usable_ = false;
     bool asciiAsIs_ = false;
+    Entry replacement_ = EntryOfReplacement();
     std::array<Entry, 256> singles_{};
     std::vector<Entry> pairs_ = std::vector<Entry>(0x10000);
 };
