@@ -39,9 +39,9 @@ HeldLines HeldLines::OfShared(std::shared_ptr<const std::string> text) {
     HeldLines lines;
     lines.block_ = std::move(text);
     lines.views_ = LineViews(*lines.block_);
-    lines.rowNumbers_.reserve(lines.views_.size());
-    for (const std::string_view line : lines.views_)
-        lines.rowNumbers_.push_back(RowNumberOf(line));
+    lines.rowNumbers_.resize(lines.views_.size());
+    for (std::size_t index = 0; index < lines.views_.size(); ++index)
+        lines.rowNumbers_[index] = RowNumberOf(lines.views_[index]);
     return lines;
 }
 
@@ -49,6 +49,12 @@ HeldLines HeldLines::Copy() const {
     HeldLines copy;
     copy.block_ = block_;
     ReserveLarge(copy.views_, views_.size());
+    copy.rowNumbers_ = rowNumbers_;
+    if (own_.empty()) {
+        // Every line is a view of the block, as a script's lines are when they were read.
+        copy.views_.assign(views_.begin(), views_.end());
+        return copy;
+    }
     const std::string_view block = block_ ? std::string_view(*block_) : std::string_view();
     const std::less_equal<const char*> notAfter;
     for (const std::string_view line : views_) {
@@ -56,7 +62,6 @@ HeldLines HeldLines::Copy() const {
                              notAfter(line.data() + line.size(), block.data() + block.size());
         copy.views_.push_back(inBlock ? line : copy.Keep(std::string(line)));
     }
-    copy.rowNumbers_ = rowNumbers_;
     return copy;
 }
 

@@ -221,6 +221,10 @@ class RowsByLength {
         }
     }
 
+    // Whether a line that starts with this byte can start with a keyword: one of a
+    // keyword, or a space before the line's first word.
+    bool MayStartALine(unsigned char byte) const { return byte == ' ' || firstBytes_.test(byte); }
+
     const CommandRow* Find(std::string_view commandWord) const {
         if (commandWord.empty() || commandWord.size() >= rows_.size() ||
             !firstBytes_.test(static_cast<unsigned char>(commandWord.front()))) {
@@ -248,13 +252,25 @@ const CommandRow& RowOf(CommandId id) {
     return Rows()[static_cast<std::size_t>(id)];
 }
 
-const CommandRow* FindCommandRow(std::string_view commandWord) {
+namespace {
+
+const RowsByLength& TheRowsByLength() {
     static const RowsByLength rows;
-    return rows.Find(commandWord);
+    return rows;
+}
+
+}  // namespace
+
+const CommandRow* FindCommandRow(std::string_view commandWord) {
+    return TheRowsByLength().Find(commandWord);
 }
 
 const CommandRow* RowOfLine(std::string_view line) {
-    return FindCommandRow(CommandWord(line));
+    // Story text, most of a script, is told by its first byte.
+    const RowsByLength& rows = TheRowsByLength();
+    if (line.empty() || !rows.MayStartALine(static_cast<unsigned char>(line.front())))
+        return nullptr;
+    return rows.Find(CommandWord(line));
 }
 
 const CommandRow& FileCommandOf(ScriptAsset asset) {
