@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/cp932.h"
+#include "base/string_hash.h"
 #include "convert/asset_copy.h"
 #include "convert/screen_size_report.h"
 #include "translate/asset_kinds.h"
@@ -24,9 +25,18 @@ struct CollectedName {
     bool otherCase;  // the file's name differs from the name only in case
 };
 
-// "bg\room.png" and "bg/room.png" name one file.
-std::string SameFileKey(std::string_view name) {
-    return cp932::ReplaceAll(name, "/", "\\");
+using NameSet = std::unordered_set<std::string, TransparentStringHash, std::equal_to<>>;
+
+// Whether the name is met for the first time; "bg\room.png" and "bg/room.png" name one
+// file. Looked up as it stands when it holds no "/", as nearly every name does, so that the
+// lines of a name met before cost no string.
+bool FirstTimeNamed(NameSet& seen, std::string_view name) {
+    if (name.find('/') != std::string_view::npos)
+        return seen.insert(cp932::ReplaceAll(name, "/", "\\")).second;
+    if (seen.find(name) != seen.end())
+        return false;
+    seen.emplace(name);
+    return true;
 }
 
 // Settles the file of every line of the kind, rewriting the lines if the kind does, and
@@ -35,7 +45,7 @@ std::string SameFileKey(std::string_view name) {
 // text that mentions the command names no file.
 std::vector<CollectedName> CollectNames(ConversionRun& run, const AssetKind& kind) {
     std::vector<CollectedName> names;
-    std::unordered_set<std::string> seen;
+    NameSet seen;
     const CommandRow& command = FileCommandOf(kind.asset);
     FileNameSettler settler(run.inputFolder, command.fileArgument, kind.trial);
     HeldLines& lines = run.scriptLines;
@@ -43,7 +53,7 @@ std::vector<CollectedName> CollectNames(ConversionRun& run, const AssetKind& kin
         if (lines.Row(index) != &command)
             continue;
         const SettledLine& settled = settler.Settle(lines[index]);
-        if (!settled.name.empty() && seen.insert(SameFileKey(settled.name)).second)
+        if (!settled.name.empty() && FirstTimeNamed(seen, settled.name))
             names.push_back({settled.name, settled.FileToRead(), !settled.diskName.empty()});
         if (kind.rewritesLine && settled.line != lines[index])
             lines.Replace(index, settled.line);

@@ -89,13 +89,72 @@ SettledLine SettleFileName(std::string_view line, int argumentIndex, ExtensionTr
     return {std::string(line), Argument(line, argumentIndex), {}, {}};
 }
 
+namespace {
+
+constexpr bool EveryReplacedTextStartsWithADot() {
+    for (const auto attempts :
+         {std::span<const Attempt>(kImageAttempts), std::span<const Attempt>(kSoundAttempts)}) {
+        for (const Attempt& attempt : attempts) {
+            for (const Replacement& replacement : attempt) {
+                if (replacement.from.empty() || replacement.from.front() != '.')
+                    return false;
+            }
+        }
+    }
+    return true;
+}
+static_assert(EveryReplacedTextStartsWithADot(), "HoldsTrialText looks only at dots");
+
+// Whether the text holds, as bytes, a text that an attempt of the trial replaces: every text
+// an attempt writes is one that a later attempt replaces, so where the line holds none
+// outside its file argument, the attempts change that argument alone. Every such text is an
+// extension: only the dots of the text need a look.
+bool HoldsTrialText(std::string_view text, ExtensionTrial trial) {
+    for (std::size_t dot = text.find('.'); dot != std::string_view::npos;
+         dot = text.find('.', dot + 1)) {
+        const std::string_view rest = text.substr(dot);
+        for (const Attempt& attempt : AttemptsOf(trial)) {
+            for (const Replacement& replacement : attempt) {
+                if (rest.starts_with(replacement.from))
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 const SettledLine& FileNameSettler::Settle(std::string_view line) {
-    if (const auto known = settled_.find(line); known != settled_.end())
-        return known->second;
-    if (settled_.size() >= kRemembered)
-        settled_.clear();
-    return settled_
-        .emplace(std::string(line), SettleFileName(line, argumentIndex_, trial_, inputFolder_))
+    // The attempts replace texts without a space or a quote in them, which never reach
+    // across the bounds of an argument: a line whose other arguments hold no such text
+    // settles as its file argument does alone, and a script names the same few hundred
+    // files on lines that differ in every other argument.
+    const std::string_view argument = TokenView(line, argumentIndex_);
+    if (argument.empty())
+        return Remembered(settledLines_, line, argumentIndex_);
+    const std::size_t start = static_cast<std::size_t>(argument.data() - line.data());
+    const std::string_view before = line.substr(0, start);
+    const std::string_view after = line.substr(start + argument.size());
+    if (!HoldsTrialText(before, trial_) && !HoldsTrialText(after, trial_)) {
+        const SettledLine& alone = Remembered(settledArguments_, argument, 0);
+        settledLine_.line.assign(before).append(alone.line).append(after);
+        settledLine_.name = alone.name;
+        settledLine_.diskName = alone.diskName;
+        settledLine_.caseTwins = alone.caseTwins;
+        return settledLine_;
+    }
+    return Remembered(settledLines_, line, argumentIndex_);
+}
+
+const SettledLine& FileNameSettler::Remembered(StringMap<SettledLine>& known, std::string_view line,
+                                               int argumentIndex) {
+    if (const auto found = known.find(line); found != known.end())
+        return found->second;
+    if (known.size() >= kRemembered)
+        known.clear();
+    return known
+        .emplace(std::string(line), SettleFileName(line, argumentIndex, trial_, inputFolder_))
         .first->second;
 }
 

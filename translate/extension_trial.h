@@ -47,15 +47,20 @@ class FileNameSettler {
     const SettledLine& Settle(std::string_view line);
     InputFolderFiles& InputFolder() { return inputFolder_; }
 
-    // Lines remembered at most; a script whose file lines are all different starts afresh
-    // each time so many are known, so that the memory stays small.
+    // Lines (and arguments) remembered at most; a script whose file lines are all different
+    // starts afresh each time so many are known, so that the memory stays small.
     static constexpr std::size_t kRemembered = 16384;
 
   private:
+    const SettledLine& Remembered(StringMap<SettledLine>& known, std::string_view line,
+                                  int argumentIndex);
+
     InputFolderFiles inputFolder_;
     int argumentIndex_;
     ExtensionTrial trial_;
-    StringMap<SettledLine> settled_;
+    StringMap<SettledLine> settledLines_;      // whole lines, by line
+    StringMap<SettledLine> settledArguments_;  // file arguments as lines of their own
+    SettledLine settledLine_;                  // the last line settled from its argument
 };
 
 }  // namespace talvera

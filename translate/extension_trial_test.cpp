@@ -106,6 +106,41 @@ TEST(FileNameSettler, SettlesEveryLineAsSettleFileNameDoes) {
     }
 }
 
+// A settler remembers what a file argument settles to for the lines that hold no extension
+// elsewhere: every line still settles exactly as SettleFileName settles it alone, whatever
+// stands around the argument, for a file found as written, in another case, twice in other
+// cases, or not at all.
+TEST(FileNameSettler, SettlesTheSameArgumentAmongOtherArgumentsAsSettleFileNameDoes) {
+    testing::TempFolder temp;
+    for (const char* file : {"bg.bmp", "Room.png", "twin.png", "TWIN.png", "my bg.bmp", "s.ogg"})
+        testing::WriteFile(temp.Path() / file, "x");
+    const std::string files[] = {"bg.png", "bg.PNG", "room.png", "Twin.bmp", "\"my bg.png\"",
+                                 "\"\"",   "s.mp3",  "s.OGG",    "gone.png", "a\"b.png"};
+    const std::string others[] = {
+        "", " SHUTTER 2 500", " ;was b.png", " x.bmp", " \"a.PNG b\"", " s.wav", "  "};
+    for (const ExtensionTrial trial : {ExtensionTrial::Images, ExtensionTrial::Sounds}) {
+        for (const int argumentIndex : {1, 2}) {
+            FileNameSettler settler(temp.Text(), argumentIndex, trial);
+            InputFolderFiles inputFolder(temp.Text());
+            for (int round = 0; round < 2; ++round) {
+                for (const std::string& file : files) {
+                    for (const std::string& other : others) {
+                        const std::string line =
+                            (argumentIndex == 1 ? ".Cmd " : ".Cmd A.png ") + file + other;
+                        const SettledLine expected =
+                            SettleFileName(line, argumentIndex, trial, inputFolder);
+                        const SettledLine& settled = settler.Settle(line);
+                        EXPECT_EQ(settled.line, expected.line) << line;
+                        EXPECT_EQ(settled.name, expected.name) << line;
+                        EXPECT_EQ(settled.diskName, expected.diskName) << line;
+                        EXPECT_EQ(settled.caseTwins, expected.caseTwins) << line;
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST(FileNameSettler, StartsAfreshWhenItKnowsTooManyLines) {
     testing::TempFolder temp;
     testing::WriteFile(temp.Path() / "bg.bmp", "x");
