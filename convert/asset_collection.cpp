@@ -2,64 +2,18 @@
 #include "convert/asset_collection.h"
 
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "base/cp932.h"
-#include "base/string_hash.h"
 #include "convert/asset_copy.h"
 #include "convert/screen_size_report.h"
 #include "translate/asset_kinds.h"
 #include "translate/command_table.h"
 #include "translate/conventions.h"
-#include "translate/extension_trial.h"
 
 namespace talvera {
 
 namespace {
-
-// A name of the script and the file on disk it stands for.
-struct CollectedName {
-    std::string name;
-    std::string fileToRead;
-    bool otherCase;  // the file's name differs from the name only in case
-};
-
-using NameSet = std::unordered_set<std::string, TransparentStringHash, std::equal_to<>>;
-
-// Whether the name is met for the first time; "bg\room.png" and "bg/room.png" name one
-// file. Looked up as it stands when it holds no "/", as nearly every name does, so that the
-// lines of a name met before cost no string.
-bool FirstTimeNamed(NameSet& seen, std::string_view name) {
-    if (name.find('/') != std::string_view::npos)
-        return seen.insert(cp932::ReplaceAll(name, "/", "\\")).second;
-    if (seen.find(name) != seen.end())
-        return false;
-    seen.emplace(name);
-    return true;
-}
-
-// Settles the file of every line of the kind, rewriting the lines if the kind does, and
-// gives the distinct names in the order of their first appearance. A line counts when its
-// row is the command of the kind, as for the translation and the check: a comment or story
-// text that mentions the command names no file.
-std::vector<CollectedName> CollectNames(ConversionRun& run, const AssetKind& kind) {
-    std::vector<CollectedName> names;
-    NameSet seen;
-    const CommandRow& command = FileCommandOf(kind.asset);
-    FileNameSettler settler(run.inputFolder, command.fileArgument, kind.trial);
-    HeldLines& lines = run.scriptLines;
-    for (std::size_t index = 0; index < lines.size(); ++index) {
-        if (lines.Row(index) != &command)
-            continue;
-        const SettledLine& settled = settler.Settle(lines[index]);
-        if (!settled.name.empty() && FirstTimeNamed(seen, settled.name))
-            names.push_back({settled.name, settled.FileToRead(), !settled.diskName.empty()});
-        if (kind.rewritesLine && settled.line != lines[index])
-            lines.Replace(index, settled.line);
-    }
-    return names;
-}
 
 void CopyNames(ConversionRun& run, const AssetKind& kind, const std::vector<CollectedName>& names) {
     AssetCopier copier(run, kind.folder);
@@ -80,9 +34,15 @@ void CopyNames(ConversionRun& run, const AssetKind& kind, const std::vector<Coll
     }
 }
 
+// The lines of the kind were settled when the script's lines were loaded: the stage puts
+// in the lines that name the file found and copies the files.
 StageOutcome CollectAndCopy(ConversionRun& run, ScriptAsset asset) {
     const AssetKind& kind = AssetKindOf(asset);
-    CopyNames(run, kind, CollectNames(run, kind));
+    NamedFiles& files = run.NamedFilesOf(asset);
+    for (auto& [index, line] : files.rewrittenLines)
+        run.scriptLines.Replace(index, std::move(line));
+    files.rewrittenLines = {};
+    CopyNames(run, kind, files.names);
     return StageOutcome::Continue;
 }
 

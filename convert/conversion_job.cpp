@@ -34,9 +34,12 @@ StageOutcome StartRun(ConversionRun& run) {
 
 // The lines of the script as the input check read it (a UTF-8 script in its code-page-932
 // form): views of that one text, which the stages that follow prepare for the translation.
+// The files they name are settled in one walk, for the pictures decoded now and for the
+// asset stages.
 StageOutcome LoadScriptLines(ConversionRun& run) {
     run.scriptLines = run.script.lines.Copy();
     run.inputFolder = InputFolderOf(run.settings.inputPath, run.settings.inputFileName);
+    run.namedFiles = CollectNamedFiles(run.scriptLines, run.inputFolder);
     PrefetchImages(run);
     return StageOutcome::Continue;
 }

@@ -49,6 +49,12 @@ fs::path ConversionRun::SystemFile(std::string_view name) const {
     return ToFsPath(programFolder) / "system" / ToFsPath(name);
 }
 
+NamedFiles& ConversionRun::NamedFilesOf(ScriptAsset asset) {
+    if (!namedFiles)
+        namedFiles = CollectNamedFiles(scriptLines, inputFolder);
+    return (*namedFiles)[static_cast<std::size_t>(asset)];
+}
+
 TranslationContext ConversionRun::MakeTranslationContext(LineSink& output) {
     return TranslationContext{settings,    inventory, inputFolder, maximumLayerCount,
                               translation, output,    screenFiles};

@@ -1,6 +1,7 @@
 // The state of one conversion, handed to every stage.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "check/script_text.h"
 #include "convert/conversion_job.h"
 #include "convert/job_host.h"
+#include "convert/named_files.h"
 #include "image/image_cache.h"
 #include "script/held_lines.h"
 #include "settings/project_name.h"
@@ -39,6 +41,9 @@ struct ConversionRun {
     // tagged, the link blocks placed between the header and footer lines. Let go after the
     // translation.
     HeldLines scriptLines;
+    // The files that the lines name, settled when they are loaded (NamedFilesOf); each asset
+    // stage takes those of its kind.
+    std::optional<NamedFilesByKind> namedFiles;
     int maximumLayerCount = 0;
     TranslationState translation;
     ScreenFiles screenFiles;  // settled by the screen asset stages
@@ -67,6 +72,8 @@ struct ConversionRun {
     fs::path ConfigScratchPath() const { return workFolder / "config-scratch.tjs"; }
 
     TranslationContext MakeTranslationContext(LineSink& output);
+    // The files that the lines of the kind name, settled for every kind at the first ask.
+    NamedFiles& NamedFilesOf(ScriptAsset asset);
 };
 
 }  // namespace talvera

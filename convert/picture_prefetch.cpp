@@ -2,38 +2,23 @@
 
 #include <optional>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "base/cp932.h"
 #include "image/image_cache.h"
 #include "image/image_size.h"
-#include "translate/asset_kinds.h"
 #include "translate/character_image.h"
-#include "translate/command_table.h"
-#include "translate/conventions.h"
-#include "translate/extension_trial.h"
 
 namespace talvera {
 
 namespace {
 
-// The pictures of one kind of line, found as the asset stages will find them, each with the
-// decoder that the stage that looks at them will use.
+// The pictures of one kind of line, as the asset stages found them, each with the decoder
+// that the stage that looks at them will use.
 void RequestScriptPictures(ConversionRun& run, ScriptAsset asset,
                            std::vector<ImageRequest>& requests) {
-    const AssetKind& kind = AssetKindOf(asset);
-    const CommandRow& command = FileCommandOf(asset);
-    FileNameSettler settler(run.inputFolder, command.fileArgument, kind.trial);
-    std::unordered_set<std::string> seen;
-    const HeldLines& lines = run.scriptLines;
-    for (std::size_t index = 0; index < lines.size(); ++index) {
-        if (lines.Row(index) != &command)
-            continue;
-        const SettledLine& settled = settler.Settle(lines[index]);
-        if (settled.name.empty() || !seen.insert(settled.name).second)
-            continue;
-        const fs::path path = ScriptFilePath(run.inputFolder, settled.FileToRead());
+    for (const CollectedName& named : run.NamedFilesOf(asset).names) {
+        const fs::path path = ScriptFilePath(run.inputFolder, named.fileToRead);
         if (const std::optional<ImageFormat> format = ImageFormatOfFile(path))
             requests.push_back({path, *format});
     }
