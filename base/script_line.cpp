@@ -38,55 +38,57 @@ std::string_view TokenView(std::string_view line, int index) {
     }
 }
 
-LineArguments::LineArguments(std::string_view line) {
+LineArguments::LineArguments(std::string_view line) : line_(line) {
     // One walk over the bytes, as TokenView splits: a line of a command is short, and a byte
-    // loop costs less than a library search for each end.
+    // loop costs less than a library search for each end. Most lines hold no quote, which
+    // one search tells.
+    quoted_ = line.find('"') != std::string_view::npos;
     const std::size_t size = line.size();
     std::size_t pos = 0;
-    bool quoted = false;
-    for (std::size_t index = 0; index < views_.size(); ++index) {
+    for (; count_ < kMaxArguments; ++count_) {
         while (pos < size && line[pos] == ' ')
             ++pos;
         if (pos == size)
             break;
         const std::size_t start = pos++;
         if (line[start] == '"') {
-            quoted = true;
             while (pos < size && line[pos] != '"')
                 ++pos;
             pos += pos < size ? 1 : 0;  // the closing quote belongs to the argument
         } else {
-            for (; pos < size && line[pos] != ' '; ++pos)
-                quoted = quoted || line[pos] == '"';
+            while (pos < size && line[pos] != ' ')
+                ++pos;
         }
-        views_[index] = texts_[index] = line.substr(start, pos - start);
+        views_[count_] = {start, pos - start};
     }
-    if (!quoted)
+    if (!quoted_)
         return;
-    // Room for every argument at once, so that the views into it stay where they point.
-    unquoted_.reserve(line.size());
-    for (std::string_view& text : texts_) {
-        if (text.find('"') == std::string_view::npos)
-            continue;
+    // Room for every argument at once: the text of each is a part of this one string.
+    unquoted_.reserve(size);
+    for (int index = 0; index < count_; ++index) {
         const std::size_t start = unquoted_.size();
-        for (const char c : text) {
+        for (const char c : line.substr(views_[index].start, views_[index].size)) {
             if (c != '"')
                 unquoted_ += c;
         }
-        text = std::string_view(unquoted_).substr(start);
+        texts_[index] = {start, unquoted_.size() - start};
     }
 }
 
 std::string_view LineArguments::View(int index) const {
-    if (index < 0 || index >= kMaxArguments)
+    if (index < 0 || index >= count_)
         return {};
-    return views_[static_cast<std::size_t>(index)];
+    const Span& span = views_[index];
+    return line_.substr(span.start, span.size);
 }
 
 std::string_view LineArguments::Text(int index) const {
-    if (index < 0 || index >= kMaxArguments)
+    if (!quoted_)
+        return View(index);
+    if (index < 0 || index >= count_)
         return {};
-    return texts_[static_cast<std::size_t>(index)];
+    const Span& span = texts_[index];
+    return std::string_view(unquoted_).substr(span.start, span.size);
 }
 
 std::string GetToken(std::string_view line, int index) {

@@ -23,7 +23,7 @@ std::string Argument(std::string_view line, int k);
 
 // The arguments 0..9 of one line, found in one walk over it, for a reader that takes
 // several of them: each is what TokenView and Argument give. The object keeps the arguments
-// that hold quotes without them, so it stays where it was made.
+// of a line with quotes without them, so it stays where it was made.
 class LineArguments {
   public:
     static constexpr int kMaxArguments = 10;
@@ -35,13 +35,22 @@ class LineArguments {
     std::string_view View(int index) const;
     std::string Argument(int index) const { return std::string(Text(index)); }
     // Argument index without its double quotes, as a view into the line, or into this
-    // object for an argument that holds quotes: no string of its own for every argument.
+    // object for a line that holds quotes: no string of its own for every argument.
     std::string_view Text(int index) const;
 
   private:
-    std::array<std::string_view, kMaxArguments> views_{};
-    std::array<std::string_view, kMaxArguments> texts_{};
-    std::string unquoted_;  // the arguments that held quotes, without them, one after another
+    // Where an argument stands: made for every line, so left without a value beyond count_.
+    struct Span {
+        std::size_t start;
+        std::size_t size;
+    };
+
+    std::string_view line_;
+    Span views_[kMaxArguments];
+    int count_ = 0;
+    bool quoted_ = false;
+    Span texts_[kMaxArguments];  // into unquoted_, for a line with quotes
+    std::string unquoted_;       // the arguments without their quotes, one after another
 };
 
 // Argument 0 of the line cut to its first 15 bytes, a part of the line; lines are dispatched
