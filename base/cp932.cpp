@@ -60,6 +60,13 @@ std::size_t Find(std::string_view text, std::string_view needle, std::size_t fro
     return FindFromBoundary(text, needle, pos);
 }
 
+std::size_t FindFromCharacter(std::string_view text, std::string_view needle,
+                              std::size_t boundary) {
+    if (needle.empty() || boundary >= text.size())
+        return std::string_view::npos;
+    return FindFromBoundary(text, needle, boundary);
+}
+
 bool Contains(std::string_view text, std::string_view needle) {
     return Find(text, needle) != std::string_view::npos;
 }

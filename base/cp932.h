@@ -27,6 +27,9 @@ inline std::size_t CharLength(std::string_view text, std::size_t pos) {
 // Position of the first match of needle at or after from that starts on a character
 // boundary, or npos. An empty needle never matches.
 std::size_t Find(std::string_view text, std::string_view needle, std::size_t from = 0);
+// The same, from a position that is known to be a character boundary (the start of the text,
+// or the end of a character found before): no walk from the start of the text to it.
+std::size_t FindFromCharacter(std::string_view text, std::string_view needle, std::size_t boundary);
 bool Contains(std::string_view text, std::string_view needle);
 
 // Every match replaced, left to right, not overlapping, character-aware.

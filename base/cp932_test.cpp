@@ -67,6 +67,22 @@ TEST(Cp932, FindAgreesWithACharacterWalkOnMixedBytes) {
     }
 }
 
+// From every character boundary, the search without a walk to it finds what the walk finds.
+TEST(Cp932, FindFromACharacterAgreesWithACharacterWalkOnMixedBytes) {
+    const std::vector<std::string> needles = {"\\", "[", "\x5c\x83", "\x83\x5c", "a\\", "[a"};
+    for (const std::string& text : EveryMixedText()) {
+        for (const std::string& needle : needles) {
+            for (std::size_t boundary = 0; boundary <= text.size();
+                 boundary += boundary < text.size() ? cp932::CharLength(text, boundary) : 1) {
+                ASSERT_EQ(cp932::FindFromCharacter(text, needle, boundary),
+                          FindByWalking(text, needle, boundary))
+                    << "text " << ::testing::PrintToString(text) << ", needle " << needle
+                    << ", from " << boundary;
+            }
+        }
+    }
+}
+
 // Replacement the plainest way: at every character, either the text to replace or the
 // character itself.
 std::string ReplaceByWalking(std::string_view text, std::string_view from, std::string_view to) {

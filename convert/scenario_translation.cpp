@@ -43,21 +43,21 @@ bool ShowsText(std::string_view line) {
 // its own.
 struct LineBuffers {
     std::string repaired;  // the line once its brackets were escaped
+    std::string attempt;   // the line as the next repair leaves it
     std::string text;      // a story or pass-through line as it goes into the scenario
 };
 
 // The line with its brackets before Japanese text escaped until none is left, one error-log
 // line per repair; the line itself when it needs none, as most lines hold no bracket.
 std::string_view RepairUndefinedTags(ConversionRun& run, std::string_view line,
-                                     std::string& repairedLine) {
+                                     LineBuffers& buffers) {
     if (line.find('[') == std::string_view::npos)
         return line;
-    std::string repaired;
-    while (FixUndefinedTag(line, repaired)) {
+    while (FixUndefinedTag(line, buffers.attempt)) {
         run.LogConversionLine(SJIS("修正：未定義タグの含まれる行(") + std::string(line) +
-                              SJIS(")を(") + repaired + SJIS(")に変換しました"));
-        repairedLine.swap(repaired);
-        line = repairedLine;
+                              SJIS(")を(") + buffers.attempt + SJIS(")に変換しました"));
+        buffers.repaired.swap(buffers.attempt);
+        line = buffers.repaired;
     }
     return line;
 }
@@ -65,7 +65,7 @@ std::string_view RepairUndefinedTags(ConversionRun& run, std::string_view line,
 // Translates a line of the prepared script, whose row was found when it was held.
 void TranslateLine(ConversionRun& run, std::string_view line, const CommandRow* heldRow,
                    TranslationContext& context, LineBuffers& buffers) {
-    const std::string_view fixed = RepairUndefinedTags(run, line, buffers.repaired);
+    const std::string_view fixed = RepairUndefinedTags(run, line, buffers);
     const CommandRow* row = fixed.data() != line.data() ? RowOfLine(fixed) : heldRow;
     if (row == nullptr) {
         std::string& text = buffers.text;

@@ -49,10 +49,11 @@ template <typename Visit>
 void WalkUndefinedBrackets(std::string_view line, Visit visit) {
     std::size_t pos = 0;
     while (pos < line.size()) {
-        if (line[pos] != '[') {
-            pos += cp932::CharLength(line, pos);
-            continue;
-        }
+        // Every position the walk stands on is a character boundary: the next bracket that
+        // starts a character is found without a step for each character before it.
+        pos = cp932::FindFromCharacter(line, "[", pos);
+        if (pos == std::string_view::npos)
+            return;
         const std::size_t runEnd = BracketRunEnd(line, pos);
         if ((runEnd - pos) % 2 == 0) {
             pos = runEnd;
