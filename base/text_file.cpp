@@ -109,8 +109,9 @@ void LineWriter::WriteLine(std::string_view text) {
         Write("\r\n");
         text.remove_prefix(lineFeed + 1);
     }
-    Write(text);
-    Write("\r\n");
+    pending_.append(text).append("\r\n");
+    if (pending_.size() >= kFlushSize)
+        Flush();
 }
 
 // Lines are gathered in a buffer of our own and handed to the file in large blocks: one

@@ -70,7 +70,11 @@ void TagLastLinesOfPages(HeldLines& lines) {
         if (!trimmed.EndsWithClickWait(line)) {
             pageBoundary = false;
         } else if (pageBoundary) {
-            lines.Replace(index, std::string(line.substr(0, trimmed.end - 1)) + "[psave][hr]");
+            constexpr std::string_view kPageEnd = "[psave][hr]";
+            std::string tagged;
+            tagged.reserve(trimmed.end - 1 + kPageEnd.size());
+            tagged.append(line.substr(0, trimmed.end - 1)).append(kPageEnd);
+            lines.Replace(index, std::move(tagged));
             pageBoundary = false;
         }
     }
@@ -157,10 +161,10 @@ class LayerCount {
         if (EmptiesStage(*row, line)) {
             slots_.Clear();
         } else if (row->role == CommandRole::ShowsCharacter) {
-            if (const std::optional<std::size_t> slot = slots_.Show(Argument(line, 1)))
+            if (const std::optional<std::size_t> slot = slots_.Show(LineArguments(line).Text(1)))
                 maximum_ = std::max(maximum_, static_cast<int>(*slot) + 1);
         } else if (row->role == CommandRole::RemovesCharacter) {
-            slots_.Remove(Argument(line, 1));
+            slots_.Remove(LineArguments(line).Text(1));
         }
     }
 

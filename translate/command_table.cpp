@@ -91,7 +91,7 @@ Translator TranslatorOf(CommandId id) {
 
 bool EmptiesStage(const CommandRow& row, std::string_view line) {
     return row.role == CommandRole::ClearsCharacters ||
-           (row.role == CommandRole::LinkBlockStart && Argument(line, 1) == "Ending");
+           (row.role == CommandRole::LinkBlockStart && LineArguments(line).Text(1) == "Ending");
 }
 
 bool TranslateCommand(std::string_view line, TranslationContext& context) {
