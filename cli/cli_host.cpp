@@ -37,6 +37,15 @@ void CliHost::AppendErrorLog(const std::string& text) {
     errorLog_ += text;
 }
 
+// The findings come last and are most of the log: the lines before them go in front of their
+// text, which has room for them, instead of all of it being copied once more.
+void CliHost::AppendErrorLog(std::string&& text) {
+    if (text.size() <= errorLog_.size())
+        return AppendErrorLog(static_cast<const std::string&>(text));
+    text.insert(0, errorLog_);
+    errorLog_ = std::move(text);
+}
+
 bool CliHost::AskYesNo(const std::string& text) {
     EndProgress();
     const bool asking = answer_ == Answer::Ask;

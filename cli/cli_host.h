@@ -27,6 +27,7 @@ class CliHost final : public JobHost {
     std::string ReadErrorLog() override { return errorLog_; }
     void WriteErrorLog(const std::string& text) override { errorLog_ = text; }
     void AppendErrorLog(const std::string& text) override;
+    void AppendErrorLog(std::string&& text) override;
     bool AskYesNo(const std::string& text) override;
     void ShowMessage(const std::string& text) override { messages_.push_back(text); }
     void ReportUnopenedFile(const std::string& path) override;

@@ -83,7 +83,7 @@ StageOutcome AppendCheckErrors(ConversionRun& run) {
         warnings = report.warnings;
     }
     if (!lines.empty())
-        run.AppendFindingsToErrorLog(lines, errors, warnings);
+        run.AppendFindingsToErrorLog(std::move(lines), errors, warnings);
     return StageOutcome::Continue;
 }
 

@@ -17,9 +17,9 @@ void ConversionRun::LogConversionLine(std::string_view line) {
     ++findings.corrections;
 }
 
-void ConversionRun::AppendFindingsToErrorLog(const std::string& text, std::size_t errors,
+void ConversionRun::AppendFindingsToErrorLog(std::string text, std::size_t errors,
                                              std::size_t warnings) {
-    host.AppendErrorLog(text);
+    host.AppendErrorLog(std::move(text));
     errorLogTouched = true;
     findings.errors += errors;
     findings.warnings += warnings;

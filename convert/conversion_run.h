@@ -56,8 +56,7 @@ struct ConversionRun {
     // it made, or what it could not do as the script asks. Each line counts as a correction.
     void LogConversionLine(std::string_view line);
     // Appends the check's findings (lines ending with CR LF) to the error log.
-    void AppendFindingsToErrorLog(const std::string& text, std::size_t errors,
-                                  std::size_t warnings);
+    void AppendFindingsToErrorLog(std::string text, std::size_t errors, std::size_t warnings);
     // Ends the run without a message because a file could not be opened.
     StageOutcome StopQuietly(const fs::path& unopenedFile);
     // Ends the run with a message box.

@@ -22,6 +22,11 @@ class JobHost {
     // Appends to the error log. The default reads, appends and writes the whole text; a host
     // with a cheaper way may override it.
     virtual void AppendErrorLog(const std::string& text) { WriteErrorLog(ReadErrorLog() + text); }
+    // The same for a long text that the caller gives away (the check's findings on a large
+    // script): a host may take its storage rather than copy it.
+    virtual void AppendErrorLog(std::string&& text) {
+        AppendErrorLog(static_cast<const std::string&>(text));
+    }
     // Question box with Yes and No, captioned with the application name; true for Yes.
     virtual bool AskYesNo(const std::string& text) = 0;
     // Message box with OK only, captioned with the application name.
