@@ -7,37 +7,64 @@ namespace talvera {
 
 namespace {
 
-// The next match of one needle, searched for again only once the lines before it are done.
-// The library's search (the needle's first byte found by a vector search, the rest compared)
-// is quicker here than a skip table: the needles are short.
-class NeedleSearch {
+// The next match of the needles that begin with one byte, searched for again only once the
+// lines before it are done. The byte is found by the library's vector search and every needle
+// of the group compared where it stands: one pass over the text for needles that share their
+// first byte (the keywords of commands begin with a dot), and no skip table, which short
+// needles would hardly use.
+class NeedleGroup {
   public:
-    explicit NeedleSearch(std::string_view needle) : needle_(needle) {}
+    explicit NeedleGroup(char first) : first_(first) {}
+
+    char First() const { return first_; }
+    void Add(std::string_view needle) { needles_.push_back(needle); }
 
     // The first match at or after from, npos when there is none.
     std::size_t NextFrom(std::string_view text, std::size_t from) {
-        if (!searched_ || (next_ != std::string_view::npos && next_ < from)) {
-            searched_ = true;
-            next_ = text.find(needle_, from);
+        if (searched_ && (next_ == std::string_view::npos || next_ >= from))
+            return next_;
+        searched_ = true;
+        if (needles_.size() == 1)
+            return next_ = text.find(needles_.front(), from);
+        for (next_ = text.find(first_, from); next_ != std::string_view::npos;
+             next_ = text.find(first_, next_ + 1)) {
+            const std::string_view rest = text.substr(next_);
+            if (std::any_of(needles_.begin(), needles_.end(),
+                            [&](std::string_view needle) { return rest.starts_with(needle); }))
+                break;
         }
         return next_;
     }
 
   private:
-    std::string_view needle_;
+    char first_;
+    std::vector<std::string_view> needles_;
     std::size_t next_ = std::string_view::npos;
     bool searched_ = false;
 };
+
+std::vector<NeedleGroup> GroupsOf(std::span<const std::string_view> needles) {
+    std::vector<NeedleGroup> groups;
+    for (const std::string_view needle : needles) {
+        auto group = std::find_if(groups.begin(), groups.end(), [&](const NeedleGroup& known) {
+            return known.First() == needle.front();
+        });
+        if (group == groups.end())
+            group = groups.insert(groups.end(), NeedleGroup(needle.front()));
+        group->Add(needle);
+    }
+    return groups;
+}
 
 }  // namespace
 
 void ForEachLineHolding(std::string_view text, std::span<const std::string_view> needles,
                         const std::function<void(std::string_view line)>& visit) {
-    std::vector<NeedleSearch> searches(needles.begin(), needles.end());
+    std::vector<NeedleGroup> searches = GroupsOf(needles);
     std::size_t from = 0;  // the start of the first line not visited yet
     while (from < text.size()) {
         std::size_t match = std::string_view::npos;
-        for (NeedleSearch& search : searches)
+        for (NeedleGroup& search : searches)
             match = std::min(match, search.NextFrom(text, from));
         if (match == std::string_view::npos)
             return;
