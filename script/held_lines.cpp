@@ -1,17 +1,16 @@
 #include "script/held_lines.h"
 
 #include <algorithm>
-#include <functional>
+#include <unordered_map>
 #include <utility>
 
 #include "base/large_buffer.h"
-#include "base/text_file.h"
 
 namespace talvera {
 
 namespace {
 
-static_assert(kCommandTableSize < 256, "a held line keeps its row number in one byte");
+static_assert(kCommandTableSize < 0x40, "a held line keeps its row number in six bits");
 
 std::uint8_t RowNumberOf(std::string_view line) {
     const CommandRow* row = RowOfLine(line);
@@ -19,10 +18,16 @@ std::uint8_t RowNumberOf(std::string_view line) {
                           : std::uint8_t{0};
 }
 
+// How many lines a text has: every LF ends one, and a last line needs none.
+std::size_t LineCount(std::string_view text) {
+    const auto lineFeeds = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+    return lineFeeds + (!text.empty() && text.back() != '\n' ? 1 : 0);
+}
+
 }  // namespace
 
 HeldLines::HeldLines(std::vector<std::string> lines) {
-    views_.reserve(lines.size());
+    places_.reserve(lines.size());
     rowNumbers_.reserve(lines.size());
     for (std::string& line : lines)
         Append(std::move(line));
@@ -38,74 +43,106 @@ HeldLines HeldLines::OfText(std::string text) {
 HeldLines HeldLines::OfShared(std::shared_ptr<const std::string> text) {
     HeldLines lines;
     lines.block_ = std::move(text);
-    lines.views_ = LineViews(*lines.block_);
-    lines.rowNumbers_.resize(lines.views_.size());
-    for (std::size_t index = 0; index < lines.views_.size(); ++index)
-        lines.rowNumbers_[index] = RowNumberOf(lines.views_[index]);
+    const std::string_view block = *lines.block_;
+    // Made at their final size: tables of a million lines grown step by step would be
+    // copied into ever larger blocks.
+    const std::size_t count = LineCount(block);
+    ReserveLarge(lines.places_, count);
+    lines.rowNumbers_.reserve(count);
+    for (std::size_t start = 0; start < block.size();) {
+        std::size_t end = block.find('\n', start);
+        if (end == std::string_view::npos)
+            end = block.size();
+        const std::size_t size = end - start - (end > start && block[end - 1] == '\r' ? 1 : 0);
+        lines.PlaceInBlock(start, size);
+        start = end + 1;
+    }
     return lines;
 }
 
 HeldLines HeldLines::Copy() const {
     HeldLines copy;
     copy.block_ = block_;
-    ReserveLarge(copy.views_, views_.size());
+    copy.own_ = own_;
+    ReserveLarge(copy.places_, places_.size());
+    copy.places_.assign(places_.begin(), places_.end());
     copy.rowNumbers_ = rowNumbers_;
-    if (own_.empty()) {
-        // Every line is a view of the block, as a script's lines are when they were read.
-        copy.views_.assign(views_.begin(), views_.end());
-        return copy;
-    }
-    const std::string_view block = block_ ? std::string_view(*block_) : std::string_view();
-    const std::less_equal<const char*> notAfter;
-    for (const std::string_view line : views_) {
-        const bool inBlock = !block.empty() && notAfter(block.data(), line.data()) &&
-                             notAfter(line.data() + line.size(), block.data() + block.size());
-        copy.views_.push_back(inBlock ? line : copy.Keep(std::string(line)));
-    }
     return copy;
 }
 
+void HeldLines::PlaceInBlock(std::size_t offset, std::size_t size) {
+    const std::string_view line = std::string_view(*block_).substr(offset, size);
+    if (size >= kSizeMask || offset > kLargestOffset) {
+        places_.push_back(KeepOwn(std::string(line)));
+        rowNumbers_.push_back(RowNumberOf(line) | kOwnLine);
+        return;
+    }
+    places_.push_back(Place{offset} << kSizeBits | size);
+    rowNumbers_.push_back(RowNumberOf(line));
+}
+
+std::size_t HeldLines::KeepOwn(std::string line) {
+    own_.push_back(std::move(line));
+    return own_.size() - 1;
+}
+
 void HeldLines::Replace(std::size_t index, std::string text) {
-    views_[index] = Keep(std::move(text));
-    rowNumbers_[index] = RowNumberOf(views_[index]);
+    const std::uint8_t row = RowNumberOf(text);
+    places_[index] = KeepOwn(std::move(text));
+    rowNumbers_[index] = row | kOwnLine;
 }
 
 void HeldLines::Append(std::string line) {
-    views_.push_back(Keep(std::move(line)));
-    rowNumbers_.push_back(RowNumberOf(views_.back()));
+    const std::uint8_t row = RowNumberOf(line);
+    places_.push_back(KeepOwn(std::move(line)));
+    rowNumbers_.push_back(row | kOwnLine);
 }
 
 void HeldLines::ReverseLines(std::size_t first, std::size_t last) {
     const auto from = static_cast<std::ptrdiff_t>(first);
     const auto to = static_cast<std::ptrdiff_t>(last);
-    std::reverse(views_.begin() + from, views_.begin() + to);
+    std::reverse(places_.begin() + from, places_.begin() + to);
     std::reverse(rowNumbers_.begin() + from, rowNumbers_.begin() + to);
 }
 
 std::string_view HeldLines::Keep(std::string line) {
-    return own_.emplace_back(std::move(line));
+    return own_[KeepOwn(std::move(line))];
 }
 
 void HeldLines::Order::Reserve(std::size_t count) {
-    ReserveLarge(views_, count);
+    ReserveLarge(places_, count);
     rowNumbers_.reserve(count);
 }
 
 void HeldLines::Order::AddLines(const HeldLines& lines, std::size_t first, std::size_t last) {
     const auto from = static_cast<std::ptrdiff_t>(first);
     const auto to = static_cast<std::ptrdiff_t>(last);
-    views_.insert(views_.end(), lines.views_.begin() + from, lines.views_.begin() + to);
+    places_.insert(places_.end(), lines.places_.begin() + from, lines.places_.begin() + to);
     rowNumbers_.insert(rowNumbers_.end(), lines.rowNumbers_.begin() + from,
                        lines.rowNumbers_.begin() + to);
 }
 
 void HeldLines::Order::AddKept(std::string_view kept) {
-    views_.push_back(kept);
-    rowNumbers_.push_back(RowNumberOf(kept));
+    places_.push_back(kept_.size());
+    rowNumbers_.push_back(RowNumberOf(kept) | kOwnLine | kKeptForOrder);
+    kept_.push_back(kept);
 }
 
 void HeldLines::Reorder(Order order) {
-    views_ = std::move(order.views_);
+    // Which of the lines' own each kept line is: the order knows it by its view.
+    std::unordered_map<const char*, std::size_t> ownByText;
+    if (!order.kept_.empty()) {
+        for (std::size_t index = 0; index < own_.size(); ++index)
+            ownByText.emplace(own_[index].data(), index);
+    }
+    for (std::size_t index = 0; index < order.places_.size(); ++index) {
+        std::uint8_t& row = order.rowNumbers_[index];
+        if ((row & kKeptForOrder) == 0)
+            continue;
+        order.places_[index] = ownByText.at(order.kept_[order.places_[index]].data());
+        row = static_cast<std::uint8_t>(row & ~kKeptForOrder);
+    }
+    places_ = std::move(order.places_);
     rowNumbers_ = std::move(order.rowNumbers_);
 }
 

@@ -113,5 +113,24 @@ TEST(HeldLines, ACopyKeepsTheLinesAsTheyStood) {
     EXPECT_EQ(givenCopy.Row(1), &RowOf(CommandId::Wait));
 }
 
+// A line is held in eight bytes, its size in 24 bits of them: a longer line is held as a line
+// of its own, and the lines around it stay views of the text.
+TEST(HeldLines, ALineOfSixteenMegabytesIsHeldWhole) {
+    constexpr std::size_t kLargestHeldSize = (std::size_t{1} << 24) - 2;
+    for (const std::size_t size : {kLargestHeldSize, kLargestHeldSize + 1, kLargestHeldSize + 2}) {
+        const std::string longLine = ".Wait " + std::string(size - 6, '1');
+        const auto text = std::make_shared<const std::string>("a\n" + longLine + "\r\nb");
+        const HeldLines lines = HeldLines::OfShared(text);
+        ASSERT_EQ(lines.size(), 3u) << size;
+        EXPECT_EQ(lines[0], "a");
+        EXPECT_EQ(lines[1].size(), size);
+        EXPECT_EQ(lines[1], longLine);
+        EXPECT_EQ(lines[2], "b");
+        EXPECT_EQ(lines[2].data(), text->data() + text->size() - 1);
+        EXPECT_EQ(lines.Row(1), &RowOf(CommandId::Wait));
+        EXPECT_EQ(LinesOf(lines.Copy()), LinesOf(lines));
+    }
+}
+
 }  // namespace
 }  // namespace talvera

@@ -242,7 +242,7 @@ struct ScannedItem {
 
 // The item list of the inventory scan: every line that holds the item keyword and a space,
 // in order.
-std::vector<ScannedItem> ScannedItems(std::span<const std::string_view> lines) {
+std::vector<ScannedItem> ScannedItems(const HeldLines& lines) {
     std::vector<ScannedItem> items;
     const std::string containment = std::string(FirstRowOf(CommandRole::ItemStart).keyword) + " ";
     for (std::size_t index = 0; index < lines.size(); ++index) {
@@ -267,8 +267,8 @@ void ResolveTargets(StoryGraph& graph, const StringMap<int>& items, const String
     }
 }
 
-void ChooseStart(StoryGraph& graph, std::span<const std::string_view> lines,
-                 std::optional<int> startItem, const StringMap<int>& items, int topFlowsInto) {
+void ChooseStart(StoryGraph& graph, const HeldLines& lines, std::optional<int> startItem,
+                 const StringMap<int>& items, int topFlowsInto) {
     const std::vector<ScannedItem> scanned = ScannedItems(lines);
     if (scanned.empty()) {
         // The title has no jump: play runs from the top of the script.
@@ -319,7 +319,7 @@ StoryGraph BuildStoryGraph(const HeldLines& lines, std::optional<int> startItem,
         walk.Take(index);
     walk.Finish();
     ResolveTargets(graph, walk.ItemsByName(), walk.Labels());
-    ChooseStart(graph, lines.Views(), startItem, walk.ItemsByName(), walk.TopFlowsInto());
+    ChooseStart(graph, lines, startItem, walk.ItemsByName(), walk.TopFlowsInto());
     MarkReachable(graph);
     return graph;
 }
