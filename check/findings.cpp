@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <iterator>
+#include <numeric>
 #include <utility>
 
 #include "base/large_buffer.h"
@@ -10,11 +10,26 @@
 namespace talvera {
 
 void Findings::Add(Rule rule, std::size_t line, std::string message, std::size_t column) {
-    found_.push_back({scriptFile_, line, column, rule, std::move(message)});
+    found_.push_back({line, column, 0, rule, std::move(message)});
 }
 
 void Findings::AddTo(const std::string& file, std::size_t line, Rule rule, std::string message) {
-    found_.push_back({file, line, 0, rule, std::move(message)});
+    found_.push_back({line, 0, FileNumber(file), rule, std::move(message)});
+}
+
+std::uint32_t Findings::FileNumber(const std::string& file) {
+    if (file == scriptFile_)
+        return 0;
+    const auto known = std::find(otherFiles_.begin(), otherFiles_.end(), file);
+    if (known == otherFiles_.end()) {
+        otherFiles_.push_back(file);
+        return static_cast<std::uint32_t>(otherFiles_.size());
+    }
+    return static_cast<std::uint32_t>(known - otherFiles_.begin() + 1);
+}
+
+const std::string& Findings::FileName(std::uint32_t number) const {
+    return number == 0 ? scriptFile_ : otherFiles_[number - 1];
 }
 
 Findings Findings::Joined(std::vector<Findings> parts) {
@@ -24,24 +39,59 @@ Findings Findings::Joined(std::vector<Findings> parts) {
     Findings joined(parts.front().scriptFile_);
     ReserveLarge(joined.found_, total);
     for (Findings& part : parts) {
-        std::move(part.found_.begin(), part.found_.end(), std::back_inserter(joined.found_));
+        std::vector<std::uint32_t> numbers;
+        for (std::uint32_t file = 0; file <= part.otherFiles_.size(); ++file)
+            numbers.push_back(joined.FileNumber(part.FileName(file)));
+        for (Found& found : part.found_) {
+            found.file = numbers[found.file];
+            joined.found_.push_back(std::move(found));
+        }
         part.found_ = {};  // let each part go as soon as it is taken over
     }
     return joined;
 }
 
-std::vector<Diagnostic> Findings::Sorted() && {
-    std::vector<Diagnostic> sorted = std::move(found_);
-    const auto otherFile = [this](const Diagnostic& diagnostic) {
-        return diagnostic.file != scriptFile_;
-    };
-    std::stable_sort(sorted.begin(), sorted.end(), [&](const Diagnostic& a, const Diagnostic& b) {
-        if (otherFile(a) != otherFile(b))
-            return !otherFile(a);
-        if (a.file != b.file)
-            return a.file < b.file;
-        return a.line < b.line;
+// The place of each file in the order handed out, by its number: the script first, then the
+// other files by name.
+std::vector<std::uint32_t> Findings::FileRanks() const {
+    std::vector<std::uint32_t> byName(otherFiles_.size());
+    std::iota(byName.begin(), byName.end(), 1);
+    std::sort(byName.begin(), byName.end(),
+              [this](std::uint32_t a, std::uint32_t b) { return FileName(a) < FileName(b); });
+    std::vector<std::uint32_t> ranks(otherFiles_.size() + 1, 0);
+    for (std::size_t rank = 0; rank < byName.size(); ++rank)
+        ranks[byName[rank]] = static_cast<std::uint32_t>(rank + 1);
+    return ranks;
+}
+
+std::vector<Findings::SortKey> Findings::SortKeys() const {
+    const std::vector<std::uint32_t> ranks = FileRanks();
+    std::vector<SortKey> keys;
+    keys.reserve(found_.size());
+    for (std::size_t index = 0; index < found_.size(); ++index) {
+        const Found& found = found_[index];
+        keys.push_back({found.line, ranks[found.file], static_cast<std::uint32_t>(index)});
+    }
+    // Each key is unique by the order found, so an unstable sort keeps that order on a line.
+    std::sort(keys.begin(), keys.end(), [](const SortKey& a, const SortKey& b) {
+        if (a.fileRank != b.fileRank)
+            return a.fileRank < b.fileRank;
+        if (a.line != b.line)
+            return a.line < b.line;
+        return a.found < b.found;
     });
+    return keys;
+}
+
+std::vector<Diagnostic> Findings::Sorted() && {
+    std::vector<Diagnostic> sorted;
+    ReserveLarge(sorted, found_.size());
+    for (const SortKey& key : SortKeys()) {
+        Found& found = found_[key.found];
+        sorted.push_back(
+            {FileName(found.file), found.line, found.column, found.rule, std::move(found.message)});
+    }
+    found_ = {};
     return sorted;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -31,8 +32,32 @@ class Findings {
     std::vector<Diagnostic> Sorted() &&;
 
   private:
+    // A finding as the rules leave it: the file by its number (0 for the script, else one
+    // more than its place in otherFiles_), so that a check with a hundred thousand findings
+    // neither copies the script's name for each one nor compares names to sort them.
+    struct Found {
+        std::size_t line;
+        std::size_t column;
+        std::uint32_t file;
+        Rule rule;
+        std::string message;
+    };
+    // Where a finding goes in the order handed out: its file's place in that order, its
+    // line, and the order in which it was found.
+    struct SortKey {
+        std::size_t line;
+        std::uint32_t fileRank;
+        std::uint32_t found;
+    };
+
+    std::uint32_t FileNumber(const std::string& file);
+    const std::string& FileName(std::uint32_t number) const;
+    std::vector<std::uint32_t> FileRanks() const;
+    std::vector<SortKey> SortKeys() const;
+
     std::string scriptFile_;
-    std::vector<Diagnostic> found_;
+    std::vector<std::string> otherFiles_;
+    std::vector<Found> found_;
 };
 
 }  // namespace talvera

@@ -52,5 +52,34 @@ TEST(Findings, JoinedPartsKeepTheirOrderOnALine) {
                                         "settings.txt:1:second settings 1"}));
 }
 
+// A part that names the script otherwise holds findings on another file: they follow the
+// script's, by the names of the files, and each file's findings keep their lines.
+TEST(Findings, APartOfAnotherScriptNameIsAnotherFile) {
+    std::vector<Findings> parts = {Findings("s.txt"), Findings("b.txt"), Findings("a.txt")};
+    parts[0].Add(Rule::UnknownEffect, 3, "s 3");
+    parts[1].Add(Rule::UnknownEffect, 2, "b 2");
+    parts[1].AddTo("s.txt", 1, Rule::UnknownKey, "s 1 from b");
+    parts[2].Add(Rule::UnknownEffect, 5, "a 5");
+    parts[2].AddTo("b.txt", 1, Rule::UnknownKey, "b 1 from a");
+
+    EXPECT_EQ(Listed(Findings::Joined(std::move(parts)).Sorted()),
+              (std::vector<std::string>{"s.txt:1:s 1 from b", "s.txt:3:s 3", "a.txt:5:a 5",
+                                        "b.txt:1:b 1 from a", "b.txt:2:b 2"}));
+}
+
+// Columns and rules come out with their findings.
+TEST(Findings, KeepTheColumnAndTheRuleOfEachFinding) {
+    Findings findings("s.txt");
+    findings.Add(Rule::UnconvertibleCharacter, 2, "two", 7);
+    findings.AddTo("settings.txt", 4, Rule::UnknownKey, "four");
+    findings.Add(Rule::MissingHeader, 1, "one");
+
+    const std::vector<Diagnostic> sorted = std::move(findings).Sorted();
+    ASSERT_EQ(sorted.size(), 3u);
+    EXPECT_EQ(sorted[0], (Diagnostic{"s.txt", 1, 0, Rule::MissingHeader, "one"}));
+    EXPECT_EQ(sorted[1], (Diagnostic{"s.txt", 2, 7, Rule::UnconvertibleCharacter, "two"}));
+    EXPECT_EQ(sorted[2], (Diagnostic{"settings.txt", 4, 0, Rule::UnknownKey, "four"}));
+}
+
 }  // namespace
 }  // namespace talvera
