@@ -8,12 +8,17 @@
 #include <array>
 #include <cctype>
 #include <cstdint>
+#include <iterator>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/cp932.h"
 #include "base/script_line.h"
+#include "check/message_text.h"
 #include "check/nearest_name.h"
+#include "check/unquoted_argument.h"
 #include "check/whole_number.h"
 #include "script/vocabulary.h"
 #include "translate/conventions.h"
@@ -64,12 +69,6 @@ std::vector<std::string_view> CommandKeywords() {
     return keywords;
 }
 
-// The names that suggestions are searched in, indexed once for all the lines of a check.
-struct Suggestions {
-    NameIndex ruleNames{AcceptedRuleNames()};
-    NameIndex keywords{CommandKeywords()};
-};
-
 // Commands that only some engines play, and what the check says of each line of them.
 struct EngineLimit {
     CommandId command;
@@ -84,27 +83,56 @@ constexpr EngineLimit kEngineLimits[] = {
      "CD の音楽は一部のエンジンでしか鳴りません（曲はプロジェクトに入りません）。"},
 };
 
-std::string PlayedEverywhereAdvice() {
-    return SJIS("WAV か Ogg Vorbis の ") + std::string(RowOf(CommandId::BgmPlay).keyword) +
-           SJIS(" にすると、どのエンジンでも鳴ります");
+constexpr std::size_t kEngineLimitCount = std::size(kEngineLimits);
+
+std::array<std::string, kEngineLimitCount> EngineLimitMessages() {
+    const std::string advice = SJIS("WAV か Ogg Vorbis の ") +
+                               std::string(RowOf(CommandId::BgmPlay).keyword) +
+                               SJIS(" にすると、どのエンジンでも鳴ります");
+    std::array<std::string, kEngineLimitCount> messages;
+    for (std::size_t i = 0; i < kEngineLimitCount; ++i)
+        messages[i] = cp932::Literal(kEngineLimits[i].message) + advice;
+    return messages;
 }
+
+// The names of each row's slots in code page 932, by the row's place in the table.
+std::vector<std::vector<std::string>> SlotNames() {
+    std::vector<std::vector<std::string>> names;
+    for (const CommandRow& row : CommandTable()) {
+        names.emplace_back();
+        for (const Slot& slot : row.arguments)
+            names.back().push_back(cp932::Literal(slot.name));
+    }
+    return names;
+}
+
+// What the check of the arguments makes once for all the lines of a check: the names that
+// suggestions are searched in, and the texts that its messages repeat (converted from UTF-8
+// once rather than for every finding).
+struct ArgumentTexts {
+    NameIndex ruleNames{AcceptedRuleNames()};
+    NameIndex keywords{CommandKeywords()};
+    std::vector<std::vector<std::string>> slotNames = SlotNames();
+    std::array<std::string, kEngineLimitCount> engineLimits = EngineLimitMessages();
+};
 
 class ArgumentCheck {
   public:
-    ArgumentCheck(const CheckContext& context, const Suggestions& suggestions, std::size_t index)
+    ArgumentCheck(const CheckContext& context, const ArgumentTexts& texts, std::size_t index)
         : context_(context),
-          suggestions_(suggestions),
+          texts_(texts),
           arguments_(context.script.lines[index]),
           number_(index + 1),
           keyword_(context.script.Keyword(index)) {}
 
     void Run(const CommandRow& row) {
+        slotNames_ = &texts_.slotNames[static_cast<std::size_t>(row.id)];
         for (std::size_t k = 0; k < row.arguments.size(); ++k)
             CheckSlot(static_cast<int>(k + 1), row.arguments[k]);
         CheckExtra(static_cast<int>(row.arguments.size()));
-        for (const EngineLimit& limit : kEngineLimits) {
-            if (limit.command == row.id)
-                Add(limit.rule, cp932::Literal(limit.message) + PlayedEverywhereAdvice());
+        for (std::size_t i = 0; i < kEngineLimitCount; ++i) {
+            if (kEngineLimits[i].command == row.id)
+                Add(kEngineLimits[i].rule, texts_.engineLimits[i]);
         }
     }
 
@@ -113,19 +141,23 @@ class ArgumentCheck {
         context_.findings.Add(rule, number_, std::move(message));
     }
 
-    std::string Named(const Slot& slot) const {
-        return std::string(keyword_) + SJIS(" の") + cp932::Literal(slot.name);
+    // How the messages name argument k: the command and the slot's name.
+    std::string_view SlotName(int k) const {
+        return (*slotNames_)[static_cast<std::size_t>(k - 1)];
     }
 
+    UnquotedArgument ArgumentAt(int k) const { return UnquotedArgument(arguments_.View(k)); }
+
     void CheckSlot(int k, const Slot& slot) {
-        const std::string value = arguments_.Argument(k);
+        const UnquotedArgument argument = ArgumentAt(k);
+        const std::string_view value = argument.Text();
         switch (slot.shape) {
             case Arg::Text:
             case Arg::Variant:
             case Arg::ConditionCounter:
                 return;
             case Arg::Effect:
-                return CheckEffect(value, arguments_.Argument(k + 1));
+                return CheckEffect(value, ArgumentAt(k + 1).Text());
             case Arg::Vertical:
                 return CheckPosition(value, true);
             case Arg::Horizontal:
@@ -135,31 +167,37 @@ class ArgumentCheck {
             default:
                 break;
         }
-        if (value.empty()) {
-            if (slot.shape == Arg::FadeOutTime) {
-                Add(Rule::MissingFadeTime,
-                    Named(slot) + SJIS("がありません（標準のフェード時間で消えます）"));
-            } else if (slot.shape != Arg::OptionalTime) {
-                Add(Rule::EmptyArgument,
-                    Named(slot) + (ReadsAsZero(slot.shape)
-                                       ? SJIS("がありません（0 として扱われます）")
-                                       : SJIS("がありません（タグの値が空になります）")));
-            }
-            return;
-        }
+        if (value.empty())
+            return CheckEmpty(k, slot);
         const std::optional<NumberRange> range = RangeOf(slot.shape);
         if (!range)
             return;
         const std::optional<long long> number = WholeNumber(value);
         if (!number) {
             Add(Rule::NotANumber,
-                Named(slot) + SJIS("「") + value +
-                    (ReadsAsZero(slot.shape) ? SJIS("」は数値ではありません（0 として扱われます）")
-                                             : SJIS("」は数値ではありません")));
+                MessageOf({keyword_, SJIS(" の"), SlotName(k), SJIS("「"), value,
+                           ReadsAsZero(slot.shape)
+                               ? SJIS("」は数値ではありません（0 として扱われます）")
+                               : SJIS("」は数値ではありません")}));
         } else if (*number < range->lowest || *number > range->highest) {
-            Add(Rule::OutOfRange, Named(slot) + " " + value + SJIS(" は ") +
-                                      std::to_string(range->lowest) + SJIS(" から ") +
-                                      std::to_string(range->highest) + SJIS(" の範囲にありません"));
+            Add(Rule::OutOfRange,
+                MessageOf({keyword_, SJIS(" の"), SlotName(k), " ", value, SJIS(" は "),
+                           std::to_string(range->lowest), SJIS(" から "),
+                           std::to_string(range->highest), SJIS(" の範囲にありません")}));
+        }
+    }
+
+    void CheckEmpty(int k, const Slot& slot) {
+        if (slot.shape == Arg::FadeOutTime) {
+            Add(Rule::MissingFadeTime,
+                MessageOf({keyword_, SJIS(" の"), SlotName(k),
+                           SJIS("がありません（標準のフェード時間で消えます）")}));
+        } else if (slot.shape != Arg::OptionalTime) {
+            Add(Rule::EmptyArgument,
+                MessageOf({keyword_, SJIS(" の"), SlotName(k),
+                           ReadsAsZero(slot.shape)
+                               ? SJIS("がありません（0 として扱われます）")
+                               : SJIS("がありません（タグの値が空になります）")}));
         }
     }
 
@@ -169,38 +207,50 @@ class ArgumentCheck {
             ++count;
         if (count <= slots)
             return;
-        Add(Rule::ExtraArgument, std::string(keyword_) + SJIS(" の余分な引数「") +
-                                     arguments_.Argument(slots + 1) +
-                                     SJIS("」は使われません（空白を含む名前は \"\" で囲みます）"));
+        Add(Rule::ExtraArgument,
+            MessageOf({keyword_, SJIS(" の余分な引数「"), ArgumentAt(slots + 1).Text(),
+                       SJIS("」は使われません（空白を含む名前は \"\" で囲みます）")}));
     }
 
-    void CheckEffect(const std::string& effect, const std::string& variant) {
+    void CheckEffect(std::string_view effect, std::string_view variant) {
         if (effect.empty() && variant.empty())
             return;
-        if (ResolveRule(effect, variant, FadeSetting{"NONE1", ""}) != "NONE1" ||
+        static const FadeSetting kNoFade{"NONE1", ""};
+        if (ResolveRule(effect, variant, kNoFade) != "NONE1" ||
             (effect == "NONE" && (variant == "1" || variant == "0"))) {
             return;
         }
-        std::string message;
+        const std::string suggestion = SuggestedEffect(effect, variant);
         if (variant.empty()) {
-            message = SJIS("効果 ") + effect + SJIS(" に番号がありません（効果なしになります）");
+            Add(Rule::UnknownEffect,
+                MessageOf({SJIS("効果 "), effect, SJIS(" に番号がありません（効果なしになります）"),
+                           suggestion}));
         } else if (effect.empty()) {
-            message = SJIS("番号 ") + variant +
-                      SJIS(" の前に効果の名前がありません（効果なしになります）");
+            Add(Rule::UnknownEffect,
+                MessageOf({SJIS("番号 "), variant,
+                           SJIS(" の前に効果の名前がありません（効果なしになります）"),
+                           suggestion}));
         } else {
-            message = SJIS("効果 ") + effect + " " + variant +
-                      SJIS(" はありません（効果なしになります）");
+            Add(Rule::UnknownEffect,
+                MessageOf({SJIS("効果 "), effect, " ", variant,
+                           SJIS(" はありません（効果なしになります）"), suggestion}));
         }
-        if (const std::optional<std::string> rule =
-                suggestions_.ruleNames.Nearest(effect + (variant.empty() ? "1" : variant))) {
-            const std::size_t digits = rule->find_first_of("0123456789");
-            message += SJIS("。") + rule->substr(0, digits) + " " + rule->substr(digits) +
-                       SJIS(" のことですか");
-        }
-        Add(Rule::UnknownEffect, message);
     }
 
-    void CheckPosition(const std::string& value, bool vertical) {
+    // The effect that was likely meant, written as the script writes it ("BLEND 1" for the
+    // rule BLEND1), as the end of a message; empty when there is none.
+    std::string SuggestedEffect(std::string_view effect, std::string_view variant) const {
+        const std::optional<std::string> rule =
+            texts_.ruleNames.Nearest(MessageOf({effect, variant.empty() ? "1" : variant}));
+        if (!rule)
+            return {};
+        const std::string_view name = *rule;
+        const std::size_t digits = name.find_first_of("0123456789");
+        return MessageOf(
+            {SJIS("。"), name.substr(0, digits), " ", name.substr(digits), SJIS(" のことですか")});
+    }
+
+    void CheckPosition(std::string_view value, bool vertical) {
         static constexpr std::array<std::string_view, 4> kVertical = {"", "TOP", "MIDDLE",
                                                                       "BOTTOM"};
         static constexpr std::array<std::string_view, 4> kHorizontal = {"", "LEFT", "CENTER",
@@ -209,23 +259,20 @@ class ArgumentCheck {
         const auto& other = vertical ? kHorizontal : kVertical;
         if (std::find(own.begin(), own.end(), value) != own.end())
             return;
-        const std::string which = vertical ? SJIS("縦位置") : SJIS("横位置");
-        std::string message;
+        const std::string& which = vertical ? SJIS("縦位置") : SJIS("横位置");
         if (std::find(other.begin() + 1, other.end(), value) != other.end()) {
-            message =
-                which + SJIS("に ") + value + SJIS(" が書かれています（縦位置と横位置が逆です）");
-        } else {
-            message = which + " " + value + SJIS(" は使えません（") +
-                      (vertical ? SJIS("上端") : SJIS("左端")) + SJIS("に置かれます）");
-            if (const std::optional<std::string> near =
-                    NearestName(value, std::span(own).subspan(1))) {
-                message += SJIS("。") + *near + SJIS(" のことですか");
-            }
+            Add(Rule::UnknownPosition,
+                MessageOf({which, SJIS("に "), value,
+                           SJIS(" が書かれています（縦位置と横位置が逆です）")}));
+            return;
         }
-        Add(Rule::UnknownPosition, message);
+        Add(Rule::UnknownPosition,
+            MessageOf({which, " ", value, SJIS(" は使えません（"),
+                       vertical ? SJIS("上端") : SJIS("左端"), SJIS("に置かれます）"),
+                       SuggestionOf(NearestName(value, std::span(own).subspan(1)))}));
     }
 
-    void CheckFace(const std::string& face) {
+    void CheckFace(std::string_view face) {
         if (face.empty()) {
             Add(Rule::FontType,
                 KeywordOf(CommandId::FontType) + SJIS(" に書体がありません（書体は変わりません）"));
@@ -236,18 +283,19 @@ class ArgumentCheck {
                 std::equal(face.begin(), face.end(), keyword.begin(), [](char a, char b) {
                     return std::toupper(static_cast<unsigned char>(a)) == b;
                 })) {
-                Add(Rule::FontType, KeywordOf(CommandId::FontType) + SJIS(" の ") + face +
-                                        SJIS(" は書体の名前として扱われます。") +
-                                        std::string(keyword) + SJIS(" と大文字で書いてください"));
+                Add(Rule::FontType, MessageOf({KeywordOf(CommandId::FontType), SJIS(" の "), face,
+                                               SJIS(" は書体の名前として扱われます。"), keyword,
+                                               SJIS(" と大文字で書いてください")}));
             }
         }
     }
 
     const CheckContext& context_;
-    const Suggestions& suggestions_;
+    const ArgumentTexts& texts_;
     LineArguments arguments_;
     std::size_t number_;
     std::string_view keyword_;
+    const std::vector<std::string>* slotNames_ = nullptr;  // those of the line's row
 };
 
 // A word of ASCII letters after one or two dots reads as a command that was meant.
@@ -257,12 +305,12 @@ bool LooksLikeCommand(std::string_view word) {
            std::isalpha(static_cast<unsigned char>(word[dots]));
 }
 
-void CheckUnknownCommand(const CheckContext& context, const Suggestions& suggestions,
+void CheckUnknownCommand(const CheckContext& context, const ArgumentTexts& texts,
                          std::size_t index) {
     const std::string_view line = context.script.lines[index];
     if (line.empty() || line[0] != '.')
         return;
-    const std::string word = GetToken(line, 0);
+    const std::string_view word = TokenView(line, 0);
     if (!LooksLikeCommand(word)) {
         context.findings.Add(
             Rule::DotText, index + 1,
@@ -270,26 +318,23 @@ void CheckUnknownCommand(const CheckContext& context, const Suggestions& suggest
                  "全角の「．」か「…」で始めてください"));
         return;
     }
-
-    std::string message =
-        SJIS("コマンド ") + word + SJIS(" はありません（行がそのまま画面に表示されます）");
-    if (const std::optional<std::string> near = suggestions.keywords.Nearest(word))
-        message += SJIS("。") + *near + SJIS(" のことですか");
-    context.findings.Add(Rule::UnknownCommand, index + 1, message);
+    context.findings.Add(
+        Rule::UnknownCommand, index + 1,
+        MessageOf({SJIS("コマンド "), word, SJIS(" はありません（行がそのまま画面に表示されます）"),
+                   SuggestionOf(texts.keywords.Nearest(word))}));
 }
 
 }  // namespace
 
 void CheckArguments(const CheckContext& context) {
     const ScriptText& script = context.script;
-    const Suggestions suggestions;
+    const ArgumentTexts texts;
     for (std::size_t index = 0; index < script.Size(); ++index) {
-        if (script.Row(index) == nullptr) {
-            CheckUnknownCommand(context, suggestions, index);
-            continue;
-        }
-        if (script.Row(index)->argumentsChecked)
-            ArgumentCheck(context, suggestions, index).Run(*script.Row(index));
+        const CommandRow* row = script.Row(index);
+        if (row == nullptr)
+            CheckUnknownCommand(context, texts, index);
+        else if (row->argumentsChecked)
+            ArgumentCheck(context, texts, index).Run(*row);
     }
 }
 
