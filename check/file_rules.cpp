@@ -4,10 +4,13 @@
 #include "check/file_rules.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "base/cp932.h"
@@ -169,6 +172,11 @@ struct NamedFile {
     std::vector<std::string> caseTwins;  // files that differ from the name only in case
 };
 
+// The kinds of file that script lines name, in the order in which the check lists them.
+constexpr std::array<ScriptAsset, 5> kFileKinds = {
+    ScriptAsset::Backgrounds, ScriptAsset::CharacterImages, ScriptAsset::BackgroundMusic,
+    ScriptAsset::MidiMusic, ScriptAsset::SoundEffects};
+
 std::string TriedText(ExtensionTrial trial) {
     switch (trial) {
         case ExtensionTrial::Images:
@@ -181,13 +189,72 @@ std::string TriedText(ExtensionTrial trial) {
     return {};
 }
 
+// The files that the lines of one kind name, in name order and in the order of their first
+// lines, gathered in one walk over the script for all the kinds.
+class KindFiles {
+  public:
+    KindFiles(const CheckContext& context, ScriptAsset asset)
+        : context_(context),
+          asset_(asset),
+          command_(FileCommandOf(asset)),
+          settler_(context.inputFolder, command_.fileArgument, AssetKindOf(asset).trial) {}
+
+    ScriptAsset Asset() const { return asset_; }
+    const CommandRow& Command() const { return command_; }
+    const std::map<std::string, NamedFile>& Files() const { return files_; }
+    const std::vector<const std::string*>& Order() const { return order_; }
+
+    // A line of the kind's command. A line met before counts for its file without being
+    // settled again: a script writes the same few thousand file lines on a million lines.
+    void Take(std::size_t index) {
+        const std::string_view line = context_.script.lines[index];
+        if (const auto known = fileOfLine_.find(line); known != fileOfLine_.end()) {
+            if (known->second != nullptr)
+                ++known->second->otherLines;
+            return;
+        }
+        if (fileOfLine_.size() >= FileNameSettler::kRemembered)
+            fileOfLine_.clear();
+        fileOfLine_.emplace(line, Settle(index, line));
+    }
+
+  private:
+    // The file that a line names, counted for it; nullptr for a line that names none.
+    NamedFile* Settle(std::size_t index, std::string_view line) {
+        const SettledLine& settled = settler_.Settle(line);
+        if (settled.name.empty())
+            return nullptr;
+        auto [entry, isNew] = files_.try_emplace(settled.name);
+        NamedFile& file = entry->second;
+        if (!isNew) {
+            ++file.otherLines;
+            return &file;
+        }
+        file.firstLine = index + 1;
+        file.fileToRead = settled.FileToRead();
+        file.caseTwins = settled.caseTwins;
+        file.exists = settler_.InputFolder().Holds(settled.FileToRead());
+        const fs::path path = ScriptFilePath(context_.inputFolder, settled.FileToRead());
+        file.isFolder = file.exists && fs::is_directory(path);
+        order_.push_back(&entry->first);
+        return &file;
+    }
+
+    const CheckContext& context_;
+    ScriptAsset asset_;
+    const CommandRow& command_;
+    FileNameSettler settler_;
+    std::map<std::string, NamedFile> files_;  // by name, in name order
+    std::vector<const std::string*> order_;   // names in the order of their first line
+    std::unordered_map<std::string_view, NamedFile*> fileOfLine_;  // lines met so far
+};
+
 // Decodes the pictures that will be judged, all at once on every core, before they are
 // judged one by one in the order of their lines.
-void PrefetchPictures(const std::string& inputFolder, const std::vector<std::string>& order,
-                      const std::map<std::string, NamedFile>& files) {
+void PrefetchPictures(const std::string& inputFolder, const KindFiles& kind) {
     std::vector<ImageRequest> requests;
-    for (const std::string& name : order) {
-        const NamedFile& file = files.at(name);
+    for (const std::string* name : kind.Order()) {
+        const NamedFile& file = kind.Files().at(*name);
         if (!file.exists || file.isFolder)
             continue;
         const fs::path path = ScriptFilePath(inputFolder, file.fileToRead);
@@ -197,36 +264,15 @@ void PrefetchPictures(const std::string& inputFolder, const std::vector<std::str
     ActiveImageCache()->Prefetch(requests);
 }
 
-void CheckKind(const CheckContext& context, ScriptAsset asset, InputFolderListing& listing) {
-    const AssetKind& kind = AssetKindOf(asset);
-    const CommandRow& command = FileCommandOf(asset);
-    FileNameSettler settler(context.inputFolder, command.fileArgument, kind.trial);
-    InputFolderFiles& inputFolder = settler.InputFolder();
-    std::map<std::string, NamedFile> files;  // by name, in name order
-    std::vector<std::string> order;          // names in the order of their first line
-    for (std::size_t index = 0; index < context.script.Size(); ++index) {
-        if (context.script.Row(index) != &command)
-            continue;
-        const SettledLine& settled = settler.Settle(context.script.lines[index]);
-        if (settled.name.empty())
-            continue;
-        auto [file, isNew] = files.try_emplace(settled.name);
-        if (!isNew) {
-            ++file->second.otherLines;
-            continue;
-        }
-        file->second.firstLine = index + 1;
-        file->second.fileToRead = settled.FileToRead();
-        file->second.caseTwins = settled.caseTwins;
-        file->second.exists = inputFolder.Holds(settled.FileToRead());
-        const fs::path path = ScriptFilePath(context.inputFolder, settled.FileToRead());
-        file->second.isFolder = file->second.exists && fs::is_directory(path);
-        order.push_back(settled.name);
-    }
+void JudgeKind(const CheckContext& context, const KindFiles& kind, InputFolderListing& listing) {
+    const ScriptAsset asset = kind.Asset();
+    const CommandRow& command = kind.Command();
+    const ExtensionTrial trial = AssetKindOf(asset).trial;
     if (asset == ScriptAsset::Backgrounds || asset == ScriptAsset::CharacterImages)
-        PrefetchPictures(context.inputFolder, order, files);
-    for (const std::string& name : order) {
-        const NamedFile& file = files[name];
+        PrefetchPictures(context.inputFolder, kind);
+    for (const std::string* named : kind.Order()) {
+        const std::string& name = *named;
+        const NamedFile& file = kind.Files().at(name);
         const auto report = [&](Rule rule, std::string message) {
             if (file.otherLines > 0) {
                 message += SJIS("（ほかに ") + std::to_string(file.otherLines) +
@@ -248,7 +294,7 @@ void CheckKind(const CheckContext& context, ScriptAsset asset, InputFolderListin
             std::string message =
                 std::string(command.keyword) + SJIS(" の ") + name +
                 (file.isFolder ? SJIS(" はフォルダです")
-                               : SJIS(" が入力フォルダにありません") + TriedText(kind.trial));
+                               : SJIS(" が入力フォルダにありません") + TriedText(trial));
             if (!file.isFolder) {
                 if (const std::optional<std::string> near = listing.Nearest(name))
                     message += SJIS("。") + *near + SJIS(" のことですか");
@@ -319,6 +365,25 @@ void CheckScreenFiles(const CheckContext& context) {
     }
 }
 
+// The files of every kind, gathered in one walk over the script's lines.
+std::vector<KindFiles> GatheredFiles(const CheckContext& context) {
+    std::vector<KindFiles> kinds;
+    for (const ScriptAsset asset : kFileKinds)
+        kinds.emplace_back(context, asset);
+    // Where the lines of each row go: the kind whose file command the row is, if any.
+    std::array<KindFiles*, kCommandTableSize> kindOfRow{};
+    for (KindFiles& kind : kinds)
+        kindOfRow[static_cast<std::size_t>(kind.Command().id)] = &kind;
+    const ScriptText& script = context.script;
+    for (std::size_t index = 0; index < script.Size(); ++index) {
+        if (const CommandRow* row = script.Row(index)) {
+            if (KindFiles* kind = kindOfRow[static_cast<std::size_t>(row->id)])
+                kind->Take(index);
+        }
+    }
+    return kinds;
+}
+
 }  // namespace
 
 void CheckFiles(const CheckContext& context) {
@@ -328,11 +393,8 @@ void CheckFiles(const CheckContext& context) {
     if (ActiveImageCache() == nullptr)
         ownScope.emplace(ownCache);
     InputFolderListing listing(context.inputFolder);
-    CheckKind(context, ScriptAsset::Backgrounds, listing);
-    CheckKind(context, ScriptAsset::CharacterImages, listing);
-    CheckKind(context, ScriptAsset::BackgroundMusic, listing);
-    CheckKind(context, ScriptAsset::MidiMusic, listing);
-    CheckKind(context, ScriptAsset::SoundEffects, listing);
+    for (const KindFiles& kind : GatheredFiles(context))
+        JudgeKind(context, kind, listing);
     CheckScreenFiles(context);
 }
 
