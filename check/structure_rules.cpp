@@ -2,10 +2,12 @@
 // converted game runs.
 #include "check/structure_rules.h"
 
-#include <set>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/cp932.h"
+#include "check/message_text.h"
 #include "check/nearest_name.h"
 #include "script/vocabulary.h"
 #include "translate/conventions.h"
@@ -39,55 +41,67 @@ void CheckItems(const CheckContext& context, const StoryGraph& story) {
                 Rule::UnusableItemName, item.line,
                 item.name.empty()
                     ? SJIS("アイテム名がありません（リンクでもタイトルからも飛べません）")
-                    : SJIS("アイテム名 ") + item.name +
-                          SJIS(" に空白、「]」または「|」があります（リンクで飛べません）"));
+                    : MessageOf(
+                          {SJIS("アイテム名 "), item.name,
+                           SJIS(" に空白、「]」または「|」があります（リンクで飛べません）")}));
         }
         if (item.sameNameAs != kNoItem) {
             context.findings.Add(
                 Rule::DuplicateItem, item.line,
-                SJIS("アイテム ") + item.name + SJIS(" は ") +
-                    Line(story.items[static_cast<std::size_t>(item.sameNameAs)].line) +
-                    SJIS("にもあります。リンクはそちらに飛ぶため、このアイテムには飛べません"));
+                MessageOf(
+                    {SJIS("アイテム "), item.name, SJIS(" は "),
+                     Line(story.items[static_cast<std::size_t>(item.sameNameAs)].line),
+                     SJIS("にもあります。リンクはそちらに飛ぶため、このアイテムには飛べません")}));
         } else if (!item.reachable && story.start != kNoItem) {
-            context.findings.Add(
-                Rule::UnreachableItem, item.line,
-                SJIS("アイテム ") + item.name + SJIS(" には開始アイテムからたどり着けません"));
+            context.findings.Add(Rule::UnreachableItem, item.line,
+                                 MessageOf({SJIS("アイテム "), item.name,
+                                            SJIS(" には開始アイテムからたどり着けません")}));
         }
     }
 }
 
-std::vector<std::string> ItemNames(const StoryGraph& story) {
-    std::vector<std::string> names;
+std::vector<std::string_view> ItemNames(const StoryGraph& story) {
+    std::vector<std::string_view> names;
+    names.reserve(story.items.size());
     for (const StoryItem& item : story.items)
         names.push_back(item.name);
     return names;
 }
 
-void CheckLinks(const CheckContext& context, const StoryGraph& story) {
+void CheckTargets(const CheckContext& context, const StoryGraph& story) {
     const NameIndex names(ItemNames(story));
     for (const StoryLink& link : story.links) {
         if (link.resolved)
             continue;
-        std::string message =
-            link.target.empty() ? SJIS("リンク先がありません（吉里吉里はここで停止します）")
-                                : SJIS("リンク先 *") + link.target +
-                                      SJIS(" のアイテムがありません（吉里吉里はここで停止します）");
-        if (const std::optional<std::string> near = names.Nearest(link.target))
-            message += SJIS("。") + *near + SJIS(" のことですか");
-        context.findings.Add(Rule::UnknownLinkTarget, link.line, message);
+        const std::string suggestion = SuggestionOf(names.Nearest(link.target));
+        context.findings.Add(
+            Rule::UnknownLinkTarget, link.line,
+            link.target.empty()
+                ? MessageOf(
+                      {SJIS("リンク先がありません（吉里吉里はここで停止します）"), suggestion})
+                : MessageOf({SJIS("リンク先 *"), link.target,
+                             SJIS(" のアイテムがありません（吉里吉里はここで停止します）"),
+                             suggestion}));
     }
-    std::set<std::size_t> reported;
+}
+
+// Links that an unconditional jump of the same automatic block before them always wins over,
+// each told once, however many section ends write its block.
+void CheckDeadLinks(const CheckContext& context, const StoryGraph& story) {
+    std::vector<bool> reported(story.links.size());
     for (const StoryItem& item : story.items) {
         std::size_t jumpLine = 0;  // the unconditional jump that the game takes first
         for (const StoryExit& exit : item.exits) {
             const StoryLink& link = story.links[exit.link];
-            if (exit.dead && reported.insert(link.line).second) {
+            if (exit.dead && !reported[exit.link]) {
+                reported[exit.link] = true;
                 context.findings.Add(
                     Rule::DeadLink, link.line,
-                    SJIS("このリンクは選ばれません。自動リンクは下の行から順に調べられ、") +
-                        Line(jumpLine) +
-                        SJIS("の条件のないリンクが先に飛ぶためです（条件のないリンクを一番上に"
-                             "書いてください）"));
+                    MessageOf(
+                        {SJIS("このリンクは選ばれません。自動リンクは下の行から順に調べられ、"),
+                         Line(jumpLine),
+                         SJIS("の条件のないリンクが先に飛ぶためです（条件のないリンクを一番上に"
+                              "書いてください）")}));
             }
             if (link.type == LinkBlockType::Auto && !link.Conditional() && jumpLine == 0)
                 jumpLine = link.line;
@@ -197,7 +211,8 @@ void CheckTextBeforeFirstItem(const CheckContext& context, const StoryGraph& sto
 
 void CheckStructure(const CheckContext& context, const StoryGraph& story) {
     CheckItems(context, story);
-    CheckLinks(context, story);
+    CheckTargets(context, story);
+    CheckDeadLinks(context, story);
     CheckProblems(context, story);
     CheckStart(context, story);
     CheckTextBeforeFirstItem(context, story);

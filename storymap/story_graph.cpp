@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <deque>
+#include <optional>
+#include <span>
+#include <string_view>
 
 #include "base/cp932.h"
 #include "base/script_line.h"
@@ -240,16 +243,17 @@ struct ScannedItem {
     std::size_t line;
 };
 
-// The item list of the inventory scan: every line that holds the item keyword and a space,
-// in order.
-std::vector<ScannedItem> ScannedItems(const HeldLines& lines) {
-    std::vector<ScannedItem> items;
+// Entry `number` of the item list of the inventory scan (every line that holds the item
+// keyword and a space, in order), or nothing when the list is shorter. The lines after that
+// entry are not searched: the choice of the start item needs the list up to its entry only.
+std::optional<ScannedItem> ScannedEntry(const HeldLines& lines, std::size_t number) {
     const std::string containment = std::string(FirstRowOf(CommandRole::ItemStart).keyword) + " ";
+    std::size_t found = 0;
     for (std::size_t index = 0; index < lines.size(); ++index) {
-        if (cp932::Contains(lines[index], containment))
-            items.push_back({Argument(lines[index], 1), index + 1});
+        if (cp932::Contains(lines[index], containment) && found++ == number)
+            return ScannedItem{Argument(lines[index], 1), index + 1};
     }
-    return items;
+    return std::nullopt;
 }
 
 void ResolveTargets(StoryGraph& graph, const StringMap<int>& items, const StringMap<int>& labels) {
@@ -269,21 +273,23 @@ void ResolveTargets(StoryGraph& graph, const StringMap<int>& items, const String
 
 void ChooseStart(StoryGraph& graph, const HeldLines& lines, std::optional<int> startItem,
                  const StringMap<int>& items, int topFlowsInto) {
-    const std::vector<ScannedItem> scanned = ScannedItems(lines);
-    if (scanned.empty()) {
+    std::optional<ScannedItem> chosen;
+    if (startItem && *startItem >= 0)
+        chosen = ScannedEntry(lines, static_cast<std::size_t>(*startItem));
+    const bool valid = chosen.has_value();
+    if (!valid)
+        chosen = ScannedEntry(lines, 0);  // none selected, or beyond the list: the first
+    if (!chosen) {
         // The title has no jump: play runs from the top of the script.
         graph.start = topFlowsInto;
         return;
     }
     graph.titleJumps = true;
-    const bool valid =
-        startItem && *startItem >= 0 && static_cast<std::size_t>(*startItem) < scanned.size();
     graph.startFellBack = !valid;
-    const ScannedItem& chosen = scanned[valid ? static_cast<std::size_t>(*startItem) : 0];
-    graph.startLine = chosen.line;
-    const auto item = items.find(chosen.name);
+    graph.startLine = chosen->line;
+    const auto item = items.find(chosen->name);
     if (item == items.end()) {
-        graph.missingStart = chosen.name;
+        graph.missingStart = chosen->name;
         return;
     }
     graph.start = item->second;

@@ -159,6 +159,38 @@ TEST(StoryGraph, TheStartIsTheSelectedEntryOfTheScannedItemList) {
     EXPECT_EQ(noItems.graph.start, kNoItem);
 }
 
+// The start item for each selection, with the line that put it into the list: the selected
+// entry when the list has it, else the first one.
+TEST(StoryGraph, TheStartForEverySelection) {
+    const std::vector<std::string> lines =
+        With(With({"本文@", "..Item a", "..Item b"}, kEnding), {"; ..Item c (a comment)"});
+    struct Case {
+        std::optional<int> selected;
+        int start;
+        bool fellBack;
+        std::size_t startLine;
+        const char* missing;
+    };
+    const Case cases[] = {
+        {std::nullopt, 0, true, 2, ""},
+        {-1, 0, true, 2, ""},
+        {0, 0, false, 2, ""},
+        {1, 1, false, 3, ""},
+        {2, kNoItem, false, 6, "..Item"},
+        {3, 0, true, 2, ""},
+        {100, 0, true, 2, ""},
+    };
+    for (const Case& c : cases) {
+        const Story story(lines, c.selected);
+        const std::string label = c.selected ? std::to_string(*c.selected) : "none";
+        EXPECT_TRUE(story.graph.titleJumps) << label;
+        EXPECT_EQ(story.graph.start, c.start) << label;
+        EXPECT_EQ(story.graph.startFellBack, c.fellBack) << label;
+        EXPECT_EQ(story.graph.startLine, c.startLine) << label;
+        EXPECT_EQ(U(story.graph.missingStart), c.missing) << label;
+    }
+}
+
 TEST(StoryGraph, ItemsOfTheSameNameAndCaptionsFromTheInventory) {
     ScriptInventory inventory;
     inventory.AddItem(Sj("a"));
