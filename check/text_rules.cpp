@@ -5,9 +5,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/cp932.h"
+#include "base/string_hash.h"
+#include "check/message_text.h"
 #include "check/nearest_name.h"
 #include "engine/kag_tag_reader.h"
 #include "translate/fix_undefined_tag.h"
@@ -45,7 +50,7 @@ std::string RepairedBracket(std::string_view line, std::string_view repaired) {
 }
 
 // A tag's name as the line writes it (the reader gives it in lower case).
-std::string WrittenTagName(std::string_view line, const std::string& lowerName) {
+std::string_view WrittenTagName(std::string_view line, std::string_view lowerName) {
     for (std::size_t pos = line.find('['); pos != std::string_view::npos;
          pos = line.find('[', pos + 1)) {
         std::size_t start = pos + 1;
@@ -56,7 +61,7 @@ std::string WrittenTagName(std::string_view line, const std::string& lowerName) 
             std::equal(written.begin(), written.end(), lowerName.begin(), [](char a, char b) {
                 return std::tolower(static_cast<unsigned char>(a)) == b;
             })) {
-            return std::string(written);
+            return written;
         }
     }
     return lowerName;
@@ -90,22 +95,32 @@ class TextCheck {
         context_.findings.Add(rule, index + 1, std::move(message));
     }
 
-    // Repairs as the translation does, one bracket a round, and tells each one.
-    std::string Repair(std::size_t index) {
-        std::string line(context_.script.lines[index]);
-        std::string repaired;
-        while (FixUndefinedTag(line, repaired)) {
-            const std::string bracket = RepairedBracket(line, repaired);
+    // Repairs as the translation does, one bracket a round, and tells each one. The line as
+    // repaired is the script's own line when nothing was repaired, else held in a buffer
+    // that every line reuses: valid until the next line is repaired.
+    std::string_view Repaired(std::size_t index) {
+        std::string_view line = context_.script.lines[index];
+        while (FixUndefinedTag(line, repaired_)) {
+            const std::string bracket = RepairedBracket(line, repaired_);
             Add(Rule::BracketRepair, index,
-                SJIS("「") + bracket + SJIS("」はタグにならないため、文字として表示されるよう「[") +
-                    bracket + SJIS("」に直されます（はじめから「[[」と書けば直さずに済みます）"));
-            line.swap(repaired);
+                MessageOf({SJIS("「"), bracket,
+                           SJIS("」はタグにならないため、文字として表示されるよう「["), bracket,
+                           SJIS("」に直されます（はじめから「[[」と書けば直さずに済みます）")}));
+            line_.swap(repaired_);
+            line = line_;
         }
         return line;
     }
 
+    // Whether KAG or a macro knows the tag, found once for each name that the lines use.
+    bool Known(const std::string& name) {
+        if (const auto known = known_.find(name); known != known_.end())
+            return known->second;
+        return known_.emplace(name, tags_.Has(name)).first->second;
+    }
+
     void CheckLine(std::size_t index) {
-        const std::string text = PassThroughText(Repair(index));
+        const std::string text = PassThroughText(Repaired(index));
         if (inScript_) {
             inScript_ = text.rfind("[endscript]", 0) != 0;
             return;
@@ -114,30 +129,39 @@ class TextCheck {
             inScript_ = true;
             return;
         }
-        std::vector<KagTag> tags;
-        if (!ReadKagTagsOfLine(text, static_cast<int>(index + 1), tags)) {
+        found_.clear();
+        if (!ReadKagTagsOfLine(text, static_cast<int>(index + 1), found_)) {
             Add(Rule::TagSyntax, index,
                 SJIS("タグが閉じていません（「]」か「\"」が足りません）。吉里吉里はこの行で"
                      "停止します"));
             return;
         }
-        for (const KagTag& tag : tags) {
-            if (tags_.Has(tag.name))
-                continue;
-            std::string message = SJIS("タグ [") + WrittenTagName(text, tag.name) +
-                                  SJIS(
-                                      "] は吉里吉里にもマクロにもありません（吉里吉里はここで"
-                                      "停止します）。文字として表示するには「[[」と書きます");
-            if (const std::optional<std::string> near = tagNames_.Nearest(tag.name))
-                message += SJIS("。[") + *near + SJIS("] のことですか");
-            Add(Rule::UndefinedTag, index, message);
+        for (const KagTag& tag : found_) {
+            if (!Known(tag.name))
+                AddUndefined(index, text, tag.name);
         }
+    }
+
+    void AddUndefined(std::size_t index, std::string_view text, const std::string& name) {
+        const std::optional<std::string> near = tagNames_.Nearest(name);
+        const std::string suggestion =
+            near ? MessageOf({SJIS("。["), *near, SJIS("] のことですか")}) : std::string();
+        Add(Rule::UndefinedTag, index,
+            MessageOf({SJIS("タグ ["), WrittenTagName(text, name),
+                       SJIS("] は吉里吉里にもマクロにもありません（吉里吉里はここで"
+                            "停止します）。文字として表示するには「[[」と書きます"),
+                       suggestion}));
     }
 
     const CheckContext& context_;
     KagTagNames tags_;
     NameIndex tagNames_;
+    StringMap<bool> known_;  // tag names by whether they are known
     bool inScript_ = false;
+    // Kept from line to line so that a line takes no new memory for them.
+    std::string line_;
+    std::string repaired_;
+    std::vector<KagTag> found_;
 };
 
 // The macros that the script defines itself, wherever they stand.
