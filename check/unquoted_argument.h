@@ -5,12 +5,19 @@
 #include <string>
 #include <string_view>
 
+#include "base/script_line.h"
+
 namespace talvera {
 
 class UnquotedArgument {
   public:
     // written: the argument as the line holds it (LineArguments::View, TokenView).
-    explicit UnquotedArgument(std::string_view written);
+    // Inline: the check reads most arguments of the script through here.
+    explicit UnquotedArgument(std::string_view written)
+        : written_(written), quoted_(written.find('"') != std::string_view::npos) {
+        if (quoted_)
+            unquoted_ = StripQuotes(written);
+    }
 
     // A view of the line when the argument holds no double quote, as nearly every argument
     // does; otherwise the copy without them. Valid while this and the line are.
