@@ -75,18 +75,19 @@ class TextCheck {
         tagNames_ = NameIndex(names);
     }
 
-    void Run() {
-        const ScriptText& script = context_.script;
-        // A line without a "[" byte needs no repair and reaches the scenario with no tags but
-        // the conversion's own line-end and wait tags: nothing to find on it. (A "[" may also
-        // be the second byte of a character; such lines take the whole way.)
-        const bool ownTagsKnown = tags_.Has("r") && tags_.Has("l");
-        for (std::size_t index = 0; index < script.Size(); ++index) {
-            if (!CarriesTags(script, index))
-                continue;
-            if (ownTagsKnown && script.lines[index].find('[') == std::string_view::npos)
-                continue;
-            CheckLine(index);
+    // bracketLines: the lines that carry tags and hold a "[" byte. A line without one needs
+    // no repair and reaches the scenario with no tags but the conversion's own line-end and
+    // wait tags: nothing to find on it. (A "[" may also be the second byte of a character;
+    // such lines take the whole way.)
+    void Run(const std::vector<std::size_t>& bracketLines) {
+        if (tags_.Has("r") && tags_.Has("l")) {
+            for (const std::size_t index : bracketLines)
+                CheckLine(index);
+            return;
+        }
+        for (std::size_t index = 0; index < context_.script.Size(); ++index) {
+            if (CarriesTags(context_.script, index))
+                CheckLine(index);
         }
     }
 
@@ -164,11 +165,23 @@ class TextCheck {
     std::vector<KagTag> found_;
 };
 
-// The macros that the script defines itself, wherever they stand.
-void AddScriptMacros(const ScriptText& script, KagTagNames& tags) {
+// The lines that carry tags and hold a "[" byte, the only ones where a tag can stand: found
+// in one walk over the script for the macros and the check alike.
+std::vector<std::size_t> BracketLines(const ScriptText& script) {
+    std::vector<std::size_t> lines;
     for (std::size_t index = 0; index < script.Size(); ++index) {
+        if (CarriesTags(script, index) && script.lines[index].find('[') != std::string_view::npos)
+            lines.push_back(index);
+    }
+    return lines;
+}
+
+// The macros that the script defines itself, wherever they stand.
+void AddScriptMacros(const ScriptText& script, const std::vector<std::size_t>& bracketLines,
+                     KagTagNames& tags) {
+    for (const std::size_t index : bracketLines) {
         const std::string_view line = script.lines[index];
-        if (!CarriesTags(script, index) || !cp932::Contains(line, "macro"))
+        if (!cp932::Contains(line, "macro"))
             continue;
         std::vector<KagTag> found;
         ReadKagTagsOfLine(line, static_cast<int>(index + 1), found);
@@ -182,9 +195,10 @@ void AddScriptMacros(const ScriptText& script, KagTagNames& tags) {
 }  // namespace
 
 void CheckText(const CheckContext& context, const KagTagNames& tags) {
+    const std::vector<std::size_t> bracketLines = BracketLines(context.script);
     KagTagNames known = tags;
-    AddScriptMacros(context.script, known);
-    TextCheck(context, std::move(known)).Run();
+    AddScriptMacros(context.script, bracketLines, known);
+    TextCheck(context, std::move(known)).Run(bracketLines);
 }
 
 }  // namespace talvera
