@@ -5,8 +5,13 @@
 
 #include <map>
 #include <set>
+#include <string>
+#include <string_view>
 
 #include "base/cp932.h"
+#include "base/script_line.h"
+#include "check/message_text.h"
+#include "check/unquoted_argument.h"
 #include "translate/character_slots.h"
 #include "translate/command_table.h"
 #include "translate/conventions.h"
@@ -30,9 +35,9 @@ class CharacterCheck {
                 slots_.Clear();
                 onLayer_.clear();
             } else if (row->role == CommandRole::ShowsCharacter) {
-                Show(Argument(line, 1), index);
+                Show(UnquotedArgument(TokenView(line, 1)).Text(), index);
             } else if (row->role == CommandRole::RemovesCharacter) {
-                Remove(Argument(line, 1), index);
+                Remove(UnquotedArgument(TokenView(line, 1)).Text(), index);
             }
         }
     }
@@ -44,7 +49,7 @@ class CharacterCheck {
 
     bool Bound() const { return context_.settings.bindLayers; }
 
-    void Show(const std::string& name, std::size_t index) {
+    void Show(std::string_view name, std::size_t index) {
         if (name.empty())
             return;
         if (Bound())
@@ -52,41 +57,43 @@ class CharacterCheck {
         if (slots_.Show(name))
             return;
         Add(Rule::TooManyCharacters, index,
-            SJIS("キャラクターが 32 人を超えて表示されています。") + name +
-                SJIS(" にはレイヤーがありません（[charset layer=") + name +
-                SJIS("] で吉里吉里が停止します）。先に ") + KeywordOf(CommandId::CharDelete) +
-                SJIS(" か ") + KeywordOf(CommandId::CharClear) + SJIS(" で消してください"));
+            MessageOf({SJIS("キャラクターが 32 人を超えて表示されています。"), name,
+                       SJIS(" にはレイヤーがありません（[charset layer="), name,
+                       SJIS("] で吉里吉里が停止します）。先に "), KeywordOf(CommandId::CharDelete),
+                       SJIS(" か "), KeywordOf(CommandId::CharClear), SJIS(" で消してください")}));
     }
 
-    void ShowOnBoundLayer(const std::string& name, std::size_t index) {
+    void ShowOnBoundLayer(std::string_view name, std::size_t index) {
         const int layer = context_.inventory.FindCharacter(name).layer;
-        if (layer <= 0 && zeroReported_.insert(name).second) {
+        if (layer <= 0 && zeroReported_.emplace(name).second) {
             Add(Rule::LayerZero, index,
-                SJIS("キャラクター ") + name + SJIS(" のレイヤー番号が ") + std::to_string(layer) +
-                    SJIS(" です。レイヤー 0 は色の塗りつぶしに使われ、0 より小さい番号はありません"
-                         "（キャラクター一覧で 1 以上にしてください）"));
+                MessageOf({SJIS("キャラクター "), name, SJIS(" のレイヤー番号が "),
+                           std::to_string(layer),
+                           SJIS(" です。レイヤー 0 は色の塗りつぶしに使われ、0 より小さい番号は"
+                                "ありません（キャラクター一覧で 1 以上にしてください）")}));
         }
         const auto held = onLayer_.find(layer);
         if (held != onLayer_.end() && held->second != name) {
             Add(Rule::LayerShared, index,
-                SJIS("キャラクター ") + name + SJIS(" は ") + held->second +
-                    SJIS(" と同じレイヤー ") + std::to_string(layer) + SJIS(" に置かれ、") +
-                    held->second + SJIS(" が消えます"));
+                MessageOf({SJIS("キャラクター "), name, SJIS(" は "), held->second,
+                           SJIS(" と同じレイヤー "), std::to_string(layer), SJIS(" に置かれ、"),
+                           held->second, SJIS(" が消えます")}));
         }
         for (auto it = onLayer_.begin(); it != onLayer_.end();) {
             it = it->second == name ? onLayer_.erase(it) : std::next(it);
         }
-        onLayer_[layer] = name;
+        onLayer_[layer] = std::string(name);
     }
 
-    void Remove(const std::string& name, std::size_t index) {
+    void Remove(std::string_view name, std::size_t index) {
         if (name.empty())
             return;
         if (Bound()) {
             if (context_.inventory.FindCharacter(name).name.empty()) {
                 Add(Rule::CharacterNotShown, index,
-                    SJIS("キャラクター ") + name + SJIS(" は ") + KeywordOf(CommandId::CharSet) +
-                        SJIS(" で表示されることがありません（レイヤー 1 が消えます）"));
+                    MessageOf({SJIS("キャラクター "), name, SJIS(" は "),
+                               KeywordOf(CommandId::CharSet),
+                               SJIS(" で表示されることがありません（レイヤー 1 が消えます）")}));
             }
             for (auto it = onLayer_.begin(); it != onLayer_.end();) {
                 it = it->second == name ? onLayer_.erase(it) : std::next(it);
@@ -96,10 +103,12 @@ class CharacterCheck {
         if (slots_.Remove(name))
             return;
         Add(Rule::CharacterNotShown, index,
-            SJIS("キャラクター ") + name + SJIS(" はここでは表示されていません（[chardel layer=") +
-                name + SJIS("] で吉里吉里が停止します）。") + KeywordOf(CommandId::CharSet) +
-                SJIS(" されていないか、") + KeywordOf(CommandId::CharDelete) + SJIS("、") +
-                KeywordOf(CommandId::CharClear) + SJIS(" またはエンディングで消えています"));
+            MessageOf({SJIS("キャラクター "), name,
+                       SJIS(" はここでは表示されていません（[chardel layer="), name,
+                       SJIS("] で吉里吉里が停止します）。"), KeywordOf(CommandId::CharSet),
+                       SJIS(" されていないか、"), KeywordOf(CommandId::CharDelete), SJIS("、"),
+                       KeywordOf(CommandId::CharClear),
+                       SJIS(" またはエンディングで消えています")}));
     }
 
     const CheckContext& context_;

@@ -6,13 +6,19 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <functional>
 #include <optional>
 #include <set>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/cp932.h"
+#include "base/script_line.h"
 #include "base/string_hash.h"
+#include "check/message_text.h"
 #include "check/nearest_name.h"
+#include "check/unquoted_argument.h"
 #include "check/whole_number.h"
 #include "settings/mangle_variable_name.h"
 #include "translate/conventions.h"
@@ -25,9 +31,8 @@ constexpr std::array<std::string_view, 8> kComparisons = {
     "==", "!=", "<", "<=", ">", ">=", "===", "!=="};
 
 // What is wrong with a link's condition, or nothing.
-std::optional<std::string> ConditionProblem(const std::string& counter,
-                                            const std::string& operation,
-                                            const std::string& value) {
+std::optional<std::string> ConditionProblem(std::string_view counter, std::string_view operation,
+                                            std::string_view value) {
     if (operation.empty()) {
         if (counter.empty() && value.empty())
             return std::nullopt;
@@ -38,17 +43,17 @@ std::optional<std::string> ConditionProblem(const std::string& counter,
     if (std::find(kComparisons.begin(), kComparisons.end(), operation) == kComparisons.end()) {
         if (operation == "=")
             return SJIS("比較の「=」は代入になります。等しいかを調べるには == と書いてください");
-        std::string message =
-            SJIS("比較 ") + operation + SJIS(" は使えません（==、!=、<、<=、>、>= のどれかです）");
-        if (operation == "=>" || operation == "=<") {
-            message += SJIS("。") + std::string(1, operation[1]) + "=" + SJIS(" のことですか");
-        }
-        return message;
+        // "=>" and "=<" are ">=" and "<=" written the other way round.
+        const bool reversed = operation == "=>" || operation == "=<";
+        return MessageOf(
+            {SJIS("比較 "), operation, SJIS(" は使えません（==、!=、<、<=、>、>= のどれかです）"),
+             reversed ? MessageOf({SJIS("。"), operation.substr(1), "=", SJIS(" のことですか")})
+                      : std::string()});
     }
     if (value.empty())
         return SJIS("条件の比較する値がありません");
     if (!WholeNumber(value))
-        return SJIS("条件の比較する値 ") + value + SJIS(" は数値ではありません");
+        return MessageOf({SJIS("条件の比較する値 "), value, SJIS(" は数値ではありません")});
     return std::nullopt;
 }
 
@@ -74,12 +79,14 @@ class CounterCheck {
             const CommandRow* row = script.Row(index);
             if (row == nullptr || row->counterArgument == 0)
                 continue;
+            const LineArguments arguments(script.lines[index]);
             if (row->role == CommandRole::LinkLine) {
-                CheckLink(index, row->counterArgument);
+                CheckLink(index, arguments, row->counterArgument);
             } else {
-                const std::string counter = Argument(script.lines[index], row->counterArgument);
-                Name(counter, index);
-                set_.insert(counter);
+                const UnquotedArgument counter(arguments.View(row->counterArgument));
+                Name(counter.Text(), index);
+                if (set_.find(counter.Text()) == set_.end())
+                    set_.emplace(counter.Text());
             }
         }
         ReportUnset();
@@ -91,34 +98,39 @@ class CounterCheck {
     }
 
     // A counter named on a line: its variable name must be one that TJS reads as a name.
-    void Name(const std::string& counter, std::size_t index) {
-        if (counter.empty() || !named_.insert(counter).second)
+    void Name(std::string_view counter, std::size_t index) {
+        if (counter.empty() || named_.find(counter) != named_.end())
             return;
+        named_.emplace(counter);
         const CounterEntry& entry = context_.inventory.FindCounter(counter);
         const std::string variable =
             entry.name.empty() ? MangleVariableName(counter) : entry.variableName;
         if (const std::optional<char> forbidden = ForbiddenCharacter(variable)) {
             Add(Rule::UnusableCounterName, index,
-                SJIS("カウンター名 ") + counter + SJIS(" の変数名 ") + variable + SJIS(" に「") +
-                    std::string(1, *forbidden) +
-                    SJIS("」があり、吉里吉里の式として読めません（吉里吉里はここで停止します）"));
+                MessageOf(
+                    {SJIS("カウンター名 "), counter, SJIS(" の変数名 "), variable, SJIS(" に「"),
+                     std::string_view(&*forbidden, 1),
+                     SJIS(
+                         "」があり、吉里吉里の式として読めません（吉里吉里はここで停止します）")}));
         }
     }
 
     // A link's condition: its counter, the comparison and the value, one after the other.
-    void CheckLink(std::size_t index, int counterArgument) {
-        const std::string_view line = context_.script.lines[index];
-        const std::string counter = Argument(line, counterArgument);
-        const std::string operation = Argument(line, counterArgument + 1);
-        if (const std::optional<std::string> problem =
-                ConditionProblem(counter, operation, Argument(line, counterArgument + 2))) {
-            Add(Rule::BadCondition, index, *problem);
+    void CheckLink(std::size_t index, const LineArguments& arguments, int counterArgument) {
+        const UnquotedArgument counter(arguments.View(counterArgument));
+        const UnquotedArgument operation(arguments.View(counterArgument + 1));
+        const UnquotedArgument value(arguments.View(counterArgument + 2));
+        if (std::optional<std::string> problem =
+                ConditionProblem(counter.Text(), operation.Text(), value.Text())) {
+            Add(Rule::BadCondition, index, std::move(*problem));
         }
-        if (counter.empty() || operation.empty())
+        if (counter.Text().empty() || operation.Text().empty())
             return;
-        Name(counter, index);
-        if (tested_.try_emplace(counter, index).second)
-            testedOrder_.push_back(counter);
+        Name(counter.Text(), index);
+        if (tested_.find(counter.Text()) == tested_.end()) {
+            tested_.emplace(counter.Text(), index);
+            testedOrder_.emplace_back(counter.Text());
+        }
     }
 
     void ReportUnset() {
@@ -129,19 +141,19 @@ class CounterCheck {
             const CounterEntry& entry = context_.inventory.FindCounter(counter);
             if (entry.initialValue != 0)
                 continue;
-            std::string message = SJIS("カウンター ") + counter +
-                                  SJIS(
-                                      " は条件に使われていますが、どこでも値が変わりません"
-                                      "（いつも初期値の 0 です）");
-            if (const std::optional<std::string> near = NearestName(counter, set))
-                message += SJIS("。") + *near + SJIS(" のことですか");
-            Add(Rule::UnsetCounter, tested_.at(counter), message);
+            Add(Rule::UnsetCounter, tested_.at(counter),
+                MessageOf({SJIS("カウンター "), counter,
+                           SJIS(" は条件に使われていますが、どこでも値が変わりません"
+                                "（いつも初期値の 0 です）"),
+                           SuggestionOf(NearestName(counter, set))}));
         }
     }
 
     const CheckContext& context_;
-    std::set<std::string> set_;
-    std::set<std::string> named_;
+    // The counters set (by name, in the order that suggestions search them) and named, each
+    // looked up by the line's own text so that a line takes no copy of its counter.
+    std::set<std::string, std::less<>> set_;
+    std::set<std::string, std::less<>> named_;
     StringMap<std::size_t> tested_;  // the first line that tests it
     std::vector<std::string> testedOrder_;
 };
