@@ -16,6 +16,7 @@
 
 #include "base/cp932.h"
 #include "base/script_line.h"
+#include "check/clean_lines.h"
 #include "check/message_text.h"
 #include "check/nearest_name.h"
 #include "check/unquoted_argument.h"
@@ -125,7 +126,8 @@ class ArgumentCheck {
           number_(index + 1),
           keyword_(context.script.Keyword(index)) {}
 
-    void Run(const CommandRow& row) {
+    // Whether the line's arguments gave a finding.
+    bool Run(const CommandRow& row) {
         slotNames_ = &texts_.slotNames[static_cast<std::size_t>(row.id)];
         for (std::size_t k = 0; k < row.arguments.size(); ++k)
             CheckSlot(static_cast<int>(k + 1), row.arguments[k]);
@@ -134,11 +136,13 @@ class ArgumentCheck {
             if (kEngineLimits[i].command == row.id)
                 Add(kEngineLimits[i].rule, texts_.engineLimits[i]);
         }
+        return found_;
     }
 
   private:
-    void Add(Rule rule, std::string message) const {
+    void Add(Rule rule, std::string message) {
         context_.findings.Add(rule, number_, std::move(message));
+        found_ = true;
     }
 
     // How the messages name argument k: the command and the slot's name.
@@ -296,6 +300,7 @@ class ArgumentCheck {
     std::size_t number_;
     std::string_view keyword_;
     const std::vector<std::string>* slotNames_ = nullptr;  // those of the line's row
+    bool found_ = false;
 };
 
 // A word of ASCII letters after one or two dots reads as a command that was meant.
@@ -329,12 +334,16 @@ void CheckUnknownCommand(const CheckContext& context, const ArgumentTexts& texts
 void CheckArguments(const CheckContext& context) {
     const ScriptText& script = context.script;
     const ArgumentTexts texts;
+    // A line's arguments are judged by its text alone (its row is that of its command word).
+    CleanLines clean;
     for (std::size_t index = 0; index < script.Size(); ++index) {
         const CommandRow* row = script.Row(index);
-        if (row == nullptr)
+        if (row == nullptr) {
             CheckUnknownCommand(context, texts, index);
-        else if (row->argumentsChecked)
-            ArgumentCheck(context, texts, index).Run(*row);
+        } else if (row->argumentsChecked) {
+            clean.Judge(script.lines[index],
+                        [&] { return ArgumentCheck(context, texts, index).Run(*row); });
+        }
     }
 }
 

@@ -73,5 +73,17 @@ TEST(ArgumentRules, EveryNeededSlotIsMissedWhenEmpty) {
     }
 }
 
+// A line written again is told again, on every line, whatever lines stand between.
+TEST(ArgumentRules, ALineWrittenAgainIsToldAgain) {
+    EXPECT_EQ(LinesWith({"MORVA!NOVEL_SCR", ".Wait x", ".Wait 5", ".Wait x", ".Wait 5", ".Wait x",
+                         ".GraphLoad a.png BLEND 9 500", ".GraphLoad a.png BLEND 9 500"},
+                        "not-a-number"),
+              (std::set<std::size_t>{2, 4, 6}));
+    EXPECT_EQ(LinesWith({"MORVA!NOVEL_SCR", ".GraphLoad a.png BLEND 9 500", ".Wait 5",
+                         ".GraphLoad a.png BLEND 9 500"},
+                        "unknown-effect"),
+              (std::set<std::size_t>{2, 4}));
+}
+
 }  // namespace
 }  // namespace talvera
