@@ -284,6 +284,21 @@ TEST(CheckScript, FindingsOfEveryLineComeInTheOrderOfTheRulesOnALongScript) {
     EXPECT_EQ(found, expected);
 }
 
+// The same text lines are told alike wherever they stand, but a script block (from [iscript]
+// to [endscript]) hides the tags of the lines inside it, and the line that ends it ends it
+// wherever it stands, also after the same line stood outside a block.
+TEST(CheckScript, RepeatedTextLinesAreToldAsTheyStandToScriptBlocks) {
+    TempFolder folder;
+    WriteFile(folder.Path() / "story.txt",
+              CrLfLines({"MORVA!NOVEL_SCR", "..Item a", "[endscript]", "[ruby text=\"a\"]x@",
+                         "[iscript]", "[bogus]", "[ruby text=\"a\"]x@", "[endscript]", "[bogus]",
+                         "[ruby text=\"a\"]x@", "[bogus]", "[iscript]", "[bogus]", "[endscript]",
+                         "[bogus]", "..LinkType Ending", "..============="}));
+    const Checked checked(folder.Path() / "story.txt");
+    EXPECT_EQ(checked.Found(), (std::vector<std::string>{"11:undefined-tag", "15:undefined-tag",
+                                                         "9:undefined-tag"}));
+}
+
 // Inside a conversion the check looks at the pictures as the conversion decoded them: pictures
 // damaged after they were decoded go unnoticed, and nothing is decoded again.
 TEST(CheckScript, SeesThePicturesAsTheRunDecodedThem) {

@@ -12,6 +12,7 @@
 
 #include "base/cp932.h"
 #include "base/string_hash.h"
+#include "check/clean_lines.h"
 #include "check/message_text.h"
 #include "check/nearest_name.h"
 #include "engine/kag_tag_reader.h"
@@ -82,18 +83,25 @@ class TextCheck {
     void Run(const std::vector<std::size_t>& bracketLines) {
         if (tags_.Has("r") && tags_.Has("l")) {
             for (const std::size_t index : bracketLines)
-                CheckLine(index);
+                Judge(index);
             return;
         }
         for (std::size_t index = 0; index < context_.script.Size(); ++index) {
             if (CarriesTags(context_.script, index))
-                CheckLine(index);
+                Judge(index);
         }
     }
 
   private:
-    void Add(Rule rule, std::size_t index, std::string message) const {
+    void Add(Rule rule, std::size_t index, std::string message) {
         context_.findings.Add(rule, index + 1, std::move(message));
+        ++told_;
+    }
+
+    // A line whose text was found clean before is clean again: a line's findings depend on
+    // its text alone once it stands outside a script block and neither begins nor ends one.
+    void Judge(std::size_t index) {
+        clean_.Judge(context_.script.lines[index], [&] { return !CheckLine(index); });
     }
 
     // Repairs as the translation does, one bracket a round, and tells each one. The line as
@@ -120,16 +128,25 @@ class TextCheck {
         return known_.emplace(name, tags_.Has(name)).first->second;
     }
 
-    void CheckLine(std::size_t index) {
+    // Whether the line is clean: nothing found on it, read outside a script block, and
+    // neither beginning nor ending one.
+    bool CheckLine(std::size_t index) {
+        const std::size_t toldBefore = told_;
         const std::string text = PassThroughText(Repaired(index));
+        const bool endsScript = text.rfind("[endscript]", 0) == 0;
         if (inScript_) {
-            inScript_ = text.rfind("[endscript]", 0) != 0;
-            return;
+            inScript_ = !endsScript;
+            return false;
         }
         if (text.rfind("[iscript]", 0) == 0) {
             inScript_ = true;
-            return;
+            return false;
         }
+        CheckTags(index, text);
+        return told_ == toldBefore && !endsScript;
+    }
+
+    void CheckTags(std::size_t index, std::string_view text) {
         found_.clear();
         if (!ReadKagTagsOfLine(text, static_cast<int>(index + 1), found_)) {
             Add(Rule::TagSyntax, index,
@@ -158,7 +175,9 @@ class TextCheck {
     KagTagNames tags_;
     NameIndex tagNames_;
     StringMap<bool> known_;  // tag names by whether they are known
+    CleanLines clean_;
     bool inScript_ = false;
+    std::size_t told_ = 0;  // the findings so far
     // Kept from line to line so that a line takes no new memory for them.
     std::string line_;
     std::string repaired_;
