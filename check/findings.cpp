@@ -10,11 +10,17 @@
 namespace talvera {
 
 void Findings::Add(Rule rule, std::size_t line, std::string message, std::size_t column) {
-    found_.push_back({line, column, 0, rule, std::move(message)});
+    Keep({line, column, 0, rule, std::move(message)});
 }
 
 void Findings::AddTo(const std::string& file, std::size_t line, Rule rule, std::string message) {
-    found_.push_back({line, 0, FileNumber(file), rule, std::move(message)});
+    Keep({line, 0, FileNumber(file), rule, std::move(message)});
+}
+
+void Findings::Keep(Found found) {
+    if (blocks_.empty() || blocks_.back().size() == kBlockSize)
+        blocks_.emplace_back().reserve(kBlockSize);
+    blocks_.back().push_back(std::move(found));
 }
 
 std::uint32_t Findings::FileNumber(const std::string& file) {
@@ -33,20 +39,17 @@ const std::string& Findings::FileName(std::uint32_t number) const {
 }
 
 Findings Findings::Joined(std::vector<Findings> parts) {
-    std::size_t total = 0;
-    for (const Findings& part : parts)
-        total += part.found_.size();
     Findings joined(parts.front().scriptFile_);
-    ReserveLarge(joined.found_, total);
     for (Findings& part : parts) {
         std::vector<std::uint32_t> numbers;
         for (std::uint32_t file = 0; file <= part.otherFiles_.size(); ++file)
             numbers.push_back(joined.FileNumber(part.FileName(file)));
-        for (Found& found : part.found_) {
-            found.file = numbers[found.file];
-            joined.found_.push_back(std::move(found));
+        for (std::vector<Found>& block : part.blocks_) {
+            for (Found& found : block)
+                found.file = numbers[found.file];
+            joined.blocks_.push_back(std::move(block));
         }
-        part.found_ = {};  // let each part go as soon as it is taken over
+        part.blocks_ = {};
     }
     return joined;
 }
@@ -67,10 +70,16 @@ std::vector<std::uint32_t> Findings::FileRanks() const {
 std::vector<Findings::SortKey> Findings::SortKeys() const {
     const std::vector<std::uint32_t> ranks = FileRanks();
     std::vector<SortKey> keys;
-    keys.reserve(found_.size());
-    for (std::size_t index = 0; index < found_.size(); ++index) {
-        const Found& found = found_[index];
-        keys.push_back({found.line, ranks[found.file], static_cast<std::uint32_t>(index)});
+    std::size_t count = 0;
+    for (const std::vector<Found>& block : blocks_)
+        count += block.size();
+    keys.reserve(count);
+    for (std::size_t b = 0; b < blocks_.size(); ++b) {
+        for (std::size_t i = 0; i < blocks_[b].size(); ++i) {
+            const Found& found = blocks_[b][i];
+            keys.push_back(
+                {found.line, ranks[found.file], static_cast<std::uint32_t>(b * kBlockSize + i)});
+        }
     }
     // Each key is unique by the order found, so an unstable sort keeps that order on a line.
     std::sort(keys.begin(), keys.end(), [](const SortKey& a, const SortKey& b) {
@@ -84,14 +93,15 @@ std::vector<Findings::SortKey> Findings::SortKeys() const {
 }
 
 std::vector<Diagnostic> Findings::Sorted() && {
+    const std::vector<SortKey> keys = SortKeys();
     std::vector<Diagnostic> sorted;
-    ReserveLarge(sorted, found_.size());
-    for (const SortKey& key : SortKeys()) {
-        Found& found = found_[key.found];
+    ReserveLarge(sorted, keys.size());
+    for (const SortKey& key : keys) {
+        Found& found = blocks_[key.found / kBlockSize][key.found % kBlockSize];
         sorted.push_back(
             {FileName(found.file), found.line, found.column, found.rule, std::move(found.message)});
     }
-    found_ = {};
+    blocks_ = {};
     return sorted;
 }
 

@@ -43,13 +43,18 @@ class Findings {
         std::string message;
     };
     // Where a finding goes in the order handed out: its file's place in that order, its
-    // line, and the order in which it was found.
+    // line, and the order in which it was found (its block and its place in the block).
     struct SortKey {
         std::size_t line;
         std::uint32_t fileRank;
         std::uint32_t found;
     };
+    // The findings are kept in blocks of a fixed size: many of them are gathered without
+    // being moved to ever larger vectors (and without the room that a doubled vector leaves
+    // unused), and a join takes over the blocks of its parts as they are.
+    static constexpr std::size_t kBlockSize = 4096;
 
+    void Keep(Found found);
     std::uint32_t FileNumber(const std::string& file);
     const std::string& FileName(std::uint32_t number) const;
     std::vector<std::uint32_t> FileRanks() const;
@@ -57,7 +62,7 @@ class Findings {
 
     std::string scriptFile_;
     std::vector<std::string> otherFiles_;
-    std::vector<Found> found_;
+    std::vector<std::vector<Found>> blocks_;
 };
 
 }  // namespace talvera

@@ -81,5 +81,30 @@ TEST(Findings, KeepTheColumnAndTheRuleOfEachFinding) {
     EXPECT_EQ(sorted[2], (Diagnostic{"settings.txt", 4, 0, Rule::UnknownKey, "four"}));
 }
 
+// Many findings, more than fill a block, in parts of many sizes: still by line, and on one
+// line by part and in the order found.
+TEST(Findings, ManyFindingsOfManyPartsComeByLineThenInTheOrderFound) {
+    constexpr std::size_t kLines = 3000;
+    std::vector<Findings> parts(4, Findings("s.txt"));
+    const std::size_t perLine[] = {3, 0, 1, 2};  // findings on each line, by part
+    for (std::size_t part = 0; part < parts.size(); ++part) {
+        for (std::size_t line = kLines; line > 0; --line) {  // last line first
+            for (std::size_t n = 0; n < perLine[part]; ++n)
+                parts[part].Add(Rule::UnknownEffect, line,
+                                std::to_string(part) + "." + std::to_string(n));
+        }
+    }
+    const std::vector<Diagnostic> sorted = Findings::Joined(std::move(parts)).Sorted();
+    std::vector<std::string> expected;
+    for (std::size_t line = 1; line <= kLines; ++line) {
+        for (std::size_t part = 0; part < 4; ++part) {
+            for (std::size_t n = 0; n < perLine[part]; ++n)
+                expected.push_back("s.txt:" + std::to_string(line) + ":" + std::to_string(part) +
+                                   "." + std::to_string(n));
+        }
+    }
+    EXPECT_EQ(Listed(sorted), expected);
+}
+
 }  // namespace
 }  // namespace talvera
