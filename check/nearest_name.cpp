@@ -13,6 +13,7 @@ namespace {
 // below 0x100, a pair of bytes as lead * 0x100 + trail (a lead byte is 0x81 or above).
 std::vector<std::uint16_t> Characters(std::string_view text) {
     std::vector<std::uint16_t> characters;
+    characters.reserve(text.size());  // at most one for each byte: one block, not several
     for (std::size_t pos = 0; pos < text.size();) {
         const std::size_t length = cp932::CharLength(text, pos);
         const auto first = static_cast<unsigned char>(text[pos]);
@@ -71,13 +72,18 @@ RowEnds FillRow(std::span<const std::uint16_t> wanted, std::uint16_t previous,
 
 }  // namespace
 
-// The names as a tree of their characters, while it is built.
+// The names as a tree of their characters, while it is built. Each node's children form a
+// chain in the order they were first reached, all nodes in one vector: a tree of many names
+// is built without a block of memory for each node.
 struct NameIndex::Tree {
     struct Node {
-        std::vector<std::pair<std::uint16_t, std::uint32_t>> children;  // character, node
+        std::uint16_t character;  // of the edge that leads to the node
+        std::uint32_t firstChild = kNone;
+        std::uint32_t lastChild = kNone;
+        std::uint32_t nextSibling = kNone;
         std::uint32_t name = kNone;  // the first name that ends here
     };
-    std::vector<Node> nodes = std::vector<Node>(1);
+    std::vector<Node> nodes = {Node{0}};
 
     void Add(std::string_view name, std::uint32_t number) {
         std::uint32_t node = 0;
@@ -88,13 +94,19 @@ struct NameIndex::Tree {
     }
 
     std::uint32_t Child(std::uint32_t node, std::uint16_t character) {
-        for (const auto& [existing, child] : nodes[node].children) {
-            if (existing == character)
+        for (std::uint32_t child = nodes[node].firstChild; child != kNone;
+             child = nodes[child].nextSibling) {
+            if (nodes[child].character == character)
                 return child;
         }
         const auto child = static_cast<std::uint32_t>(nodes.size());
-        nodes[node].children.emplace_back(character, child);
-        nodes.emplace_back();
+        nodes.push_back(Node{character});
+        Node& parent = nodes[node];
+        if (parent.lastChild == kNone)
+            parent.firstChild = child;
+        else
+            nodes[parent.lastChild].nextSibling = child;
+        parent.lastChild = child;
         return child;
     }
 };
@@ -120,26 +132,36 @@ void NameIndex::Add(Tree& tree, std::string_view name) {
 }
 
 void NameIndex::LayOut(const Tree& tree) {
+    const std::vector<Tree::Node>& nodes = tree.nodes;
     // Numbers in the order of a depth-first walk, then each node's edges in that order.
     std::vector<std::uint32_t> order;
-    std::vector<std::uint32_t> number(tree.nodes.size());
-    order.reserve(tree.nodes.size());
+    std::vector<std::uint32_t> number(nodes.size());
+    order.reserve(nodes.size());
     std::vector<std::uint32_t> pending = {0};
+    std::vector<std::uint32_t> children;
     while (!pending.empty()) {
         const std::uint32_t node = pending.back();
         pending.pop_back();
         number[node] = static_cast<std::uint32_t>(order.size());
         order.push_back(node);
-        const auto& children = tree.nodes[node].children;
-        for (auto child = children.rbegin(); child != children.rend(); ++child)
-            pending.push_back(child->second);
+        children.clear();
+        for (std::uint32_t child = nodes[node].firstChild; child != kNone;
+             child = nodes[child].nextSibling) {
+            children.push_back(child);
+        }
+        pending.insert(pending.end(), children.rbegin(), children.rend());
     }
     firstEdge_.assign(1, 0);
+    firstEdge_.reserve(nodes.size() + 1);
+    edgeCharacter_.reserve(nodes.size() - 1);
+    edgeNode_.reserve(nodes.size() - 1);
+    edgeName_.reserve(nodes.size() - 1);
     for (const std::uint32_t node : order) {
-        for (const auto& [character, child] : tree.nodes[node].children) {
-            edgeCharacter_.push_back(character);
+        for (std::uint32_t child = nodes[node].firstChild; child != kNone;
+             child = nodes[child].nextSibling) {
+            edgeCharacter_.push_back(nodes[child].character);
             edgeNode_.push_back(number[child]);
-            edgeName_.push_back(tree.nodes[child].name);
+            edgeName_.push_back(nodes[child].name);
         }
         firstEdge_.push_back(static_cast<std::uint32_t>(edgeNode_.size()));
     }
