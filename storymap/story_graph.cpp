@@ -32,7 +32,9 @@ std::string LabelName(std::string_view line) {
 class StoryWalk {
   public:
     StoryWalk(StoryGraph& graph, const HeldLines& lines, const ScriptInventory& inventory)
-        : graph_(graph), lines_(lines), inventory_(inventory) {}
+        : graph_(graph), lines_(lines), inventory_(inventory) {
+        MakeRoom();
+    }
 
     void Take(std::size_t index) {
         const std::string_view line = lines_[index];
@@ -84,6 +86,23 @@ class StoryWalk {
 
         bool Empty() const { return !header && links.empty(); }
     };
+
+    // Room for the items and links at once, as many as the lines of their roles: a large
+    // script has tens of thousands of links, which vectors grown step by step would move
+    // again and again and hold twice over while they grow.
+    void MakeRoom() {
+        std::size_t items = 0;
+        std::size_t links = 0;
+        for (std::size_t index = 0; index < lines_.size(); ++index) {
+            if (const CommandRow* row = lines_.Row(index)) {
+                items += row->role == CommandRole::ItemStart ? 1 : 0;
+                links += row->role == CommandRole::LinkLine ? 1 : 0;
+            }
+        }
+        graph_.items.reserve(items);
+        graph_.links.reserve(links);
+        items_.reserve(items);
+    }
 
     void Problem(StoryProblemKind kind, std::size_t line, long detail = 0) {
         graph_.problems.push_back({kind, line, detail});
