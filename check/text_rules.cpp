@@ -78,8 +78,9 @@ class TextCheck {
 
     // bracketLines: the lines that carry tags and hold a "[" byte. A line without one needs
     // no repair and reaches the scenario with no tags but the conversion's own line-end and
-    // wait tags: nothing to find on it. (A "[" may also be the second byte of a character;
-    // such lines take the whole way.)
+    // wait tags: nothing to find on it while those are known, else every line that carries
+    // tags is read. (A "[" may also be the second byte of a character; such lines take the
+    // whole way.)
     void Run(const std::vector<std::size_t>& bracketLines) {
         if (tags_.Has("r") && tags_.Has("l")) {
             for (const std::size_t index : bracketLines)
