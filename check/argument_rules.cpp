@@ -19,6 +19,7 @@
 #include "check/clean_lines.h"
 #include "check/message_text.h"
 #include "check/nearest_name.h"
+#include "check/unknown_effects.h"
 #include "check/unquoted_argument.h"
 #include "check/whole_number.h"
 #include "script/vocabulary.h"
@@ -119,9 +120,11 @@ struct ArgumentTexts {
 
 class ArgumentCheck {
   public:
-    ArgumentCheck(const CheckContext& context, const ArgumentTexts& texts, std::size_t index)
+    ArgumentCheck(const CheckContext& context, const ArgumentTexts& texts, UnknownEffects& effects,
+                  std::size_t index)
         : context_(context),
           texts_(texts),
+          effects_(effects),
           arguments_(context.script.lines[index]),
           number_(index + 1),
           keyword_(context.script.Keyword(index)) {}
@@ -224,34 +227,7 @@ class ArgumentCheck {
             (effect == "NONE" && (variant == "1" || variant == "0"))) {
             return;
         }
-        const std::string suggestion = SuggestedEffect(effect, variant);
-        if (variant.empty()) {
-            Add(Rule::UnknownEffect,
-                MessageOf({SJIS("効果 "), effect, SJIS(" に番号がありません（効果なしになります）"),
-                           suggestion}));
-        } else if (effect.empty()) {
-            Add(Rule::UnknownEffect,
-                MessageOf({SJIS("番号 "), variant,
-                           SJIS(" の前に効果の名前がありません（効果なしになります）"),
-                           suggestion}));
-        } else {
-            Add(Rule::UnknownEffect,
-                MessageOf({SJIS("効果 "), effect, " ", variant,
-                           SJIS(" はありません（効果なしになります）"), suggestion}));
-        }
-    }
-
-    // The effect that was likely meant, written as the script writes it ("BLEND 1" for the
-    // rule BLEND1), as the end of a message; empty when there is none.
-    std::string SuggestedEffect(std::string_view effect, std::string_view variant) const {
-        const std::optional<std::string> rule =
-            texts_.ruleNames.Nearest(MessageOf({effect, variant.empty() ? "1" : variant}));
-        if (!rule)
-            return {};
-        const std::string_view name = *rule;
-        const std::size_t digits = name.find_first_of("0123456789");
-        return MessageOf(
-            {SJIS("。"), name.substr(0, digits), " ", name.substr(digits), SJIS(" のことですか")});
+        Add(Rule::UnknownEffect, effects_.MessageFor(effect, variant));
     }
 
     void CheckPosition(std::string_view value, bool vertical) {
@@ -296,6 +272,7 @@ class ArgumentCheck {
 
     const CheckContext& context_;
     const ArgumentTexts& texts_;
+    UnknownEffects& effects_;
     LineArguments arguments_;
     std::size_t number_;
     std::string_view keyword_;
@@ -334,6 +311,7 @@ void CheckUnknownCommand(const CheckContext& context, const ArgumentTexts& texts
 void CheckArguments(const CheckContext& context) {
     const ScriptText& script = context.script;
     const ArgumentTexts texts;
+    UnknownEffects effects(texts.ruleNames);
     // A line's arguments are judged by its text alone (its row is that of its command word).
     CleanLines clean;
     for (std::size_t index = 0; index < script.Size(); ++index) {
@@ -342,7 +320,7 @@ void CheckArguments(const CheckContext& context) {
             CheckUnknownCommand(context, texts, index);
         } else if (row->argumentsChecked) {
             clean.Judge(script.lines[index],
-                        [&] { return ArgumentCheck(context, texts, index).Run(*row); });
+                        [&] { return ArgumentCheck(context, texts, effects, index).Run(*row); });
         }
     }
 }
