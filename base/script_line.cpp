@@ -96,6 +96,9 @@ std::string GetToken(std::string_view line, int index) {
 }
 
 std::string StripQuotes(std::string_view text) {
+    // Nearly every argument holds no quote, which one search tells.
+    if (text.find('"') == std::string_view::npos)
+        return std::string(text);
     std::string result;
     result.reserve(text.size());
     for (const char c : text) {

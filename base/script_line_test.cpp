@@ -84,6 +84,23 @@ TEST(Argument, IsTheTokenWithoutItsQuotes) {
     }
 }
 
+// Each argument's text is Argument() of the line, quoted or not; a plain argument is read
+// where the line holds it.
+TEST(LineArguments, GiveEachArgumentWithoutItsQuotes) {
+    const std::string line = ".CharSet \"a b\" x\"y\"z plain \"\" \"open";
+    const LineArguments arguments(line);
+    for (int k = 0; k < LineArguments::kMaxArguments; ++k)
+        EXPECT_EQ(arguments.Text(k), Argument(line, k)) << k;
+    EXPECT_EQ(arguments.Text(1), "a b");
+    EXPECT_EQ(arguments.Text(5), "open");
+    const std::string plainLine = "plain \"quoted text that is long\"";
+    const LineArguments plain(plainLine);
+    EXPECT_EQ(plain.Text(0), "plain");
+    EXPECT_EQ(plain.Text(1), "quoted text that is long");
+    const std::string words = "only plain words";
+    EXPECT_EQ(LineArguments(words).Text(1).data(), words.data() + 5);  // no copy of its own
+}
+
 TEST(CommandWord, IsArgumentZeroCutToFifteenBytes) {
     const std::pair<std::string, std::string> cases[] = {
         {"  .GraphLoad a.png", ".GraphLoad"},

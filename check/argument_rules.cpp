@@ -20,7 +20,6 @@
 #include "check/message_text.h"
 #include "check/nearest_name.h"
 #include "check/unknown_effects.h"
-#include "check/unquoted_argument.h"
 #include "check/whole_number.h"
 #include "script/vocabulary.h"
 #include "translate/conventions.h"
@@ -153,18 +152,17 @@ class ArgumentCheck {
         return (*slotNames_)[static_cast<std::size_t>(k - 1)];
     }
 
-    UnquotedArgument ArgumentAt(int k) const { return UnquotedArgument(arguments_.View(k)); }
+    std::string_view ArgumentAt(int k) const { return arguments_.Text(k); }
 
     void CheckSlot(int k, const Slot& slot) {
-        const UnquotedArgument argument = ArgumentAt(k);
-        const std::string_view value = argument.Text();
+        const std::string_view value = ArgumentAt(k);
         switch (slot.shape) {
             case Arg::Text:
             case Arg::Variant:
             case Arg::ConditionCounter:
                 return;
             case Arg::Effect:
-                return CheckEffect(value, ArgumentAt(k + 1).Text());
+                return CheckEffect(value, ArgumentAt(k + 1));
             case Arg::Vertical:
                 return CheckPosition(value, true);
             case Arg::Horizontal:
@@ -215,7 +213,7 @@ class ArgumentCheck {
         if (count <= slots)
             return;
         Add(Rule::ExtraArgument,
-            MessageOf({keyword_, SJIS(" の余分な引数「"), ArgumentAt(slots + 1).Text(),
+            MessageOf({keyword_, SJIS(" の余分な引数「"), ArgumentAt(slots + 1),
                        SJIS("」は使われません（空白を含む名前は \"\" で囲みます）")}));
     }
 

@@ -11,7 +11,6 @@
 #include "base/cp932.h"
 #include "base/script_line.h"
 #include "check/message_text.h"
-#include "check/unquoted_argument.h"
 #include "translate/character_slots.h"
 #include "translate/command_table.h"
 #include "translate/conventions.h"
@@ -35,9 +34,9 @@ class CharacterCheck {
                 slots_.Clear();
                 onLayer_.clear();
             } else if (row->role == CommandRole::ShowsCharacter) {
-                Show(UnquotedArgument(TokenView(line, 1)).Text(), index);
+                Show(LineArguments(line).Text(1), index);
             } else if (row->role == CommandRole::RemovesCharacter) {
-                Remove(UnquotedArgument(TokenView(line, 1)).Text(), index);
+                Remove(LineArguments(line).Text(1), index);
             }
         }
     }

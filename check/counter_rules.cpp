@@ -18,7 +18,6 @@
 #include "base/string_hash.h"
 #include "check/message_text.h"
 #include "check/nearest_name.h"
-#include "check/unquoted_argument.h"
 #include "check/whole_number.h"
 #include "settings/mangle_variable_name.h"
 #include "translate/conventions.h"
@@ -83,10 +82,10 @@ class CounterCheck {
             if (row->role == CommandRole::LinkLine) {
                 CheckLink(index, arguments, row->counterArgument);
             } else {
-                const UnquotedArgument counter(arguments.View(row->counterArgument));
-                Name(counter.Text(), index);
-                if (set_.find(counter.Text()) == set_.end())
-                    set_.emplace(counter.Text());
+                const std::string_view counter = arguments.Text(row->counterArgument);
+                Name(counter, index);
+                if (set_.find(counter) == set_.end())
+                    set_.emplace(counter);
             }
         }
         ReportUnset();
@@ -117,19 +116,18 @@ class CounterCheck {
 
     // A link's condition: its counter, the comparison and the value, one after the other.
     void CheckLink(std::size_t index, const LineArguments& arguments, int counterArgument) {
-        const UnquotedArgument counter(arguments.View(counterArgument));
-        const UnquotedArgument operation(arguments.View(counterArgument + 1));
-        const UnquotedArgument value(arguments.View(counterArgument + 2));
-        if (std::optional<std::string> problem =
-                ConditionProblem(counter.Text(), operation.Text(), value.Text())) {
+        const std::string_view counter = arguments.Text(counterArgument);
+        const std::string_view operation = arguments.Text(counterArgument + 1);
+        const std::string_view value = arguments.Text(counterArgument + 2);
+        if (std::optional<std::string> problem = ConditionProblem(counter, operation, value)) {
             Add(Rule::BadCondition, index, std::move(*problem));
         }
-        if (counter.Text().empty() || operation.Text().empty())
+        if (counter.empty() || operation.empty())
             return;
-        Name(counter.Text(), index);
-        if (tested_.find(counter.Text()) == tested_.end()) {
-            tested_.emplace(counter.Text(), index);
-            testedOrder_.emplace_back(counter.Text());
+        Name(counter, index);
+        if (tested_.find(counter) == tested_.end()) {
+            tested_.emplace(counter, index);
+            testedOrder_.emplace_back(counter);
         }
     }
 

@@ -16,13 +16,6 @@ namespace talvera {
 
 namespace {
 
-// An argument of a line without its double quotes, as Argument() gives it, copied at once when
-// it has none, as nearly every argument: every link line of a script gives five of them.
-std::string Unquoted(std::string_view argument) {
-    return argument.find('"') == std::string_view::npos ? std::string(argument)
-                                                        : StripQuotes(argument);
-}
-
 // The name of a KAG label line ("*name|caption"), as jumps find it.
 std::string LabelName(std::string_view line) {
     const std::string_view rest = line.substr(1);
@@ -140,11 +133,11 @@ class StoryWalk {
         const LineArguments arguments(line);
         StoryLink link{.line = index + 1,
                        .type = block_.type,
-                       .text = Unquoted(arguments.View(1)),
-                       .target = Unquoted(arguments.View(2)),
-                       .counter = Unquoted(arguments.View(3)),
-                       .operation = Unquoted(arguments.View(4)),
-                       .value = Unquoted(arguments.View(5))};
+                       .text = arguments.Argument(1),
+                       .target = arguments.Argument(2),
+                       .counter = arguments.Argument(3),
+                       .operation = arguments.Argument(4),
+                       .value = arguments.Argument(5)};
         block_.links.push_back(graph_.links.size());
         graph_.links.push_back(std::move(link));
     }
@@ -164,7 +157,7 @@ class StoryWalk {
         const int number = static_cast<int>(graph_.items.size());
         CloseItem(number);
         StoryItem item;
-        item.name = Unquoted(TokenView(line, 1));
+        item.name = Argument(line, 1);
         item.caption = inventory_.ItemCaption(item.name);
         item.line = index + 1;
         const auto [earlier, isNew] = items_.try_emplace(item.name, number);
