@@ -180,19 +180,24 @@ bool DeletePath(const fs::path& path) {
 // The whole file in one allocation of its size: a script can be large, and a buffer that
 // grows while it is read holds it several times over.
 bool ReadWholeFile(const fs::path& path, std::string& contents) {
-    contents.clear();
-    if (!IsUsablePath(path))
+    const auto refuse = [&contents] {
+        contents.clear();
         return false;
+    };
+    if (!IsUsablePath(path))
+        return refuse();
     // A folder opens like an empty file on Linux, and reading it throws: refuse it first.
     std::error_code error;
     if (fs::is_directory(path, error))
-        return false;
+        return refuse();
     const FileHandle file = OpenFile(path, FileAccess::Read);
     if (!file)
-        return false;
+        return refuse();
     const std::uintmax_t size = fs::file_size(path, error);
     try {
         const std::size_t expected = error ? 0 : static_cast<std::size_t>(size);
+        // Storage given again (the text of an earlier reading of the same file) is read into
+        // as it stands: only bytes beyond its size are filled first.
         ReserveLarge(contents, expected);
         contents.resize(expected);
         contents.resize(std::fread(contents.data(), 1, contents.size(), file.get()));

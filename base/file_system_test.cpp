@@ -132,6 +132,26 @@ TEST(ReadWholeFile, AFolderIsNoFile) {
     EXPECT_EQ(contents, std::string("a\0b", 3));
 }
 
+// Storage given again is read into: whatever it held before, shorter, longer or of the same
+// size, it holds the file and nothing else.
+TEST(ReadWholeFile, ReadsIntoStorageItWasGivenAgain) {
+    TempFolder folder;
+    WriteFile(folder.Path() / "long", "a longer text than the others");
+    WriteFile(folder.Path() / "short", "short");
+    WriteFile(folder.Path() / "same", "SHORT");
+    std::string contents;
+    ASSERT_TRUE(ReadWholeFile(folder.Path() / "short", contents));
+    EXPECT_EQ(contents, "short");
+    ASSERT_TRUE(ReadWholeFile(folder.Path() / "same", contents));
+    EXPECT_EQ(contents, "SHORT");
+    ASSERT_TRUE(ReadWholeFile(folder.Path() / "long", contents));
+    EXPECT_EQ(contents, "a longer text than the others");
+    ASSERT_TRUE(ReadWholeFile(folder.Path() / "short", contents));
+    EXPECT_EQ(contents, "short");
+    EXPECT_FALSE(ReadWholeFile(folder.Path() / "missing", contents));
+    EXPECT_TRUE(contents.empty());
+}
+
 #ifdef _WIN32
 TEST(FileSystemTest, WindowsPathsUseTheBackslashAndDriveLetters) {
     EXPECT_EQ(Separator(), "\\");
