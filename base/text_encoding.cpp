@@ -275,6 +275,10 @@ std::optional<std::string> Utf16ToUtf8(std::string_view bytes) {
 
 }  // namespace
 
+bool IsValidUtf8(std::string_view text) {
+    return FirstInvalidUtf8(text) == std::string_view::npos;
+}
+
 std::span<const std::string_view> TextEncodingNames() {
     static constexpr auto kNames = [] {
         std::array<std::string_view, kEncodingNames.size()> names{};

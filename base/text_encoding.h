@@ -31,6 +31,9 @@ enum class TextKind {
     Binary,       // NUL bytes or control bytes that no text holds: not a text at all
 };
 
+// Whether the text is valid UTF-8 from its first byte to its last.
+bool IsValidUtf8(std::string_view text);
+
 // What the bytes are. Binary content is binary whatever the choice. Auto takes a byte-order
 // mark, or text that is valid UTF-8 and not plausible Shift_JIS, as UTF-8, and everything
 // else as code page 932; Cp932 and Utf8 take the bytes as told.

@@ -206,5 +206,14 @@ TEST(StartsWithScriptHeader, LooksAtTheFirstLineOnly) {
     EXPECT_FALSE(StartsWithScriptHeader(kBom + "MORVA!NOVEL_SCR"));
 }
 
+TEST(IsValidUtf8, HoldsForValidUtf8FromTheFirstByteToTheLast) {
+    EXPECT_TRUE(IsValidUtf8(""));
+    EXPECT_TRUE(IsValidUtf8("plain ASCII"));
+    EXPECT_TRUE(IsValidUtf8("\xE3\x81\x82 \xF0\x9F\x98\x80"));  // あ and an emoji
+    EXPECT_FALSE(IsValidUtf8(Sj("あ")));                        // Shift_JIS
+    EXPECT_FALSE(IsValidUtf8("ok \xE3\x81"));                   // cut at the end
+    EXPECT_FALSE(IsValidUtf8("\xC0\x80"));                      // an overlong NUL
+}
+
 }  // namespace
 }  // namespace talvera
