@@ -55,7 +55,9 @@ class LineWriter {
     bool Close();
 
   private:
-    static constexpr std::size_t kFlushSize = 1 << 16;
+    // A file system takes a large block in much less time than the same bytes in small ones:
+    // the scenario of a large script is tens of megabytes.
+    static constexpr std::size_t kFlushSize = 1 << 20;
     FileHandle file_;
     std::string pending_;
     bool failed_ = false;

@@ -20,9 +20,10 @@ namespace talvera::cli {
 namespace {
 
 // A long text (the error log of a large script) is turned into UTF-8 a block of whole lines at
-// a time, so that printing it never holds it twice over. A block ends after an LF, which is
-// never part of a code-page-932 character.
-constexpr std::size_t kPrintBlockBytes = 64 * 1024;
+// a time, so that printing it never holds it twice over, and written a block at a time, which
+// a file takes in much less time than the same bytes in small pieces. A block ends after an
+// LF, which is never part of a code-page-932 character.
+constexpr std::size_t kPrintBlockBytes = 1024 * 1024;
 
 std::size_t BlockEnd(std::string_view text, std::size_t start) {
     if (text.size() - start <= kPrintBlockBytes)

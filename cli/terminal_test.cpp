@@ -41,14 +41,14 @@ TEST(PrintLine, WritesUtf8WithLineFeedsWhateverTheLength) {
     EXPECT_EQ(Printed("a\rb\r\r\nc\r"), "a\rb\r\nc\r\n");
     std::string cp932Log;
     std::string expected;
-    for (int line = 0; line < 20000; ++line) {
+    for (int line = 0; line < 100000; ++line) {
         const std::string number = std::to_string(line);
         cp932Log += number + SJIS("行目：ファイルが見つかりません") + "\r\n";
         expected += number + "行目：ファイルが見つかりません\n";
     }
     cp932Log += SJIS("最後");
     expected += "最後\n";
-    ASSERT_GT(cp932Log.size(), 4u * 64 * 1024);
+    ASSERT_GT(cp932Log.size(), 3u * 1024 * 1024);  // several blocks
     EXPECT_EQ(Printed(cp932Log), expected);
 }
 
