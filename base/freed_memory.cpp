@@ -19,7 +19,7 @@ void ReturnFreedMemory() {
 void FixAllocatorThresholds() {
 #ifdef __GLIBC__
     // Setting one threshold keeps glibc from moving either of them later.
-    constexpr int kLargestHeapBlock = 32 << 20;
+    constexpr int kLargestHeapBlock = 4 << 20;
     mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
 #endif
 }

@@ -14,10 +14,11 @@ void ReturnFreedMemory();
 // (the first reading of a script): blocks up to its size come from the heap from then on, and
 // memory goes back to the system only where twice that lies free at the end of a heap. Every
 // thread then keeps what it freed, to the end of the program: on a machine with many cores
-// that is more than the script itself. Fixed here instead: blocks up to 32 MB (glibc's most)
-// come from the heap from the start, so that a freed script text or line table is used again,
-// and a heap gives back what lies free at its end beyond the default 128 KB. Does nothing
-// where the C library has no such setting.
+// that is more than the script itself. And a freed script text in the heap is soon split by
+// small blocks, so that the next reading of the script cannot use it again. Fixed here
+// instead: a block of 4 MB or more (a script's text, its line tables, the error log) is mapped
+// on its own and given back when it is freed, and a heap gives back what lies free at its end
+// beyond the default 128 KB. Does nothing where the C library has no such setting.
 void FixAllocatorThresholds();
 
 }  // namespace talvera
