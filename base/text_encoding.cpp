@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 
@@ -76,11 +77,26 @@ bool IsBinary(std::string_view bytes) {
     return strays * 32 > bytes.size();
 }
 
+// The end of the run of ASCII bytes that starts at pos: eight bytes are tested at a time,
+// which the lines of commands and the most of many texts are.
+std::size_t AsciiRunEnd(std::string_view text, std::size_t pos) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+    std::uint64_t word = 0;
+    for (; pos + sizeof word <= text.size(); pos += sizeof word) {
+        std::memcpy(&word, text.data() + pos, sizeof word);
+        if ((word & kHighBits) != 0)
+            break;
+    }
+    while (pos < text.size() && static_cast<unsigned char>(text[pos]) < 0x80)
+        ++pos;
+    return pos;
+}
+
 // Offset of the first byte that is no valid UTF-8, or npos.
 std::size_t FirstInvalidUtf8(std::string_view text) {
     for (std::size_t pos = 0; pos < text.size();) {
         if (static_cast<unsigned char>(text[pos]) < 0x80) {
-            ++pos;
+            pos = AsciiRunEnd(text, pos);
             continue;
         }
         const std::size_t length = utf8::CharacterLength(text, pos);
@@ -92,8 +108,7 @@ std::size_t FirstInvalidUtf8(std::string_view text) {
 }
 
 bool HasNonAscii(std::string_view text) {
-    return std::any_of(text.begin(), text.end(),
-                       [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    return AsciiRunEnd(text, 0) != text.size();
 }
 
 bool IsCp932Trail(unsigned char c) {
@@ -277,6 +292,10 @@ std::optional<std::string> Utf16ToUtf8(std::string_view bytes) {
 
 bool IsValidUtf8(std::string_view text) {
     return FirstInvalidUtf8(text) == std::string_view::npos;
+}
+
+bool IsAscii(std::string_view text) {
+    return !HasNonAscii(text);
 }
 
 std::span<const std::string_view> TextEncodingNames() {

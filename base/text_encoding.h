@@ -33,6 +33,8 @@ enum class TextKind {
 
 // Whether the text is valid UTF-8 from its first byte to its last.
 bool IsValidUtf8(std::string_view text);
+// Whether every byte of the text is ASCII.
+bool IsAscii(std::string_view text);
 
 // What the bytes are. Binary content is binary whatever the choice. Auto takes a byte-order
 // mark, or text that is valid UTF-8 and not plausible Shift_JIS, as UTF-8, and everything

@@ -213,6 +213,19 @@ TEST(IsValidUtf8, HoldsForValidUtf8FromTheFirstByteToTheLast) {
     EXPECT_FALSE(IsValidUtf8(Sj("あ")));                        // Shift_JIS
     EXPECT_FALSE(IsValidUtf8("ok \xE3\x81"));                   // cut at the end
     EXPECT_FALSE(IsValidUtf8("\xC0\x80"));                      // an overlong NUL
+    // Long runs of ASCII, tested eight bytes at a time, with the byte that ends them at
+    // every place of a word.
+    for (std::size_t at = 0; at < 24; ++at) {
+        std::string text(23, 'a');
+        EXPECT_TRUE(IsValidUtf8(text)) << at;
+        EXPECT_TRUE(IsAscii(text)) << at;
+        text.insert(at, "\xE3\x81\x82");
+        EXPECT_TRUE(IsValidUtf8(text)) << at;
+        EXPECT_FALSE(IsAscii(text)) << at;
+        text.erase(at + 1, 1);
+        EXPECT_FALSE(IsValidUtf8(text)) << at;
+        EXPECT_TRUE(IsAscii(text.substr(0, at))) << at;
+    }
 }
 
 }  // namespace

@@ -55,9 +55,10 @@ bool HoldsUtf8Triple(std::string_view line) {
 void FindUtf8Lines(const ScriptText& script, Findings& findings) {
     for (std::size_t index = 0; index < script.Size(); ++index) {
         const std::string_view line = script.lines[index];
-        // A Shift_JIS line is no UTF-8 from its first pair of bytes on, which is the quick
-        // test to make first.
-        if (IsValidUtf8(line) && HoldsUtf8Triple(line) && ClassifyText(line) == TextKind::Utf8) {
+        // The quick tests first: a command is ASCII, and a Shift_JIS line is no UTF-8 from
+        // its first pair of bytes on.
+        if (!IsAscii(line) && IsValidUtf8(line) && HoldsUtf8Triple(line) &&
+            ClassifyText(line) == TextKind::Utf8) {
             findings.Add(Rule::LineNotShiftJis, index + 1,
                          SJIS("この行は UTF-8 で書かれています（ほかの行は Shift_JIS です）。"
                               "このままでは文字化けします。Shift_JIS で書き直してください"));
