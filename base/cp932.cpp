@@ -332,9 +332,9 @@ class Utf8Table {
     // The text in UTF-8; a byte that starts no character becomes U+FFFD. Written through a
     // pointer into room for the longest outcome (a byte of three in UTF-8 each), so that a
     // character costs a table look and a copy of four bytes, not a string's append.
-    std::string Converted(std::string_view text) const {
+    void ConvertInto(std::string_view text, std::string& utf8) const {
         constexpr std::size_t kLongestPerByte = 3;
-        std::string utf8(text.size() * kLongestPerByte + sizeof(Entry::bytes), '\0');
+        utf8.resize(text.size() * kLongestPerByte + sizeof(Entry::bytes));
         char* out = utf8.data();
         const auto byte = [&](std::size_t pos) { return static_cast<unsigned char>(text[pos]); };
         const auto put = [&out](const Entry& entry) {
@@ -359,7 +359,6 @@ class Utf8Table {
             ++pos;
         }
         utf8.resize(static_cast<std::size_t>(out - utf8.data()));
-        return utf8;
     }
 
   private:
@@ -456,9 +455,15 @@ constexpr std::size_t kTableFromBytes = 16 * 1024;
 }  // namespace
 
 std::string ToUtf8Lossy(std::string_view text) {
+    std::string utf8;
+    ToUtf8Lossy(text, utf8);
+    return utf8;
+}
+
+void ToUtf8Lossy(std::string_view text, std::string& utf8) {
     if (text.size() >= kTableFromBytes && Utf8Table::Get().Usable())
-        return Utf8Table::Get().Converted(text);
-    return Convert(text, false, true);
+        return Utf8Table::Get().ConvertInto(text, utf8);
+    utf8 = Convert(text, false, true);
 }
 
 std::string Literal(const char* utf8) {

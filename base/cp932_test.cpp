@@ -132,6 +132,14 @@ TEST(Cp932, ALongTextBecomesUtf8AsEachPieceWould) {
     EXPECT_EQ(cp932::ToUtf8Lossy(text), expected);
     EXPECT_EQ(cp932::ToUtf8Lossy(std::string(20000, 'a') + Sj("日本語")),
               std::string(20000, 'a') + "日本語");
+    // Storage given again holds the new text alone, long or short.
+    std::string utf8 = "left over";
+    cp932::ToUtf8Lossy(text, utf8);
+    EXPECT_EQ(utf8, expected);
+    cp932::ToUtf8Lossy(std::string(20000, 'b'), utf8);
+    EXPECT_EQ(utf8, std::string(20000, 'b'));
+    cp932::ToUtf8Lossy(Sj("短い"), utf8);
+    EXPECT_EQ(utf8, "短い");
 }
 
 TEST(Cp932, FindFromAPosition) {

@@ -32,10 +32,18 @@ std::size_t BlockEnd(std::string_view text, std::size_t start) {
     return lineEnd == std::string_view::npos ? text.size() : lineEnd + 1;
 }
 
+// Strings that every block of a long text is made in again, so that each block costs no
+// memory of its own.
+struct BlockBuffers {
+    std::string converted;  // the block in UTF-8
+    std::string unified;    // with CR LF made LF
+};
+
 // Writes the UTF-8 form of a block, with CR LF made LF.
-void WriteBlock(std::FILE* stream, std::string_view cp932Block, std::string& unified) {
-    const std::string converted = cp932::ToUtf8Lossy(cp932Block);
-    const std::string_view text = converted;
+void WriteBlock(std::FILE* stream, std::string_view cp932Block, BlockBuffers& buffers) {
+    cp932::ToUtf8Lossy(cp932Block, buffers.converted);
+    const std::string_view text = buffers.converted;
+    std::string& unified = buffers.unified;
     unified.clear();
     std::size_t start = 0;
     for (std::size_t cr = text.find("\r\n"); cr != std::string_view::npos;
@@ -50,10 +58,10 @@ void WriteBlock(std::FILE* stream, std::string_view cp932Block, std::string& uni
 }  // namespace
 
 void PrintLine(std::FILE* stream, std::string_view cp932Text) {
-    std::string unified;
+    BlockBuffers buffers;
     for (std::size_t start = 0; start < cp932Text.size();) {
         const std::size_t end = BlockEnd(cp932Text, start);
-        WriteBlock(stream, cp932Text.substr(start, end - start), unified);
+        WriteBlock(stream, cp932Text.substr(start, end - start), buffers);
         start = end;
     }
     std::fputc('\n', stream);
