@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/ascii_run.h"
 #include "base/utf8.h"
 
 #ifdef _WIN32
@@ -332,10 +333,13 @@ class Utf8Table {
     // The text in UTF-8; a byte that starts no character becomes U+FFFD. Written through a
     // pointer into room for the longest outcome (a byte of three in UTF-8 each), so that a
     // character costs a table look and a copy of four bytes, not a string's append.
-    void ConvertInto(std::string_view text, std::string& utf8) const {
+    std::string_view ConvertInto(std::string_view text, std::string& storage) const {
         constexpr std::size_t kLongestPerByte = 3;
-        utf8.resize(text.size() * kLongestPerByte + sizeof(Entry::bytes));
-        char* out = utf8.data();
+        const std::size_t room = text.size() * kLongestPerByte + sizeof(Entry::bytes);
+        if (storage.size() < room)
+            storage.resize(room);
+        char* const begin = storage.data();
+        char* out = begin;
         const auto byte = [&](std::size_t pos) { return static_cast<unsigned char>(text[pos]); };
         const auto put = [&out](const Entry& entry) {
             std::memcpy(out, entry.bytes, sizeof entry.bytes);
@@ -343,7 +347,10 @@ class Utf8Table {
         };
         for (std::size_t pos = 0; pos < text.size();) {
             if (byte(pos) < 0x80 && asciiAsIs_) {
-                *out++ = text[pos++];
+                const std::size_t end = AsciiRunEnd(text, pos);
+                std::memcpy(out, text.data() + pos, end - pos);
+                out += end - pos;
+                pos = end;
                 continue;
             }
             if (CharLength(text, pos) == 2) {
@@ -358,7 +365,7 @@ class Utf8Table {
             put(single.length > 0 ? single : replacement_);
             ++pos;
         }
-        utf8.resize(static_cast<std::size_t>(out - utf8.data()));
+        return {begin, static_cast<std::size_t>(out - begin)};
     }
 
   private:
@@ -455,15 +462,15 @@ constexpr std::size_t kTableFromBytes = 16 * 1024;
 }  // namespace
 
 std::string ToUtf8Lossy(std::string_view text) {
-    std::string utf8;
-    ToUtf8Lossy(text, utf8);
-    return utf8;
+    std::string storage;
+    return std::string(ToUtf8Lossy(text, storage));
 }
 
-void ToUtf8Lossy(std::string_view text, std::string& utf8) {
+std::string_view ToUtf8Lossy(std::string_view text, std::string& storage) {
     if (text.size() >= kTableFromBytes && Utf8Table::Get().Usable())
-        return Utf8Table::Get().ConvertInto(text, utf8);
-    utf8 = Convert(text, false, true);
+        return Utf8Table::Get().ConvertInto(text, storage);
+    storage = Convert(text, false, true);
+    return storage;
 }
 
 std::string Literal(const char* utf8) {

@@ -71,9 +71,9 @@ std::string ToUtf8(std::string_view text);
 
 // Code page 932 to UTF-8 for display: bytes that are not valid code page 932 become U+FFFD.
 std::string ToUtf8Lossy(std::string_view text);
-// The same into the given storage, which a caller converting a long text a block at a time
-// uses again for every block.
-void ToUtf8Lossy(std::string_view text, std::string& utf8);
+// The same in the given storage, which a caller converting a long text a block at a time
+// gives again for every block: the view of it that holds the text. The storage only grows.
+std::string_view ToUtf8Lossy(std::string_view text, std::string& storage);
 
 // Converts a UTF-8 literal of the source code; a literal that code page 932 cannot hold is a
 // programming error and ends the program with a message naming it.

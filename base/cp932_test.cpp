@@ -132,14 +132,13 @@ TEST(Cp932, ALongTextBecomesUtf8AsEachPieceWould) {
     EXPECT_EQ(cp932::ToUtf8Lossy(text), expected);
     EXPECT_EQ(cp932::ToUtf8Lossy(std::string(20000, 'a') + Sj("日本語")),
               std::string(20000, 'a') + "日本語");
-    // Storage given again holds the new text alone, long or short.
-    std::string utf8 = "left over";
-    cp932::ToUtf8Lossy(text, utf8);
-    EXPECT_EQ(utf8, expected);
-    cp932::ToUtf8Lossy(std::string(20000, 'b'), utf8);
-    EXPECT_EQ(utf8, std::string(20000, 'b'));
-    cp932::ToUtf8Lossy(Sj("短い"), utf8);
-    EXPECT_EQ(utf8, "短い");
+    // Storage given again holds each new text, long or short, in the view given back.
+    std::string storage = "left over";
+    EXPECT_EQ(cp932::ToUtf8Lossy(text, storage), expected);
+    EXPECT_EQ(cp932::ToUtf8Lossy(std::string(20000, 'b'), storage), std::string(20000, 'b'));
+    EXPECT_EQ(cp932::ToUtf8Lossy(Sj("短い"), storage), "短い");
+    EXPECT_EQ(cp932::ToUtf8Lossy(std::string(30000, 'c') + Sj("長い"), storage),
+              std::string(30000, 'c') + "長い");
 }
 
 TEST(Cp932, FindFromAPosition) {

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <optional>
 
+#include "base/ascii_run.h"
 #include "base/cp932.h"
 #include "base/utf8.h"
 
@@ -75,21 +76,6 @@ bool IsBinary(std::string_view bytes) {
         strays += blockStrays;
     }
     return strays * 32 > bytes.size();
-}
-
-// The end of the run of ASCII bytes that starts at pos: eight bytes are tested at a time,
-// which the lines of commands and the most of many texts are.
-std::size_t AsciiRunEnd(std::string_view text, std::size_t pos) {
-    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
-    std::uint64_t word = 0;
-    for (; pos + sizeof word <= text.size(); pos += sizeof word) {
-        std::memcpy(&word, text.data() + pos, sizeof word);
-        if ((word & kHighBits) != 0)
-            break;
-    }
-    while (pos < text.size() && static_cast<unsigned char>(text[pos]) < 0x80)
-        ++pos;
-    return pos;
 }
 
 // Offset of the first byte that is no valid UTF-8, or npos.

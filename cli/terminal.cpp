@@ -35,14 +35,13 @@ std::size_t BlockEnd(std::string_view text, std::size_t start) {
 // Strings that every block of a long text is made in again, so that each block costs no
 // memory of its own.
 struct BlockBuffers {
-    std::string converted;  // the block in UTF-8
+    std::string converted;  // room for the block in UTF-8
     std::string unified;    // with CR LF made LF
 };
 
 // Writes the UTF-8 form of a block, with CR LF made LF.
 void WriteBlock(std::FILE* stream, std::string_view cp932Block, BlockBuffers& buffers) {
-    cp932::ToUtf8Lossy(cp932Block, buffers.converted);
-    const std::string_view text = buffers.converted;
+    const std::string_view text = cp932::ToUtf8Lossy(cp932Block, buffers.converted);
     std::string& unified = buffers.unified;
     unified.clear();
     std::size_t start = 0;
