@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/large_buffer.h"
+#include "base/line_ends.h"
 
 namespace talvera {
 
@@ -159,16 +160,9 @@ std::vector<std::string_view> LineViews(std::string_view text) {
     // into ever larger blocks.
     std::vector<std::string_view> lines;
     ReserveLarge(lines, static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
-    for (std::size_t start = 0; start < text.size();) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos)
-            end = text.size();
-        std::string_view line = text.substr(start, end - start);
-        if (line.ends_with('\r'))
-            line.remove_suffix(1);
-        lines.push_back(line);
-        start = end + 1;
-    }
+    ForEachLine(text, [&](std::size_t start, std::size_t size) {
+        lines.push_back(text.substr(start, size));
+    });
     return lines;
 }
 

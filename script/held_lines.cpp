@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/large_buffer.h"
+#include "base/line_ends.h"
 
 namespace talvera {
 
@@ -49,14 +50,8 @@ HeldLines HeldLines::OfShared(std::shared_ptr<const std::string> text) {
     const std::size_t count = LineCount(block);
     ReserveLarge(lines.places_, count);
     lines.rowNumbers_.reserve(count);
-    for (std::size_t start = 0; start < block.size();) {
-        std::size_t end = block.find('\n', start);
-        if (end == std::string_view::npos)
-            end = block.size();
-        const std::size_t size = end - start - (end > start && block[end - 1] == '\r' ? 1 : 0);
-        lines.PlaceInBlock(start, size);
-        start = end + 1;
-    }
+    ForEachLine(block,
+                [&](std::size_t start, std::size_t size) { lines.PlaceInBlock(start, size); });
     return lines;
 }
 
