@@ -13,6 +13,7 @@
 #include "archive/little_endian.h"
 #include "base/cp932.h"
 #include "base/failure.h"
+#include "base/usable_cores.h"
 
 namespace talvera {
 
@@ -126,8 +127,7 @@ class ArchiveWriter {
     ArchiveWriter(std::FILE* out, const Xp3WriteOptions& options, const Xp3Progress& progress,
                   std::uint64_t total)
         : out_(out), options_(options), progress_(progress), total_(total) {
-        threads_ = options.threads != 0 ? options.threads
-                                        : std::max(1u, std::thread::hardware_concurrency());
+        threads_ = options.threads != 0 ? options.threads : static_cast<unsigned>(UsableCores());
         batchLimit_ = std::clamp<std::size_t>(threads_ * kBlocksPerThread, 1, kMaxBlocksInFlight);
     }
 

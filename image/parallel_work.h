@@ -10,12 +10,13 @@
 #include <vector>
 
 #include "base/freed_memory.h"
+#include "base/usable_cores.h"
 
 namespace talvera {
 
-// How many threads the work of a run is spread over: one per core (at least one).
+// How many threads the work of a run is spread over: one per core it may use (at least one).
 inline std::size_t WorkerCount() {
-    return std::max<std::size_t>(1, std::thread::hardware_concurrency());
+    return UsableCores();
 }
 
 // Calls work(i) for every i below count, on up to WorkerCount() threads, and returns when
