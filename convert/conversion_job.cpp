@@ -1,7 +1,10 @@
 #include "convert/conversion_job.h"
 
 #include <array>
+#include <future>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "base/cp932.h"
@@ -61,29 +64,50 @@ StageOutcome CleanUp(ConversionRun& run) {
     return StageOutcome::Continue;
 }
 
-// What talvera-cli check finds wrong with the script and the settings, its errors and
-// warnings, after every line that the conversion itself logged: the error log then tells the
-// author what would stop or mislead the game.
-StageOutcome AppendCheckErrors(ConversionRun& run) {
-    std::string lines;
-    std::size_t errors = 0;
-    std::size_t warnings = 0;
-    {
-        // The report is let go before the log grows: a script with a hundred thousand
-        // findings would otherwise hold them and their lines at once.
-        const CheckReport report = CheckScript({.settings = run.settings,
-                                                .inventory = run.inventory,
-                                                .programFolder = run.programFolder,
-                                                .settingsFile = std::nullopt,
-                                                .scriptShownName = {},
-                                                .settingsShownName = {}},
-                                               std::move(run.script));
-        lines = ErrorLogLines(report);
-        errors = report.errors;
-        warnings = report.warnings;
+// What talvera-cli check finds wrong with the script and the settings, as lines of the error
+// log. The report is let go before the lines are handed on: a script with a hundred thousand
+// findings would otherwise hold them and their lines at once.
+CheckedScript CheckTheScript(ConversionRun& run, HeldScript script) {
+    const ImageCacheScope images(run.images);
+    const CheckReport report = CheckScript({.settings = run.settings,
+                                            .inventory = run.inventory,
+                                            .programFolder = run.programFolder,
+                                            .settingsFile = std::nullopt,
+                                            .scriptShownName = {},
+                                            .settingsShownName = {}},
+                                           std::move(script));
+    return {ErrorLogLines(report), report.errors, report.warnings};
+}
+
+// The check starts on a thread of its own when the translation begins, and the two run side
+// by side: it reads the script as the input check read it, the settings and the inventory,
+// which nothing changes from here on, and the pictures through the run's cache, which is
+// safe for threads. Started here rather than earlier: the stages before the translation
+// hold the most memory of a run, and the check's own would come on top of it.
+StageOutcome StartCheck(ConversionRun& run) {
+    BackgroundCheck& check = run.check;
+    check.task =
+        std::packaged_task<CheckedScript()>([&run, script = std::move(run.script)]() mutable {
+            return CheckTheScript(run, std::move(script));
+        });
+    check.result = check.task.get_future();
+    try {
+        check.thread = std::jthread([&check] { check.task(); });
+    } catch (const std::system_error&) {
+        // No thread to be had: the check runs in its place, after the conversion's lines.
     }
-    if (!lines.empty())
-        run.AppendFindingsToErrorLog(std::move(lines), errors, warnings);
+    return StageOutcome::Continue;
+}
+
+// The check's errors and warnings, after every line that the conversion itself logged: the
+// error log then tells the author what would stop or mislead the game.
+StageOutcome AppendCheckErrors(ConversionRun& run) {
+    BackgroundCheck& check = run.check;
+    if (!check.thread.joinable())
+        check.task();
+    CheckedScript checked = check.result.get();
+    if (!checked.lines.empty())
+        run.AppendFindingsToErrorLog(std::move(checked.lines), checked.errors, checked.warnings);
     return StageOutcome::Continue;
 }
 
@@ -121,7 +145,7 @@ struct Stage {
 };
 
 // The fixed order of a run. Every step sets its own status texts.
-constexpr std::array<Stage, 24> kStages = {{
+constexpr std::array<Stage, 25> kStages = {{
     {StartRun, false},                // 1
     {CheckInputScript, false},        // 2
     {CheckOutputFolder, false},       // 3
@@ -139,6 +163,7 @@ constexpr std::array<Stage, 24> kStages = {{
     {TagPageBreaks, true},            // 15
     {PlaceChoiceWaits, true},         // 16
     {FindLayerMaximum, true},         // 17
+    {StartCheck, false},              // (the check of 23 runs beside the stages from here)
     {TranslateScenario, true},        // 18
     {RewriteEngineConfig, true},      // 19
     {WriteAboutScenario, false},      // 20

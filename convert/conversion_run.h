@@ -1,9 +1,11 @@
 // The state of one conversion, handed to every stage.
 #pragma once
 
+#include <future>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "base/file_system.h"
@@ -19,6 +21,22 @@
 namespace talvera {
 
 enum class StageOutcome { Continue, Stopped };
+
+// What the check of the script found, as the error log takes it.
+struct CheckedScript {
+    std::string lines;  // one diagnostic a line, each ending with CR LF
+    std::size_t errors = 0;
+    std::size_t warnings = 0;
+};
+
+// The check of the script on a thread of its own, beside the stages that follow its start.
+// The task stays here until the thread takes it, so that a run that cannot start a thread
+// still has it to run in its place.
+struct BackgroundCheck {
+    std::packaged_task<CheckedScript()> task;
+    std::future<CheckedScript> result;
+    std::jthread thread;  // declared last: joined before the task goes
+};
 
 struct ConversionRun {
     ConversionRun(JobHost& host, Clock& clock, std::string programFolder);
@@ -51,6 +69,7 @@ struct ConversionRun {
     bool errorLogTouched = false;
     RunFindings findings;
     bool stoppedQuietly = false;
+    BackgroundCheck check;
 
     // Appends one line of the conversion's own to the error log, with its CR LF: a correction
     // it made, or what it could not do as the script asks. Each line counts as a correction.
