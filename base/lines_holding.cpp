@@ -1,11 +1,27 @@
 #include "base/lines_holding.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace talvera {
 
 namespace {
+
+// The first match of the needle at or after from. glibc's memmem steps over the text by pairs
+// of bytes, nearly twice as quick here as a search for the needle's first byte, a dot, which
+// every line of a command holds.
+std::size_t FindNeedle(std::string_view text, std::string_view needle, std::size_t from) {
+#ifdef __GLIBC__
+    const void* found =
+        memmem(text.data() + from, text.size() - from, needle.data(), needle.size());
+    return found != nullptr
+               ? static_cast<std::size_t>(static_cast<const char*>(found) - text.data())
+               : std::string_view::npos;
+#else
+    return text.find(needle, from);
+#endif
+}
 
 // The next match of the needles that begin with one byte, searched for again only once the
 // lines before it are done. The byte is found by the library's vector search and every needle
@@ -25,7 +41,7 @@ class NeedleGroup {
             return next_;
         searched_ = true;
         if (needles_.size() == 1)
-            return next_ = text.find(needles_.front(), from);
+            return next_ = FindNeedle(text, needles_.front(), from);
         for (next_ = text.find(first_, from); next_ != std::string_view::npos;
              next_ = text.find(first_, next_ + 1)) {
             const std::string_view rest = text.substr(next_);
