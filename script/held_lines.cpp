@@ -1,7 +1,6 @@
 #include "script/held_lines.h"
 
 #include <algorithm>
-#include <unordered_map>
 #include <utility>
 
 #include "base/large_buffer.h"
@@ -59,6 +58,9 @@ HeldLines HeldLines::Copy() const {
     HeldLines copy;
     copy.block_ = block_;
     copy.own_ = own_;
+    // The copy's own lines lie elsewhere: it knows its kept lines anew.
+    for (const auto& [text, index] : kept_)
+        copy.kept_.emplace(copy.own_[index].data(), index);
     ReserveLarge(copy.places_, places_.size());
     copy.places_.assign(places_.begin(), places_.end());
     copy.rowNumbers_ = rowNumbers_;
@@ -101,7 +103,9 @@ void HeldLines::ReverseLines(std::size_t first, std::size_t last) {
 }
 
 std::string_view HeldLines::Keep(std::string line) {
-    return own_[KeepOwn(std::move(line))];
+    const std::size_t index = KeepOwn(std::move(line));
+    kept_.emplace(own_[index].data(), index);
+    return own_[index];
 }
 
 void HeldLines::Order::Reserve(std::size_t count) {
@@ -125,16 +129,11 @@ void HeldLines::Order::AddKept(std::string_view kept) {
 
 void HeldLines::Reorder(Order order) {
     // Which of the lines' own each kept line is: the order knows it by its view.
-    std::unordered_map<const char*, std::size_t> ownByText;
-    if (!order.kept_.empty()) {
-        for (std::size_t index = 0; index < own_.size(); ++index)
-            ownByText.emplace(own_[index].data(), index);
-    }
     for (std::size_t index = 0; index < order.places_.size(); ++index) {
         std::uint8_t& row = order.rowNumbers_[index];
         if ((row & kKeptForOrder) == 0)
             continue;
-        order.places_[index] = ownByText.at(order.kept_[order.places_[index]].data());
+        order.places_[index] = kept_.at(order.kept_[order.places_[index]].data());
         row = static_cast<std::uint8_t>(row & ~kKeptForOrder);
     }
     places_ = std::move(order.places_);
