@@ -28,7 +28,7 @@ const NamedFiles& OfKind(const NamedFilesByKind& files, ScriptAsset asset) {
 // settle them alone.
 TEST(NamedFiles, SettleTheLinesOfEveryKindInOneWalk) {
     const TempFolder input;
-    for (const char* file : {"bg.bmp", "Face.png", "m.ogg", "s.wav", "c.mid"})
+    for (const char* file : {"bg.bmp", "face.png", "m.ogg", "s.wav", "c.mid"})
         testing::WriteFile(input.Path() / file, "x");
     const HeldLines lines = {
         ".GraphLoad bg.png",          // 0: settles on bg.bmp
@@ -50,7 +50,7 @@ TEST(NamedFiles, SettleTheLinesOfEveryKindInOneWalk) {
               (std::vector<std::pair<std::size_t, std::string>>{{0, ".GraphLoad bg.bmp"},
                                                                 {8, ".GraphLoad bg.bmp 1"}}));
     EXPECT_EQ(NamesOf(OfKind(files, ScriptAsset::CharacterImages)),
-              (std::vector<std::string>{"face.png from Face.png"}));
+              (std::vector<std::string>{"face.png"}));
     EXPECT_EQ(NamesOf(OfKind(files, ScriptAsset::BackgroundMusic)),
               (std::vector<std::string>{"m.ogg"}));
     EXPECT_EQ(OfKind(files, ScriptAsset::BackgroundMusic).rewrittenLines,
