@@ -59,6 +59,20 @@ struct CheckOptions {
     bool strict = false;
 };
 
+// One diagnostic a line, printed as one text: a large script has a hundred thousand of them,
+// which line by line would each take a conversion and a write of their own.
+void PrintDiagnostics(const CheckReport& report) {
+    if (report.diagnostics.empty())
+        return;
+    std::string text;
+    for (const Diagnostic& diagnostic : report.diagnostics) {
+        AppendFormattedDiagnostic(text, diagnostic);
+        text += '\n';
+    }
+    text.pop_back();  // PrintLine ends the last line
+    PrintLine(stdout, text);
+}
+
 int RunCheck(const CheckOptions& options) {
     ConversionSettings settings;
     ScriptInventory inventory;
@@ -80,8 +94,7 @@ int RunCheck(const CheckOptions& options) {
     if (options.format == "json") {
         WriteBytes(stdout, CheckReportJson(report, options.script, options.settings));
     } else {
-        for (const Diagnostic& diagnostic : report.diagnostics)
-            PrintLine(stdout, FormatDiagnostic(diagnostic));
+        PrintDiagnostics(report);
         PrintNote(stdout, Tr("check: {0}, {1}, {2}",
                              {TrCount("{0} error", "{0} errors", report.errors),
                               TrCount("{0} warning", "{0} warnings", report.warnings),
