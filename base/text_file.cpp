@@ -106,19 +106,16 @@ void LineWriter::WriteLine(std::string_view text) {
         return;
     for (std::size_t lineFeed = text.find('\n'); lineFeed != std::string_view::npos;
          lineFeed = text.find('\n')) {
-        Write(text.substr(0, lineFeed));
-        Write("\r\n");
+        WriteOneLine(text.substr(0, lineFeed));
         text.remove_prefix(lineFeed + 1);
     }
-    pending_.append(text).append("\r\n");
-    if (pending_.size() >= kFlushSize)
-        Flush();
+    WriteOneLine(text);
 }
 
 // Lines are gathered in a buffer of our own and handed to the file in large blocks: one
 // library call per line costs more than the line itself.
-void LineWriter::Write(std::string_view bytes) {
-    pending_.append(bytes);
+void LineWriter::WriteOneLine(std::string_view line) {
+    pending_.append(line).append("\r\n");
     if (pending_.size() >= kFlushSize)
         Flush();
 }

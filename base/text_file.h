@@ -61,7 +61,8 @@ class LineWriter {
     FileHandle file_;
     std::string pending_;
     bool failed_ = false;
-    void Write(std::string_view bytes);
+    // Buffers a line that holds no line feed, and CR LF after it.
+    void WriteOneLine(std::string_view line);
     void Flush();
 };
 
