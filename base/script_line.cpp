@@ -8,16 +8,33 @@ namespace {
 
 constexpr int kMaxArguments = LineArguments::kMaxArguments;
 
+// Where the spaces before an argument that start at pos end.
+std::size_t ArgumentStart(std::string_view line, std::size_t pos) {
+    while (pos < line.size() && line[pos] == ' ')
+        ++pos;
+    return pos;
+}
+
 // Where the argument starting at pos ends: a double quote at its start runs to the next
 // double quote (included) or to the end of the line; anything else runs to the next space.
 // No trail byte of code page 932 is a space (0x20) or a double quote (0x22), so the search
-// never splits a double-byte character.
+// never splits a double-byte character. A byte loop: a line of a command is short, and it
+// costs less than a library search for each end.
 std::size_t ArgumentEnd(std::string_view line, std::size_t pos) {
-    if (line[pos] == '"') {
-        const std::size_t close = line.find('"', pos + 1);
-        return close == std::string_view::npos ? line.size() : close + 1;
+    const char end = line[pos] == '"' ? '"' : ' ';
+    for (++pos; pos < line.size(); ++pos) {
+        if (line[pos] == end)
+            return end == '"' ? pos + 1 : pos;
     }
-    return std::min(line.find(' ', pos + 1), line.size());
+    return line.size();
+}
+
+// Appends the text without its double-quote bytes.
+void AppendWithoutQuotes(std::string& result, std::string_view text) {
+    for (const char c : text) {
+        if (c != '"')
+            result += c;
+    }
 }
 
 }  // namespace
@@ -28,8 +45,8 @@ std::string_view TokenView(std::string_view line, int index) {
     }
     std::size_t pos = 0;
     for (int current = 0;; ++current) {
-        pos = line.find_first_not_of(' ', pos);
-        if (pos == std::string_view::npos)
+        pos = ArgumentStart(line, pos);
+        if (pos == line.size())
             return {};
         const std::size_t end = ArgumentEnd(line, pos);
         if (current == index)
@@ -39,38 +56,24 @@ std::string_view TokenView(std::string_view line, int index) {
 }
 
 LineArguments::LineArguments(std::string_view line) : line_(line) {
-    // One walk over the bytes, as TokenView splits: a line of a command is short, and a byte
-    // loop costs less than a library search for each end. Most lines hold no quote, which
+    // One walk over the line, split as TokenView splits it. Most lines hold no quote, which
     // one search tells.
     quoted_ = line.find('"') != std::string_view::npos;
-    const std::size_t size = line.size();
-    std::size_t pos = 0;
-    for (; count_ < kMaxArguments; ++count_) {
-        while (pos < size && line[pos] == ' ')
-            ++pos;
-        if (pos == size)
+    for (std::size_t pos = 0; count_ < kMaxArguments; ++count_) {
+        pos = ArgumentStart(line, pos);
+        if (pos == line.size())
             break;
-        const std::size_t start = pos++;
-        if (line[start] == '"') {
-            while (pos < size && line[pos] != '"')
-                ++pos;
-            pos += pos < size ? 1 : 0;  // the closing quote belongs to the argument
-        } else {
-            while (pos < size && line[pos] != ' ')
-                ++pos;
-        }
-        views_[count_] = {start, pos - start};
+        const std::size_t end = ArgumentEnd(line, pos);
+        views_[count_] = {pos, end - pos};
+        pos = end;
     }
     if (!quoted_)
         return;
     // Room for every argument at once: the text of each is a part of this one string.
-    unquoted_.reserve(size);
+    unquoted_.reserve(line.size());
     for (int index = 0; index < count_; ++index) {
         const std::size_t start = unquoted_.size();
-        for (const char c : line.substr(views_[index].start, views_[index].size)) {
-            if (c != '"')
-                unquoted_ += c;
-        }
+        AppendWithoutQuotes(unquoted_, View(index));
         texts_[index] = {start, unquoted_.size() - start};
     }
 }
@@ -101,10 +104,7 @@ std::string StripQuotes(std::string_view text) {
         return std::string(text);
     std::string result;
     result.reserve(text.size());
-    for (const char c : text) {
-        if (c != '"')
-            result += c;
-    }
+    AppendWithoutQuotes(result, text);
     return result;
 }
 
