@@ -93,10 +93,6 @@ std::size_t FirstInvalidUtf8(std::string_view text) {
     return std::string_view::npos;
 }
 
-bool HasNonAscii(std::string_view text) {
-    return AsciiRunEnd(text, 0) != text.size();
-}
-
 bool IsCp932Trail(unsigned char c) {
     return (c >= 0x40 && c <= 0x7E) || (c >= 0x80 && c <= 0xFC);
 }
@@ -162,7 +158,7 @@ TextKind EncodingOf(std::string_view text, TextEncoding encoding, bool bom) {
     }
     if (bom)
         return TextKind::Utf8WithBom;
-    if (!HasNonAscii(text) || FirstInvalidUtf8(text) != std::string_view::npos)
+    if (IsAscii(text) || !IsValidUtf8(text))
         return TextKind::Cp932;
     const bool plausibleShiftJis = IsValidCp932(text) && !ReadsAsWrittenUtf8(text);
     return plausibleShiftJis ? TextKind::Cp932 : TextKind::Utf8;
@@ -281,7 +277,7 @@ bool IsValidUtf8(std::string_view text) {
 }
 
 bool IsAscii(std::string_view text) {
-    return !HasNonAscii(text);
+    return AsciiRunEnd(text, 0) == text.size();
 }
 
 std::span<const std::string_view> TextEncodingNames() {
