@@ -59,8 +59,8 @@ HeldLines HeldLines::Copy() const {
     copy.block_ = block_;
     copy.own_ = own_;
     // The copy's own lines lie elsewhere: it knows its kept lines anew.
-    for (const auto& [text, index] : kept_)
-        copy.kept_.emplace(copy.own_[index].data(), index);
+    for (const auto& [text, index] : keptByText_)
+        copy.keptByText_.emplace(copy.own_[index].data(), index);
     ReserveLarge(copy.places_, places_.size());
     copy.places_.assign(places_.begin(), places_.end());
     copy.rowNumbers_ = rowNumbers_;
@@ -104,7 +104,7 @@ void HeldLines::ReverseLines(std::size_t first, std::size_t last) {
 
 std::string_view HeldLines::Keep(std::string line) {
     const std::size_t index = KeepOwn(std::move(line));
-    kept_.emplace(own_[index].data(), index);
+    keptByText_.emplace(own_[index].data(), index);
     return own_[index];
 }
 
@@ -133,7 +133,7 @@ void HeldLines::Reorder(Order order) {
         std::uint8_t& row = order.rowNumbers_[index];
         if ((row & kKeptForOrder) == 0)
             continue;
-        order.places_[index] = kept_.at(order.kept_[order.places_[index]].data());
+        order.places_[index] = keptByText_.at(order.kept_[order.places_[index]].data());
         row = static_cast<std::uint8_t>(row & ~kKeptForOrder);
     }
     places_ = std::move(order.places_);

@@ -135,7 +135,7 @@ class HeldLines {
     std::shared_ptr<const std::string> block_;
     std::deque<std::string> own_;
     // The lines given to Keep, by where their text lies, for an Order that places them.
-    std::unordered_map<const char*, std::size_t> kept_;
+    std::unordered_map<const char*, std::size_t> keptByText_;
     std::vector<Place> places_;
     // Each line's row in the command table and whether it is a line of its own.
     std::vector<std::uint8_t> rowNumbers_;
