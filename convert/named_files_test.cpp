@@ -32,7 +32,7 @@ TEST(NamedFiles, SettleTheLinesOfEveryKindInOneWalk) {
         testing::WriteFile(input.Path() / file, "x");
     const HeldLines lines = {
         ".GraphLoad bg.png",          // 0: settles on bg.bmp
-        ".CharSet A face.png",        // 1: another case
+        ".CharSet A face.png",        // 1: a character image
         ";.GraphLoad other.png",      // 2: a comment names no file
         ".BGMPlay m.mp3 1000",        // 3: settles on m.ogg
         "text .SoundPlay no.wav",     // 4: story text names no file
