@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "base/cp932.h"
+#include "base/joined_text.h"
 #include "base/script_line.h"
 #include "check/clean_lines.h"
 #include "check/message_text.h"
@@ -180,29 +181,29 @@ class ArgumentCheck {
         const std::optional<long long> number = WholeNumber(value);
         if (!number) {
             Add(Rule::NotANumber,
-                MessageOf({keyword_, SJIS(" の"), SlotName(k), SJIS("「"), value,
-                           ReadsAsZero(slot.shape)
-                               ? SJIS("」は数値ではありません（0 として扱われます）")
-                               : SJIS("」は数値ではありません")}));
+                JoinedText({keyword_, SJIS(" の"), SlotName(k), SJIS("「"), value,
+                            ReadsAsZero(slot.shape)
+                                ? SJIS("」は数値ではありません（0 として扱われます）")
+                                : SJIS("」は数値ではありません")}));
         } else if (*number < range->lowest || *number > range->highest) {
             Add(Rule::OutOfRange,
-                MessageOf({keyword_, SJIS(" の"), SlotName(k), " ", value, SJIS(" は "),
-                           std::to_string(range->lowest), SJIS(" から "),
-                           std::to_string(range->highest), SJIS(" の範囲にありません")}));
+                JoinedText({keyword_, SJIS(" の"), SlotName(k), " ", value, SJIS(" は "),
+                            std::to_string(range->lowest), SJIS(" から "),
+                            std::to_string(range->highest), SJIS(" の範囲にありません")}));
         }
     }
 
     void CheckEmpty(int k, const Slot& slot) {
         if (slot.shape == Arg::FadeOutTime) {
             Add(Rule::MissingFadeTime,
-                MessageOf({keyword_, SJIS(" の"), SlotName(k),
-                           SJIS("がありません（標準のフェード時間で消えます）")}));
+                JoinedText({keyword_, SJIS(" の"), SlotName(k),
+                            SJIS("がありません（標準のフェード時間で消えます）")}));
         } else if (slot.shape != Arg::OptionalTime) {
             Add(Rule::EmptyArgument,
-                MessageOf({keyword_, SJIS(" の"), SlotName(k),
-                           ReadsAsZero(slot.shape)
-                               ? SJIS("がありません（0 として扱われます）")
-                               : SJIS("がありません（タグの値が空になります）")}));
+                JoinedText({keyword_, SJIS(" の"), SlotName(k),
+                            ReadsAsZero(slot.shape)
+                                ? SJIS("がありません（0 として扱われます）")
+                                : SJIS("がありません（タグの値が空になります）")}));
         }
     }
 
@@ -213,8 +214,8 @@ class ArgumentCheck {
         if (count <= slots)
             return;
         Add(Rule::ExtraArgument,
-            MessageOf({keyword_, SJIS(" の余分な引数「"), ArgumentAt(slots + 1),
-                       SJIS("」は使われません（空白を含む名前は \"\" で囲みます）")}));
+            JoinedText({keyword_, SJIS(" の余分な引数「"), ArgumentAt(slots + 1),
+                        SJIS("」は使われません（空白を含む名前は \"\" で囲みます）")}));
     }
 
     void CheckEffect(std::string_view effect, std::string_view variant) {
@@ -240,14 +241,14 @@ class ArgumentCheck {
         const std::string& which = vertical ? SJIS("縦位置") : SJIS("横位置");
         if (std::find(other.begin() + 1, other.end(), value) != other.end()) {
             Add(Rule::UnknownPosition,
-                MessageOf({which, SJIS("に "), value,
-                           SJIS(" が書かれています（縦位置と横位置が逆です）")}));
+                JoinedText({which, SJIS("に "), value,
+                            SJIS(" が書かれています（縦位置と横位置が逆です）")}));
             return;
         }
         Add(Rule::UnknownPosition,
-            MessageOf({which, " ", value, SJIS(" は使えません（"),
-                       vertical ? SJIS("上端") : SJIS("左端"), SJIS("に置かれます）"),
-                       SuggestionOf(NearestName(value, std::span(own).subspan(1)))}));
+            JoinedText({which, " ", value, SJIS(" は使えません（"),
+                        vertical ? SJIS("上端") : SJIS("左端"), SJIS("に置かれます）"),
+                        SuggestionOf(NearestName(value, std::span(own).subspan(1)))}));
     }
 
     void CheckFace(std::string_view face) {
@@ -261,9 +262,9 @@ class ArgumentCheck {
                 std::equal(face.begin(), face.end(), keyword.begin(), [](char a, char b) {
                     return std::toupper(static_cast<unsigned char>(a)) == b;
                 })) {
-                Add(Rule::FontType, MessageOf({KeywordOf(CommandId::FontType), SJIS(" の "), face,
-                                               SJIS(" は書体の名前として扱われます。"), keyword,
-                                               SJIS(" と大文字で書いてください")}));
+                Add(Rule::FontType, JoinedText({KeywordOf(CommandId::FontType), SJIS(" の "), face,
+                                                SJIS(" は書体の名前として扱われます。"), keyword,
+                                                SJIS(" と大文字で書いてください")}));
             }
         }
     }
@@ -298,10 +299,10 @@ void CheckUnknownCommand(const CheckContext& context, const ArgumentTexts& texts
                  "全角の「．」か「…」で始めてください"));
         return;
     }
-    context.findings.Add(
-        Rule::UnknownCommand, index + 1,
-        MessageOf({SJIS("コマンド "), word, SJIS(" はありません（行がそのまま画面に表示されます）"),
-                   SuggestionOf(texts.keywords.Nearest(word))}));
+    context.findings.Add(Rule::UnknownCommand, index + 1,
+                         JoinedText({SJIS("コマンド "), word,
+                                     SJIS(" はありません（行がそのまま画面に表示されます）"),
+                                     SuggestionOf(texts.keywords.Nearest(word))}));
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "base/cp932.h"
+#include "base/joined_text.h"
 #include "base/script_line.h"
-#include "check/message_text.h"
 #include "translate/character_slots.h"
 #include "translate/command_table.h"
 #include "translate/conventions.h"
@@ -56,27 +56,27 @@ class CharacterCheck {
         if (slots_.Show(name))
             return;
         Add(Rule::TooManyCharacters, index,
-            MessageOf({SJIS("キャラクターが 32 人を超えて表示されています。"), name,
-                       SJIS(" にはレイヤーがありません（[charset layer="), name,
-                       SJIS("] で吉里吉里が停止します）。先に "), KeywordOf(CommandId::CharDelete),
-                       SJIS(" か "), KeywordOf(CommandId::CharClear), SJIS(" で消してください")}));
+            JoinedText({SJIS("キャラクターが 32 人を超えて表示されています。"), name,
+                        SJIS(" にはレイヤーがありません（[charset layer="), name,
+                        SJIS("] で吉里吉里が停止します）。先に "), KeywordOf(CommandId::CharDelete),
+                        SJIS(" か "), KeywordOf(CommandId::CharClear), SJIS(" で消してください")}));
     }
 
     void ShowOnBoundLayer(std::string_view name, std::size_t index) {
         const int layer = context_.inventory.FindCharacter(name).layer;
         if (layer <= 0 && zeroReported_.emplace(name).second) {
             Add(Rule::LayerZero, index,
-                MessageOf({SJIS("キャラクター "), name, SJIS(" のレイヤー番号が "),
-                           std::to_string(layer),
-                           SJIS(" です。レイヤー 0 は色の塗りつぶしに使われ、0 より小さい番号は"
-                                "ありません（キャラクター一覧で 1 以上にしてください）")}));
+                JoinedText({SJIS("キャラクター "), name, SJIS(" のレイヤー番号が "),
+                            std::to_string(layer),
+                            SJIS(" です。レイヤー 0 は色の塗りつぶしに使われ、0 より小さい番号は"
+                                 "ありません（キャラクター一覧で 1 以上にしてください）")}));
         }
         const auto held = onLayer_.find(layer);
         if (held != onLayer_.end() && held->second != name) {
             Add(Rule::LayerShared, index,
-                MessageOf({SJIS("キャラクター "), name, SJIS(" は "), held->second,
-                           SJIS(" と同じレイヤー "), std::to_string(layer), SJIS(" に置かれ、"),
-                           held->second, SJIS(" が消えます")}));
+                JoinedText({SJIS("キャラクター "), name, SJIS(" は "), held->second,
+                            SJIS(" と同じレイヤー "), std::to_string(layer), SJIS(" に置かれ、"),
+                            held->second, SJIS(" が消えます")}));
         }
         for (auto it = onLayer_.begin(); it != onLayer_.end();) {
             it = it->second == name ? onLayer_.erase(it) : std::next(it);
@@ -90,9 +90,9 @@ class CharacterCheck {
         if (Bound()) {
             if (context_.inventory.FindCharacter(name).name.empty()) {
                 Add(Rule::CharacterNotShown, index,
-                    MessageOf({SJIS("キャラクター "), name, SJIS(" は "),
-                               KeywordOf(CommandId::CharSet),
-                               SJIS(" で表示されることがありません（レイヤー 1 が消えます）")}));
+                    JoinedText({SJIS("キャラクター "), name, SJIS(" は "),
+                                KeywordOf(CommandId::CharSet),
+                                SJIS(" で表示されることがありません（レイヤー 1 が消えます）")}));
             }
             for (auto it = onLayer_.begin(); it != onLayer_.end();) {
                 it = it->second == name ? onLayer_.erase(it) : std::next(it);
@@ -102,12 +102,12 @@ class CharacterCheck {
         if (slots_.Remove(name))
             return;
         Add(Rule::CharacterNotShown, index,
-            MessageOf({SJIS("キャラクター "), name,
-                       SJIS(" はここでは表示されていません（[chardel layer="), name,
-                       SJIS("] で吉里吉里が停止します）。"), KeywordOf(CommandId::CharSet),
-                       SJIS(" されていないか、"), KeywordOf(CommandId::CharDelete), SJIS("、"),
-                       KeywordOf(CommandId::CharClear),
-                       SJIS(" またはエンディングで消えています")}));
+            JoinedText({SJIS("キャラクター "), name,
+                        SJIS(" はここでは表示されていません（[chardel layer="), name,
+                        SJIS("] で吉里吉里が停止します）。"), KeywordOf(CommandId::CharSet),
+                        SJIS(" されていないか、"), KeywordOf(CommandId::CharDelete), SJIS("、"),
+                        KeywordOf(CommandId::CharClear),
+                        SJIS(" またはエンディングで消えています")}));
     }
 
     const CheckContext& context_;

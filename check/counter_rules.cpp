@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "base/cp932.h"
+#include "base/joined_text.h"
 #include "base/script_line.h"
 #include "base/string_hash.h"
 #include "check/message_text.h"
@@ -44,15 +45,15 @@ std::optional<std::string> ConditionProblem(std::string_view counter, std::strin
             return SJIS("比較の「=」は代入になります。等しいかを調べるには == と書いてください");
         // "=>" and "=<" are ">=" and "<=" written the other way round.
         const bool reversed = operation == "=>" || operation == "=<";
-        return MessageOf(
+        return JoinedText(
             {SJIS("比較 "), operation, SJIS(" は使えません（==、!=、<、<=、>、>= のどれかです）"),
-             reversed ? MessageOf({SJIS("。"), operation.substr(1), "=", SJIS(" のことですか")})
+             reversed ? JoinedText({SJIS("。"), operation.substr(1), "=", SJIS(" のことですか")})
                       : std::string()});
     }
     if (value.empty())
         return SJIS("条件の比較する値がありません");
     if (!WholeNumber(value))
-        return MessageOf({SJIS("条件の比較する値 "), value, SJIS(" は数値ではありません")});
+        return JoinedText({SJIS("条件の比較する値 "), value, SJIS(" は数値ではありません")});
     return std::nullopt;
 }
 
@@ -106,7 +107,7 @@ class CounterCheck {
             entry.name.empty() ? MangleVariableName(counter) : entry.variableName;
         if (const std::optional<char> forbidden = ForbiddenCharacter(variable)) {
             Add(Rule::UnusableCounterName, index,
-                MessageOf(
+                JoinedText(
                     {SJIS("カウンター名 "), counter, SJIS(" の変数名 "), variable, SJIS(" に「"),
                      std::string_view(&*forbidden, 1),
                      SJIS(
@@ -140,10 +141,10 @@ class CounterCheck {
             if (entry.initialValue != 0)
                 continue;
             Add(Rule::UnsetCounter, tested_.at(counter),
-                MessageOf({SJIS("カウンター "), counter,
-                           SJIS(" は条件に使われていますが、どこでも値が変わりません"
-                                "（いつも初期値の 0 です）"),
-                           SuggestionOf(NearestName(counter, set))}));
+                JoinedText({SJIS("カウンター "), counter,
+                            SJIS(" は条件に使われていますが、どこでも値が変わりません"
+                                 "（いつも初期値の 0 です）"),
+                            SuggestionOf(NearestName(counter, set))}));
         }
     }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/cp932.h"
+#include "base/joined_text.h"
 #include "check/message_text.h"
 #include "check/nearest_name.h"
 #include "script/vocabulary.h"
@@ -41,21 +42,21 @@ void CheckItems(const CheckContext& context, const StoryGraph& story) {
                 Rule::UnusableItemName, item.line,
                 item.name.empty()
                     ? SJIS("アイテム名がありません（リンクでもタイトルからも飛べません）")
-                    : MessageOf(
+                    : JoinedText(
                           {SJIS("アイテム名 "), item.name,
                            SJIS(" に空白、「]」または「|」があります（リンクで飛べません）")}));
         }
         if (item.sameNameAs != kNoItem) {
             context.findings.Add(
                 Rule::DuplicateItem, item.line,
-                MessageOf(
+                JoinedText(
                     {SJIS("アイテム "), item.name, SJIS(" は "),
                      Line(story.items[static_cast<std::size_t>(item.sameNameAs)].line),
                      SJIS("にもあります。リンクはそちらに飛ぶため、このアイテムには飛べません")}));
         } else if (!item.reachable && story.start != kNoItem) {
             context.findings.Add(Rule::UnreachableItem, item.line,
-                                 MessageOf({SJIS("アイテム "), item.name,
-                                            SJIS(" には開始アイテムからたどり着けません")}));
+                                 JoinedText({SJIS("アイテム "), item.name,
+                                             SJIS(" には開始アイテムからたどり着けません")}));
         }
     }
 }
@@ -77,11 +78,11 @@ void CheckTargets(const CheckContext& context, const StoryGraph& story) {
         context.findings.Add(
             Rule::UnknownLinkTarget, link.line,
             link.target.empty()
-                ? MessageOf(
+                ? JoinedText(
                       {SJIS("リンク先がありません（吉里吉里はここで停止します）"), suggestion})
-                : MessageOf({SJIS("リンク先 *"), link.target,
-                             SJIS(" のアイテムがありません（吉里吉里はここで停止します）"),
-                             suggestion}));
+                : JoinedText({SJIS("リンク先 *"), link.target,
+                              SJIS(" のアイテムがありません（吉里吉里はここで停止します）"),
+                              suggestion}));
     }
 }
 
@@ -97,7 +98,7 @@ void CheckDeadLinks(const CheckContext& context, const StoryGraph& story) {
                 reported[exit.link] = true;
                 context.findings.Add(
                     Rule::DeadLink, link.line,
-                    MessageOf(
+                    JoinedText(
                         {SJIS("このリンクは選ばれません。自動リンクは下の行から順に調べられ、"),
                          Line(jumpLine),
                          SJIS("の条件のないリンクが先に飛ぶためです（条件のないリンクを一番上に"

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "base/cp932.h"
+#include "base/joined_text.h"
 #include "base/string_hash.h"
 #include "check/clean_lines.h"
-#include "check/message_text.h"
 #include "check/nearest_name.h"
 #include "engine/kag_tag_reader.h"
 #include "translate/fix_undefined_tag.h"
@@ -113,9 +113,9 @@ class TextCheck {
         while (FixUndefinedTag(line, repaired_)) {
             const std::string bracket = RepairedBracket(line, repaired_);
             Add(Rule::BracketRepair, index,
-                MessageOf({SJIS("「"), bracket,
-                           SJIS("」はタグにならないため、文字として表示されるよう「["), bracket,
-                           SJIS("」に直されます（はじめから「[[」と書けば直さずに済みます）")}));
+                JoinedText({SJIS("「"), bracket,
+                            SJIS("」はタグにならないため、文字として表示されるよう「["), bracket,
+                            SJIS("」に直されます（はじめから「[[」と書けば直さずに済みます）")}));
             line_.swap(repaired_);
             line = line_;
         }
@@ -164,12 +164,12 @@ class TextCheck {
     void AddUndefined(std::size_t index, std::string_view text, const std::string& name) {
         const std::optional<std::string> near = tagNames_.Nearest(name);
         const std::string suggestion =
-            near ? MessageOf({SJIS("。["), *near, SJIS("] のことですか")}) : std::string();
+            near ? JoinedText({SJIS("。["), *near, SJIS("] のことですか")}) : std::string();
         Add(Rule::UndefinedTag, index,
-            MessageOf({SJIS("タグ ["), WrittenTagName(text, name),
-                       SJIS("] は吉里吉里にもマクロにもありません（吉里吉里はここで"
-                            "停止します）。文字として表示するには「[[」と書きます"),
-                       suggestion}));
+            JoinedText({SJIS("タグ ["), WrittenTagName(text, name),
+                        SJIS("] は吉里吉里にもマクロにもありません（吉里吉里はここで"
+                             "停止します）。文字として表示するには「[[」と書きます"),
+                        suggestion}));
     }
 
     const CheckContext& context_;

@@ -1,7 +1,7 @@
 #include "check/unknown_effects.h"
 
 #include "base/cp932.h"
-#include "check/message_text.h"
+#include "base/joined_text.h"
 
 namespace talvera {
 
@@ -14,7 +14,7 @@ std::string SuggestedEffect(const std::optional<std::string>& rule) {
         return {};
     const std::string_view name = *rule;
     const std::size_t digits = name.find_first_of("0123456789");
-    return MessageOf(
+    return JoinedText(
         {SJIS("。"), name.substr(0, digits), " ", name.substr(digits), SJIS(" のことですか")});
 }
 
@@ -22,27 +22,28 @@ std::string UnknownEffectMessage(std::string_view effect, std::string_view varia
                                  const std::optional<std::string>& rule) {
     const std::string suggestion = SuggestedEffect(rule);
     if (variant.empty()) {
-        return MessageOf(
+        return JoinedText(
             {SJIS("効果 "), effect, SJIS(" に番号がありません（効果なしになります）"), suggestion});
     }
     if (effect.empty()) {
-        return MessageOf({SJIS("番号 "), variant,
-                          SJIS(" の前に効果の名前がありません（効果なしになります）"), suggestion});
+        return JoinedText({SJIS("番号 "), variant,
+                           SJIS(" の前に効果の名前がありません（効果なしになります）"),
+                           suggestion});
     }
-    return MessageOf({SJIS("効果 "), effect, " ", variant,
-                      SJIS(" はありません（効果なしになります）"), suggestion});
+    return JoinedText({SJIS("効果 "), effect, " ", variant,
+                       SJIS(" はありません（効果なしになります）"), suggestion});
 }
 
 }  // namespace
 
 const std::string& UnknownEffects::MessageFor(std::string_view effect, std::string_view variant) {
-    const std::string key = MessageOf({effect, "\n", variant});
+    const std::string key = JoinedText({effect, "\n", variant});
     auto known = told_.find(key);
     if (known == told_.end()) {
         if (told_.size() >= kRemembered)
             told_.clear();
         Told told;
-        told.query = MessageOf({effect, variant.empty() ? "1" : variant});
+        told.query = JoinedText({effect, variant.empty() ? "1" : variant});
         known = told_.emplace(key, std::move(told)).first;
     }
     Told& told = known->second;

@@ -1,6 +1,6 @@
-#include <initializer_list>
 #include <string>
 
+#include "base/joined_text.h"
 #include "translate/conventions.h"
 #include "translate/counter_variable.h"
 #include "translate/translators.h"
@@ -31,25 +31,17 @@ struct LinkArguments {
     }
 };
 
-// The pieces one after another, in one string: a link waits in the link buffer.
-std::string Joined(std::initializer_list<std::string_view> pieces) {
-    std::string joined;
-    for (const std::string_view piece : pieces)
-        joined.append(piece);
-    return joined;
-}
-
 // Wraps the tags in the condition when the link has one.
 std::string Conditioned(const LinkArguments& link, const ScriptInventory& inventory,
                         std::string tags) {
     if (link.operation.empty())
         return tags;
-    return Joined({"[if exp=\"", CounterVariable(inventory, link.counter), " ", link.operation, " ",
-                   link.value, "\"]", tags, "[endif]"});
+    return JoinedText({"[if exp=\"", CounterVariable(inventory, link.counter), " ", link.operation,
+                       " ", link.value, "\"]", tags, "[endif]"});
 }
 
 std::string AutoLink(const LinkArguments& link, const ScriptInventory& inventory) {
-    return Conditioned(link, inventory, Joined({"[jump target= *", link.label, "]"}));
+    return Conditioned(link, inventory, JoinedText({"[jump target= *", link.label, "]"}));
 }
 
 std::string MenuLink(const LinkArguments& link, const ScriptInventory& inventory) {
@@ -58,7 +50,7 @@ std::string MenuLink(const LinkArguments& link, const ScriptInventory& inventory
         return "[endselect][s]";
     return Conditioned(
         link, inventory,
-        Joined({"[link2 target= *", link.label, "][selectidx]", link.text, "[endlink2][r]"}));
+        JoinedText({"[link2 target= *", link.label, "][selectidx]", link.text, "[endlink2][r]"}));
 }
 
 }  // namespace

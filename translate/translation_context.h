@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/joined_text.h"
 #include "base/string_hash.h"
 #include "image/fill_colour_table.h"
 #include "settings/conversion_settings.h"
@@ -29,8 +30,7 @@ class LineSink {
     // together without strings of its own for the parts.
     void WriteJoined(std::span<const std::string_view> pieces) {
         joined_.clear();
-        for (const std::string_view piece : pieces)
-            joined_.append(piece);
+        AppendJoined(joined_, pieces);
         WriteLine(joined_);
     }
     void WriteJoined(std::initializer_list<std::string_view> pieces) {
