@@ -4,7 +4,6 @@
 #include "check/file_rules.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <cstdlib>
 #include <map>
@@ -172,10 +171,9 @@ struct NamedFile {
     std::vector<std::string> caseTwins;  // files that differ from the name only in case
 };
 
-// The kinds of file that script lines name, in the order in which the check lists them.
-constexpr std::array<ScriptAsset, 5> kFileKinds = {
-    ScriptAsset::Backgrounds, ScriptAsset::CharacterImages, ScriptAsset::BackgroundMusic,
-    ScriptAsset::MidiMusic, ScriptAsset::SoundEffects};
+// The kinds of file that script lines name: every ScriptAsset before None, in the order in
+// which the check lists them.
+constexpr auto kFileKindCount = static_cast<std::size_t>(ScriptAsset::None);
 
 std::string TriedText(ExtensionTrial trial) {
     switch (trial) {
@@ -365,21 +363,17 @@ void CheckScreenFiles(const CheckContext& context) {
     }
 }
 
-// The files of every kind, gathered in one walk over the script's lines.
+// The files of every kind, gathered in one walk over the script's lines: entry k holds those
+// of ScriptAsset k, whose lines are those of its one file command.
 std::vector<KindFiles> GatheredFiles(const CheckContext& context) {
     std::vector<KindFiles> kinds;
-    for (const ScriptAsset asset : kFileKinds)
-        kinds.emplace_back(context, asset);
-    // Where the lines of each row go: the kind whose file command the row is, if any.
-    std::array<KindFiles*, kCommandTableSize> kindOfRow{};
-    for (KindFiles& kind : kinds)
-        kindOfRow[static_cast<std::size_t>(kind.Command().id)] = &kind;
+    for (std::size_t kind = 0; kind < kFileKindCount; ++kind)
+        kinds.emplace_back(context, static_cast<ScriptAsset>(kind));
     const ScriptText& script = context.script;
     for (std::size_t index = 0; index < script.Size(); ++index) {
-        if (const CommandRow* row = script.Row(index)) {
-            if (KindFiles* kind = kindOfRow[static_cast<std::size_t>(row->id)])
-                kind->Take(index);
-        }
+        const CommandRow* row = script.Row(index);
+        if (row != nullptr && row->asset != ScriptAsset::None)
+            kinds[static_cast<std::size_t>(row->asset)].Take(index);
     }
     return kinds;
 }

@@ -52,20 +52,14 @@ class KindCollector {
 }  // namespace
 
 NamedFilesByKind CollectNamedFiles(const HeldLines& lines, std::string_view inputFolder) {
-    constexpr std::size_t kKinds = std::tuple_size_v<NamedFilesByKind>;
     NamedFilesByKind files;
-    // The row that names each kind, and its collector, made when its first line is met.
-    std::array<const CommandRow*, kKinds> commands{};
-    for (std::size_t kind = 0; kind < kKinds; ++kind)
-        commands[kind] = &FileCommandOf(static_cast<ScriptAsset>(kind));
-    std::array<std::unique_ptr<KindCollector>, kKinds> collectors;
+    // Each kind's collector, made when its first line is met.
+    std::array<std::unique_ptr<KindCollector>, std::tuple_size_v<NamedFilesByKind>> collectors;
     for (std::size_t index = 0; index < lines.size(); ++index) {
         const CommandRow* row = lines.Row(index);
         if (row == nullptr || row->asset == ScriptAsset::None)
             continue;
         const auto kind = static_cast<std::size_t>(row->asset);
-        if (row != commands[kind])
-            continue;
         if (!collectors[kind])
             collectors[kind] =
                 std::make_unique<KindCollector>(row->asset, inputFolder, files[kind]);

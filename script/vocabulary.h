@@ -120,10 +120,12 @@ struct CommandRow {
     // Arguments 1, 2, ... (not "slots": Qt defines that word as a macro).
     std::vector<ArgumentSlot> arguments;
     // Taken from the slots when the table is made: 0 where the row has none.
-    ScriptAsset asset = ScriptAsset::None;  // the kind of file its File slot names
-    int fileArgument = 0;                   // where that file name stands
-    int counterArgument = 0;                // where a counter's name stands
-    int timeArgument = 0;                   // where its first time stands
+    // The kind of file its File slot names. One row alone names each kind (FileCommandOf
+    // gives it): a line whose row has a kind names a file of that kind.
+    ScriptAsset asset = ScriptAsset::None;
+    int fileArgument = 0;     // where that file name stands
+    int counterArgument = 0;  // where a counter's name stands
+    int timeArgument = 0;     // where its first time stands
 };
 
 // The rows, in the order of CommandId.
